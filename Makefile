@@ -1,0 +1,28 @@
+# Set-up in one command: each target installs what is missing, builds, then acts.
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build run run-qorn test clean
+
+all: build
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@if [ -x build/bin/kelto ]; then ./build/bin/kelto; \
+	else echo "kelto is not built yet: the slot machine program does not exist in this checkout."; fi
+
+run-qorn: build
+	@if [ -x build/bin/qorn ]; then ./build/bin/qorn; \
+	else echo "qorn is not built yet: the blackjack program does not exist in this checkout."; fi
+
+test: build
+	@mkdir -p build/xdg-runtime && chmod 700 build/xdg-runtime
+	@QT_QPA_PLATFORM=offscreen ctest --preset default -j $(JOBS)
+
+clean:
+	rm -rf build build-fuzz
