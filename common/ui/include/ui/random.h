@@ -1,0 +1,59 @@
+// The one source of uniform random numbers the programs share.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+namespace ui {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform number in [0, 1).
+    virtual double next() = 0;
+    // Stirs the clock into the generator. Never restarts a sequence: two reseeds
+    // in the same second still go on to fresh draws.
+    virtual void reseedFromClock() = 0;
+};
+
+// xoshiro256** whose reseed mixes the time into the running state.
+class MixingRandom final : public RandomSource {
+public:
+    explicit MixingRandom(std::uint64_t seed = 0x9E3779B97F4A7C15ull);
+    double next() override;
+    void reseedFromClock() override;
+    // Mixes a given value into the state (what reseedFromClock does with the time).
+    void mix(std::uint64_t value);
+
+private:
+    std::uint64_t nextBits();
+    std::uint64_t s_[4];
+};
+
+// Plays back a script of draws (for tests); when the script runs out it
+// repeats `fallback`. Counts reseeds so tests can check when they happen.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> draws) : draws_(draws) {}
+    void push(double v) { draws_.push_back(v); }
+    void setFallback(double v) { fallback_ = v; }
+    double next() override;
+    void reseedFromClock() override { ++reseeds_; }
+    int reseeds() const { return reseeds_; }
+    int drawn() const { return drawn_; }
+    std::size_t remaining() const { return draws_.size(); }
+
+private:
+    std::deque<double> draws_;
+    double fallback_ = 0.0;
+    int reseeds_ = 0;
+    int drawn_ = 0;
+};
+
+// The shared source. Tests swap in their own; nullptr puts the default back.
+RandomSource& rng();
+void setRng(RandomSource* source);
+
+} // namespace ui

@@ -1,0 +1,136 @@
+#include "ui/numbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui {
+
+double roundHalfEven(double v) {
+    if (!std::isfinite(v)) return v;
+    return std::nearbyint(v); // the default rounding mode rounds halves to even
+}
+
+namespace {
+
+struct Picture {
+    std::string prefix;   // characters before the first digit placeholder
+    std::string suffix;   // characters after the last one
+    int minInt = 0;       // '0's before the point
+    int decimals = 0;     // placeholders after the point
+    int minDecimals = 0;  // '0's after the point
+    bool grouping = false;
+    bool percent = false;
+};
+
+Picture parse(std::string_view pic) {
+    Picture p;
+    std::size_t first = pic.find_first_of("0#");
+    std::size_t last = pic.find_last_of("0#");
+    if (first == std::string_view::npos) {
+        p.prefix = std::string(pic);
+        return p;
+    }
+    p.prefix = std::string(pic.substr(0, first));
+    p.suffix = std::string(pic.substr(last + 1));
+    bool afterPoint = false;
+    for (std::size_t i = first; i <= last; ++i) {
+        char c = pic[i];
+        if (c == '.') afterPoint = true;
+        else if (c == ',') p.grouping = p.grouping || !afterPoint;
+        else if (c == '0' || c == '#') {
+            if (afterPoint) {
+                ++p.decimals;
+                if (c == '0') p.minDecimals = p.decimals;
+            } else if (c == '0') {
+                ++p.minInt;
+            }
+        }
+    }
+    p.percent = pic.find('%') != std::string_view::npos;
+    return p;
+}
+
+} // namespace
+
+std::string formatNumber(double value, std::string_view picture) {
+    Picture p = parse(picture);
+    if (!std::isfinite(value)) value = 0;
+    if (p.percent) value *= 100;
+    bool negative = value < 0;
+    double mag = std::fabs(value);
+
+    // Round half away from zero on the shortest decimal text of the value, so that
+    // a float such as 2.675 prints the way it reads.
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", p.decimals + 6, mag);
+    std::string digits(buf);
+    std::size_t point = digits.find('.');
+    std::string intPart = digits.substr(0, point);
+    std::string frac = point == std::string::npos ? "" : digits.substr(point + 1);
+    // Drop the extra precision in two steps: first to 6 guard digits' nearest, then half-up.
+    std::string kept = frac.substr(0, p.decimals);
+    bool roundUp = frac.size() > std::size_t(p.decimals) && frac[p.decimals] >= '5';
+    std::string all = intPart + kept;
+    if (roundUp) {
+        int i = int(all.size()) - 1;
+        while (i >= 0) {
+            if (all[i] == '9') { all[i] = '0'; --i; }
+            else { ++all[i]; break; }
+        }
+        if (i < 0) all.insert(all.begin(), '1');
+    }
+    intPart = all.substr(0, all.size() - p.decimals);
+    kept = all.substr(all.size() - p.decimals);
+
+    // Trim optional decimals.
+    while (int(kept.size()) > p.minDecimals && !kept.empty() && kept.back() == '0') kept.pop_back();
+    // Integer digits: strip leading zeros, then pad to the '0' count.
+    std::size_t nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? "" : intPart.substr(nz);
+    while (int(intPart.size()) < p.minInt) intPart.insert(intPart.begin(), '0');
+    if (p.grouping) {
+        std::string g;
+        int n = int(intPart.size());
+        for (int i = 0; i < n; ++i) {
+            g += intPart[i];
+            int left = n - 1 - i;
+            if (left > 0 && left % 3 == 0) g += ',';
+        }
+        intPart = g;
+    }
+    bool allZero = intPart.find_first_not_of("0,") == std::string::npos &&
+                   kept.find_first_not_of('0') == std::string::npos;
+    std::string out = p.prefix + intPart;
+    if (p.decimals > 0 && (!kept.empty() || picture.find('.') != std::string_view::npos)) {
+        out += '.';
+        out += kept;
+    }
+    out += p.suffix;
+    if (negative && !allZero) out.insert(out.begin(), '-');
+    return out;
+}
+
+double readNumber(std::string_view text) {
+    std::string s;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) s += text[i++];
+    bool point = false;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t') continue; // blanks inside a number are ignored
+        if (std::isdigit(static_cast<unsigned char>(c))) { s += c; any = true; }
+        else if (c == '.' && !point) { s += c; point = true; }
+        else break;
+    }
+    if (!any) return 0.0;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+} // namespace ui

@@ -1,0 +1,78 @@
+#include "ui/random.h"
+
+#include "ui/clock.h"
+
+#include <chrono>
+
+namespace ui {
+
+namespace {
+
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+} // namespace
+
+MixingRandom::MixingRandom(std::uint64_t seed) {
+    for (auto& s : s_) s = splitmix(seed);
+}
+
+std::uint64_t MixingRandom::nextBits() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+double MixingRandom::next() {
+    // 53 random bits give every double in [0, 1) on a 2^-53 grid.
+    return double(nextBits() >> 11) * 0x1.0p-53;
+}
+
+void MixingRandom::mix(std::uint64_t value) {
+    // XOR the value into the running state rather than replacing it, so the same
+    // value mixed twice leads to two different continuations.
+    std::uint64_t x = value;
+    for (auto& s : s_) s ^= splitmix(x);
+    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+    nextBits();
+}
+
+void MixingRandom::reseedFromClock() {
+    auto ns = std::chrono::steady_clock::now().time_since_epoch().count();
+    double secs = clock().secondsSinceMidnight();
+    mix(std::uint64_t(ns) ^ (std::uint64_t(secs * 1000.0) << 20));
+}
+
+double ScriptedRandom::next() {
+    ++drawn_;
+    if (draws_.empty()) return fallback_;
+    double v = draws_.front();
+    draws_.pop_front();
+    return v;
+}
+
+namespace {
+MixingRandom& defaultSource() {
+    static MixingRandom source(std::uint64_t(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    return source;
+}
+RandomSource* current = nullptr;
+} // namespace
+
+RandomSource& rng() { return current ? *current : defaultSource(); }
+void setRng(RandomSource* source) { current = source; }
+
+} // namespace ui
