@@ -1,0 +1,101 @@
+// Child controls placed on a window's client area at pixel positions.
+#pragma once
+
+#include "ui/picture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+class Window;
+
+enum class Align { Left, Centre, Right };
+
+// Text on the window; transparent unless a background is given.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(Window* window, int x, int y, int w, int h, const std::string& text = {});
+    void setText(const std::string& text);
+    std::string text() const;
+    void setColour(Rgb colour);
+    void setBackgroundColour(Rgb colour); // makes it opaque
+    void setFont(const Font& font);
+    void setAlign(Align align);
+    std::function<void(int buttons, int x, int y)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A picture that acts as a button: click, mouse down and up with button and position.
+class PictureButton : public QWidget {
+    Q_OBJECT
+public:
+    PictureButton(Window* window, int x, int y, int w, int h);
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
+    std::function<void()> onClick;
+    std::function<void(int buttons, int x, int y)> onMouseDown;
+    std::function<void(int buttons, int x, int y)> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Picture picture_;
+    bool pressedInside_ = false;
+};
+
+// A command button; "&OK" makes O its access key.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(Window* window, int x, int y, int w, int h, const std::string& caption);
+    void setFont(const Font& font);
+    void setDefault(bool on) { QPushButton::setDefault(on); setAutoDefault(on); }
+    std::function<void()> onClick;
+};
+
+// A one-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(Window* window, int x, int y, int w, int h, const std::string& text = {});
+    void setText(const std::string& text);
+    std::string text() const;
+    void setFont(const Font& font);
+    void setAlign(Align align);
+    void setBorderless(bool on);
+    // Selects the whole content whenever the box gets the focus.
+    void setSelectOnFocus(bool on) { selectOnFocus_ = on; }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    bool selectOnFocus_ = false;
+};
+
+// A multi-line text box.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextArea(Window* window, int x, int y, int w, int h, const std::string& text = {});
+    void setText(const std::string& text);
+    std::string text() const;
+    void setFont(const Font& font);
+};
+
+QFont qfont(const Font& font);
+QColor qcolour(Rgb colour);
+
+} // namespace ui

@@ -1,0 +1,120 @@
+// Top-level windows of the games: a fixed client area of logical pixels that the
+// program draws on (its surface), child controls, a menu bar, and the events.
+#pragma once
+
+#include "ui/picture.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QEventLoop;
+
+namespace ui {
+
+class Menu;
+class SurfaceWidget;
+
+enum class Border {
+    FixedSingle, // caption, control box and the boxes asked for
+    FixedDialog, // dialog frame
+    None,
+};
+
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// Twips are how the old layouts were written: 15 per pixel.
+constexpr int twips(int t) { return t / 15; }
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    Window(int clientWidth, int clientHeight, QWidget* owner = nullptr);
+    ~Window() override;
+
+    // Appearance ---------------------------------------------------------
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+    void setBackground(Rgb colour);
+    Rgb background() const { return background_; }
+    void setIconPicture(const Picture& icon);
+    void setBorder(Border border, bool minimizeBox, bool closeBox = true);
+    int clientWidth() const { return width_; }
+    int clientHeight() const { return height_; }
+    // The widget that holds child controls; positions on it are client pixels.
+    QWidget* client();
+
+    // Drawing ------------------------------------------------------------
+    // The client area's pixels. Drawing on it shows at the next present().
+    Picture& surface() { return surface_; }
+    // Shows what has been drawn (queued; the next event dispatch paints it).
+    void present();
+    // Shows what has been drawn at once (for animation frames).
+    void presentNow();
+    // Asks for a full repaint: the Paint handler runs again and the result shows.
+    void refresh();
+    // Font used by drawText helpers that want the window's current font.
+    Font font;
+
+    // Placement and showing ----------------------------------------------------
+    void centreOnScreen();
+    void moveTo(int left, int top); // screen pixels, top-left of the frame
+    QPoint position() const;        // screen pixels, top-left of the frame
+    // Shows the window modally: returns when the window hides itself.
+    void showModal();
+    bool isModalRunning() const { return modalLoop_ != nullptr; }
+    bool isMinimized() const;
+
+    // Help topic F1 opens for this window (0 = the document's start).
+    void setHelpContext(int topic) { helpContext_ = topic; }
+    int helpContext() const { return helpContext_; }
+
+    // Menus ----------------------------------------------------------------
+    Menu* addMenu(const std::string& caption);
+
+    // Runs pending events (repaints, clicks, keys) during a long handler.
+    static void processEvents();
+
+    // Whole screen size in pixels.
+    static QSize screenSize();
+
+protected:
+    // Handlers a window overrides; positions are client pixels.
+    virtual void onLoad() {}
+    virtual void onPaint() {}
+    virtual void onKeyDown(int key) {}
+    virtual void onKeyPress(int character) {}
+    virtual void onKeyUp(int key) {}
+    virtual void onMouseDown(int buttons, int x, int y) {}
+    virtual void onMouseUp(int buttons, int x, int y) {}
+    virtual void onMouseMove(int buttons, int x, int y) {}
+    // The close box or the window system asks to close; return false to refuse.
+    virtual bool onCloseRequest() { return true; }
+    virtual void onHidden() {}
+
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    friend class SurfaceWidget;
+    void paintSurface();
+
+    int width_;
+    int height_;
+    Rgb background_ = rgb(192, 192, 192);
+    Picture surface_;
+    SurfaceWidget* client_ = nullptr;
+    QEventLoop* modalLoop_ = nullptr;
+    bool loaded_ = false;
+    bool paintPending_ = true;
+    int helpContext_ = 0;
+    std::vector<std::unique_ptr<Menu>> menus_;
+};
+
+} // namespace ui

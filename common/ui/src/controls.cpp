@@ -1,0 +1,153 @@
+#include "ui/controls.h"
+
+#include "ui/window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+QFont qfont(const Font& f) {
+    QFont q(QStringLiteral("DejaVu Sans"));
+    q.setPixelSize(std::max(1, qRound(f.points * 96.0 / 72.0)));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    return q;
+}
+
+QColor qcolour(Rgb c) { return QColor::fromRgb(0xFF000000u | c); }
+
+namespace {
+Qt::Alignment qalign(Align a) {
+    switch (a) {
+    case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+int buttonsOf(QMouseEvent* e) {
+    int b = 0;
+    if (e->button() & Qt::LeftButton) b |= LeftButton;
+    if (e->button() & Qt::RightButton) b |= RightButton;
+    if (e->button() & Qt::MiddleButton) b |= MiddleButton;
+    return b;
+}
+} // namespace
+
+Label::Label(Window* window, int x, int y, int w, int h, const std::string& text)
+    : QLabel(window->client()) {
+    setGeometry(x, y, w, h);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setAlign(Align::Left);
+    setWordWrap(true);
+    setFont(window->font);
+    setText(text);
+}
+
+void Label::setText(const std::string& text) { QLabel::setText(QString::fromStdString(text)); }
+std::string Label::text() const { return QLabel::text().toStdString(); }
+
+void Label::setColour(Rgb colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, qcolour(colour));
+    setPalette(p);
+}
+
+void Label::setBackgroundColour(Rgb colour) {
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, qcolour(colour));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Label::setFont(const Font& font) { QLabel::setFont(qfont(font)); }
+void Label::setAlign(Align align) { setAlignment(qalign(align)); }
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    if (onMouseDown) onMouseDown(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    else QLabel::mousePressEvent(e);
+}
+
+PictureButton::PictureButton(Window* window, int x, int y, int w, int h) : QWidget(window->client()) {
+    setGeometry(x, y, w, h);
+    picture_ = Picture(w, h, window->background());
+}
+
+void PictureButton::setPicture(const Picture& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, picture_.image());
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* e) {
+    if (!isEnabled()) return;
+    pressedInside_ = e->button() == Qt::LeftButton;
+    if (onMouseDown) onMouseDown(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
+    if (!isEnabled()) return;
+    bool click = pressedInside_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressedInside_ = false;
+    if (onMouseUp) onMouseUp(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    if (click && onClick) onClick();
+}
+
+Button::Button(Window* window, int x, int y, int w, int h, const std::string& caption)
+    : QPushButton(QString::fromStdString(caption), window->client()) {
+    setGeometry(x, y, w, h);
+    QPushButton::setFont(qfont(window->font));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+void Button::setFont(const Font& font) { QPushButton::setFont(qfont(font)); }
+
+TextBox::TextBox(Window* window, int x, int y, int w, int h, const std::string& text)
+    : QLineEdit(QString::fromStdString(text), window->client()) {
+    setGeometry(x, y, w, h);
+    QLineEdit::setFont(qfont(window->font));
+}
+
+void TextBox::setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
+std::string TextBox::text() const { return QLineEdit::text().toStdString(); }
+void TextBox::setFont(const Font& font) { QLineEdit::setFont(qfont(font)); }
+void TextBox::setAlign(Align align) {
+    setAlignment(align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
+                 : align == Align::Centre ? Qt::AlignHCenter | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
+}
+void TextBox::setBorderless(bool on) { setFrame(!on); }
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (selectOnFocus_) {
+        // Select the trimmed content, as the player expects to type over it.
+        QString t = QLineEdit::text();
+        int start = 0;
+        while (start < t.size() && t.at(start).isSpace()) ++start;
+        int end = t.size();
+        while (end > start && t.at(end - 1).isSpace()) --end;
+        setSelection(start, end - start);
+    }
+}
+
+TextArea::TextArea(Window* window, int x, int y, int w, int h, const std::string& text)
+    : QPlainTextEdit(QString::fromStdString(text), window->client()) {
+    setGeometry(x, y, w, h);
+    QPlainTextEdit::setFont(qfont(window->font));
+}
+
+void TextArea::setText(const std::string& text) { setPlainText(QString::fromStdString(text)); }
+std::string TextArea::text() const { return toPlainText().toStdString(); }
+void TextArea::setFont(const Font& font) { QPlainTextEdit::setFont(qfont(font)); }
+
+} // namespace ui

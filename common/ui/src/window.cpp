@@ -1,0 +1,204 @@
+#include "ui/window.h"
+
+#include "ui/help.h"
+#include "ui/menu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace ui {
+
+// The client area: shows the window's surface and passes the mouse on.
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(Window* w) : QWidget(w), window_(w) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        window_->paintSurface();
+        QPainter p(this);
+        // Logical pixels; on a zoomed screen Qt enlarges without smoothing.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(0, 0, window_->width_, window_->height_), window_->surface_.image());
+    }
+    static int buttonsOf(QMouseEvent* e) {
+        int b = 0;
+        if (e->button() & Qt::LeftButton) b |= LeftButton;
+        if (e->button() & Qt::RightButton) b |= RightButton;
+        if (e->button() & Qt::MiddleButton) b |= MiddleButton;
+        return b;
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        window_->onMouseDown(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        window_->onMouseUp(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        int b = 0;
+        if (e->buttons() & Qt::LeftButton) b |= LeftButton;
+        if (e->buttons() & Qt::RightButton) b |= RightButton;
+        window_->onMouseMove(b, e->position().toPoint().x(), e->position().toPoint().y());
+    }
+
+private:
+    Window* window_;
+};
+
+Window::Window(int clientWidth, int clientHeight, QWidget* owner)
+    : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window),
+      width_(clientWidth), height_(clientHeight), surface_(clientWidth, clientHeight) {
+    client_ = new SurfaceWidget(this);
+    client_->setFixedSize(width_, height_);
+    setCentralWidget(client_);
+    setFocusPolicy(Qt::StrongFocus);
+    setBorder(Border::FixedSingle, true);
+    surface_.fill(background_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Window::~Window() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Window::setCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Window::caption() const { return windowTitle().toStdString(); }
+
+void Window::setBackground(Rgb colour) {
+    background_ = colour;
+    surface_.fill(colour);
+    present();
+}
+
+void Window::setIconPicture(const Picture& icon) {
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
+}
+
+void Window::setBorder(Border border, bool minimizeBox, bool closeBox) {
+    Qt::WindowFlags f = (windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint;
+    if (border != Border::None) f |= Qt::WindowTitleHint;
+    else f |= Qt::FramelessWindowHint;
+    if (closeBox && border != Border::None) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeBox && border == Border::FixedSingle) f |= Qt::WindowMinimizeButtonHint;
+    bool visible = isVisible();
+    setWindowFlags(f);
+    if (visible) show();
+}
+
+QWidget* Window::client() { return client_; }
+
+void Window::present() { client_->update(); }
+
+void Window::presentNow() { client_->repaint(); }
+
+void Window::refresh() {
+    paintPending_ = true;
+    client_->update();
+}
+
+void Window::paintSurface() {
+    if (!paintPending_) return;
+    paintPending_ = false;
+    onPaint();
+}
+
+void Window::centreOnScreen() {
+    adjustSize();
+    QSize screen = screenSize();
+    QSize frame = frameGeometry().size();
+    if (frame.width() < width()) frame = size();
+    move((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
+}
+
+void Window::moveTo(int left, int top) { move(left, top); }
+
+QPoint Window::position() const { return pos(); }
+
+void Window::showModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (isVisible()) loop.exec();
+    modalLoop_ = nullptr;
+}
+
+bool Window::isMinimized() const { return windowState() & Qt::WindowMinimized; }
+
+Menu* Window::addMenu(const std::string& caption) {
+    QMenu* m = menuBar()->addMenu(QString::fromStdString(caption));
+    menus_.push_back(std::make_unique<Menu>(m));
+    return menus_.back().get();
+}
+
+void Window::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+QSize Window::screenSize() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+}
+
+void Window::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!loaded_) {
+        loaded_ = true;
+    }
+    refresh();
+}
+
+void Window::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    if (e->spontaneous()) return; // minimising is not hiding
+    onHidden();
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+    if (onCloseRequest()) e->accept();
+    else e->ignore();
+}
+
+void Window::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()) refresh();
+}
+
+namespace {
+int characterOf(QKeyEvent* e) {
+    QString t = e->text();
+    if (t.isEmpty()) return 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    return t.at(0).unicode();
+}
+} // namespace
+
+void Window::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        showHelp(helpContext_);
+        return;
+    }
+    onKeyDown(e->key());
+    if (int c = characterOf(e)) onKeyPress(c);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return;
+    onKeyUp(e->key());
+}
+
+} // namespace ui
