@@ -1,0 +1,75 @@
+#include "ui/numbers.h"
+
+#include <gtest/gtest.h>
+
+using ui::formatNumber;
+using ui::readNumber;
+using ui::roundHalfEven;
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    struct Case { double in, out; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {41.5, 42}, {2.4999, 2}, {2.5001, 3},
+    };
+    for (auto c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Rounding, MoneyIsStoredInSinglePrecision) {
+    // 64 bets of 10 cents, each sum stored as float, fall just short of 6.4.
+    float wager = 0;
+    for (int i = 0; i < 64; ++i) wager = ui::f32(double(wager) + double(ui::f32(0.1)));
+    EXPECT_LT(wager, ui::f32(6.4 + 0.001));
+    EXPECT_NE(wager, ui::f32(6.4));
+}
+
+TEST(Pictures, FormatLikeTheReadoutsAndMessages) {
+    struct Case { double value; const char* picture; const char* text; } cases[] = {
+        {1000, "0000000.00", "0001000.00"},
+        {0.75, "0000000.00", "0000000.75"},
+        {12345678.5, "0000000.00", "12345678.50"},
+        {0.5, "00.00", "00.50"},
+        {0.25, "0.00", "0.25"},
+        {0, "000000", "000000"},
+        {42, "000000", "000042"},
+        {12.5, "0000.00", "0012.50"},
+        {2345.5, "00000.00", "02345.50"},
+        {-250, "00000.00", "-00250.00"},
+        {1234567.891, "$#,###,##0.00", "$1,234,567.89"},
+        {0, "$#,###,##0.00", "$0.00"},
+        {-250, "$#,###,##0.00", "-$250.00"},
+        {0.9876, "###0.00%", "98.76%"},
+        {12.3456, "###0.00%", "1234.56%"},
+        {0, "###0.00%", "0.00%"},
+        {1234567, "###,##0", "1,234,567"},
+        {0, "###,##0", "0"},
+        {16, "#0.00", "16.00"},
+        {6.4000001, "#0.00", "6.40"},
+        {0.5, "#0.00", "0.50"},
+        {2345.5, "######0.00", "2345.50"},
+        {-3, "######0.00", "-3.00"},
+        {123, "#########0", "123"},
+        {12, "#####0", "12"},
+        {0, "###0", "0"},
+        {-1, "0", "-1"},
+        {6, "0", "6"},
+        {7, "#0", "7"},
+        {25.255, "$######0.00", "$25.26"},
+        {2.675, "0.00", "2.68"},
+        {0.125, "0.00", "0.13"},
+        {-0.001, "0.00", "0.00"},
+    };
+    for (auto c : cases) EXPECT_EQ(formatNumber(c.value, c.picture), c.text) << c.value << " " << c.picture;
+}
+
+TEST(Pictures, FloatMoneyPrintsAsItReads) {
+    EXPECT_EQ(formatNumber(double(ui::f32(6.4)), "#0.00"), "6.40");
+    EXPECT_EQ(formatNumber(double(ui::f32(25.25)), "0000000.00"), "0000025.25");
+    EXPECT_EQ(formatNumber(double(ui::f32(0.05)), "0.00"), "0.05");
+}
+
+TEST(ReadNumber, ReadsTheDecimalNumberAtTheStart) {
+    struct Case { const char* text; double value; } cases[] = {
+        {"1000", 1000}, {"  250  ", 250}, {"1,000", 1}, {"12.5abc", 12.5}, {"abc", 0}, {"", 0},
+        {"-7", -7}, {"+3", 3}, {"1 000", 1000}, {".5", 0.5}, {"3.2.1", 3.2}, {"$5", 0}, {"  -", 0},
+    };
+    for (auto c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+}

@@ -1,0 +1,154 @@
+#include "ui/controls.h"
+#include "ui/help.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Probe : public ui::Window {
+public:
+    Probe() : ui::Window(120, 80) {}
+    int paints = 0;
+    std::vector<std::string> events;
+
+protected:
+    void onPaint() override {
+        ++paints;
+        ui::fillRect(surface(), 10, 10, 19, 19, ui::rgb(255, 0, 0));
+    }
+    void onKeyDown(int key) override { events.push_back("down " + std::to_string(key)); }
+    void onKeyPress(int c) override { events.push_back("press " + std::to_string(c)); }
+    void onKeyUp(int key) override { events.push_back("up " + std::to_string(key)); }
+    void onMouseDown(int b, int x, int y) override {
+        events.push_back("mouse " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+};
+
+} // namespace
+
+TEST(Window, ClientAreaHasItsFixedSizeAndPaintsFromTheHandler) {
+    Probe w;
+    w.setBackground(ui::rgb(0, 0, 255));
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.client()->size(), QSize(120, 80));
+    EXPECT_GE(w.paints, 1);
+    EXPECT_EQ(w.surface().pixel(15, 15), ui::rgb(255, 0, 0));
+    EXPECT_EQ(w.surface().pixel(5, 5), ui::rgb(0, 0, 255));
+    QImage shown = w.client()->grab().toImage();
+    EXPECT_EQ(shown.pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
+    int before = w.paints;
+    w.refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(w.paints, before + 1);
+}
+
+TEST(Window, ShowModalReturnsWhenTheWindowHidesItself) {
+    Probe w;
+    bool ranInside = false;
+    QTimer::singleShot(20, [&] {
+        ranInside = w.isModalRunning();
+        w.hide();
+    });
+    w.showModal();
+    EXPECT_TRUE(ranInside);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isModalRunning());
+}
+
+TEST(Window, KeysAndMouseReachTheHandlersWithClientPositions) {
+    Probe w;
+    w.show();
+    QApplication::processEvents();
+    QTest::keyPress(&w, Qt::Key_B);
+    QTest::keyRelease(&w, Qt::Key_B);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::mousePress(w.client(), Qt::RightButton, {}, QPoint(30, 40));
+    std::vector<std::string> want = {"down 66",  "press 98", "up 66", "down 16777220",
+                                     "press 13", "up 16777220", "mouse 2 30,40"};
+    EXPECT_EQ(w.events, want);
+}
+
+TEST(Menu, CheckMarksBelongToTheProgram) {
+    Probe w;
+    ui::Menu* options = w.addMenu("&Options");
+    ui::Menu* speed = options->addSubmenu("Spin Speed");
+    std::vector<int> chosen;
+    for (int i = 0; i < 3; ++i)
+        speed->addCheckItem(i == 0 ? "Fast" : i == 1 ? "Medium" : "Slow", i == 0, [&, i] {
+            chosen.push_back(i);
+            speed->checkOnly(i);
+        });
+    ui::MenuItem* toggle = options->addCheckItem("Auto Spin", false, [] {});
+    speed->items()[2]->trigger();
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_FALSE(speed->items()[0]->isChecked());
+    EXPECT_TRUE(speed->items()[2]->isChecked());
+    EXPECT_TRUE(speed->items()[2]->action()->isChecked());
+    // A handler that does nothing leaves the mark alone.
+    toggle->trigger();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(toggle->action()->isChecked());
+    options->setEnabled(false);
+    EXPECT_FALSE(options->isEnabled());
+    EXPECT_FALSE(options->qmenu()->menuAction()->isEnabled());
+}
+
+TEST(Controls, PictureButtonReportsDownUpAndClick) {
+    Probe w;
+    ui::PictureButton button(&w, 10, 10, 40, 30);
+    std::vector<std::string> log;
+    button.onMouseDown = [&](int b, int x, int y) { log.push_back("down " + std::to_string(x) + "," + std::to_string(y)); };
+    button.onMouseUp = [&](int, int, int) { log.push_back("up"); };
+    button.onClick = [&] { log.push_back("click"); };
+    w.show();
+    QApplication::processEvents();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 6));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 5,6", "up", "click"}));
+    log.clear();
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 6));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Timer, FiresRepeatedlyAtItsInterval) {
+    ui::Timer t;
+    int fired = 0;
+    t.onTimer = [&] {
+        if (++fired == 3) t.setEnabled(false);
+    };
+    t.setInterval(5);
+    t.setEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (t.isEnabled() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(fired, 3);
+}
+
+TEST(Help, F1OpensTheDocumentAtTheWindowsTopic) {
+    QTemporaryDir dir;
+    QString path = dir.filePath("GAME.html");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><head><title>Guide</title></head><body><h1>Guide</h1>"
+            "<h2 id=\"topic-41002\"><a name=\"topic-41002\"></a>Rules</h2></body></html>");
+    f.close();
+    ui::setHelpFile(path.toStdString());
+    Probe w;
+    w.setHelpContext(41002);
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClick(&w, Qt::Key_F1);
+    std::string url = ui::helpWindowUrl();
+    EXPECT_NE(url.find("GAME.html"), std::string::npos);
+    EXPECT_NE(url.find("#topic-41002"), std::string::npos);
+}
