@@ -151,3 +151,36 @@ std::string TextArea::text() const { return toPlainText().toStdString(); }
 void TextArea::setFont(const Font& font) { QPlainTextEdit::setFont(qfont(font)); }
 
 } // namespace ui
+
+namespace ui {
+
+Frame::Frame(Window* window, int x, int y, int w, int h) : QWidget(window->client()) {
+    setGeometry(x, y, w, h);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    // The classic etched edge: a dark line with a light line inside it.
+    QPainter p(this);
+    p.setPen(qcolour(rgb(128, 128, 128)));
+    p.drawRect(0, 0, width() - 2, height() - 2);
+    p.setPen(qcolour(rgb(255, 255, 255)));
+    p.drawRect(1, 1, width() - 2, height() - 2);
+}
+
+PictureBox::PictureBox(Window* window, int x, int y, int w, int h) : QWidget(window->client()) {
+    setGeometry(x, y, w, h);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureBox::setPicture(const Picture& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, picture_.image());
+}
+
+} // namespace ui

@@ -99,3 +99,31 @@ QFont qfont(const Font& font);
 QColor qcolour(Rgb colour);
 
 } // namespace ui
+
+namespace ui {
+
+// An etched frame around a group of controls (drawn beneath controls created later).
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    Frame(Window* window, int x, int y, int w, int h);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A picture shown as it is, without reacting to the mouse.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(Window* window, int x, int y, int w, int h);
+    void setPicture(const Picture& picture);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Picture picture_;
+};
+
+} // namespace ui
