@@ -1,0 +1,248 @@
+// The picture kinds: side and opening-screen buttons, action keys, insurance
+// chips and the program icon.
+#include "art.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QTransform>
+#include <cmath>
+#include <numbers>
+
+namespace qornart {
+namespace {
+
+QImage Canvas(int w, int h, const QColor& background)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(background);
+    return img;
+}
+
+// Baseline that puts the digits or capitals of `font` vertically centred on `cy`.
+int CentredBaseline(double cy, const QFont& font, const QString& sample)
+{
+    const QRect ink = QFontMetrics(font).tightBoundingRect(sample);
+    return static_cast<int>(std::lround(cy - ink.top() - ink.height() / 2.0));
+}
+
+}  // namespace
+
+QImage SideButton(const QString& label, Glyph glyph)
+{
+    QImage img = Canvas(64, 40, kTableBlue);
+    QPainter p(&img);
+    CabinetFace(p, QRectF(0, 0, 64, 40), QColor(198, 198, 204), 6);
+    const QColor ink(20, 20, 28);
+    if (glyph == Glyph::None) {
+        const QFont f = Font(12);
+        EmbossedText(p, 32, CentredBaseline(20, f, QStringLiteral("H")), label, f, ink);
+    } else {
+        DrawGlyph(p, glyph, 32, 13);
+        EmbossedText(p, 32, 33, label, Font(11), ink);
+    }
+    return img;
+}
+
+QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze)
+{
+    QImage img = Canvas(32, 32, kTableBlue);
+    QPainter p(&img);
+    CabinetFace(p, QRectF(0, 0, 32, 32), face, 6);
+    QFont f = Font(textPixels);
+    if (squeeze != 1.0)
+        f.setHintingPreference(QFont::PreferVerticalHinting);  // keep the baseline and cap height sharp
+    const int baseline = CentredBaseline(16, f, QStringLiteral("H"));
+    const int width = QFontMetrics(f).horizontalAdvance(label);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(16 - width * squeeze / 2.0, 0);
+    p.scale(squeeze, 1.0);
+    p.setFont(f);
+    const QColor outline = face.darker(260);
+    p.setPen(outline);
+    const double dx = 1.0 / squeeze;  // one screen pixel
+    for (int oy = -1; oy <= 1; ++oy)
+        for (int ox = -1; ox <= 1; ++ox)
+            if (ox != 0 || oy != 0)
+                p.drawText(QPointF(ox * dx, baseline + oy), label);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(0, baseline), label);
+    return img;
+}
+
+namespace {
+
+struct ChipColours {
+    QColor body;
+    QColor spots;
+    QColor number;
+};
+
+// One colour pair per value, after the usual casino scheme where it has one.
+ChipColours ColoursOf(int value)
+{
+    static const ChipColours table[] = {
+        {{150, 150, 155}, {250, 250, 250}, {70, 70, 75}},   // 0: grey, "no bet"
+        {{240, 240, 236}, {30, 80, 200}, {30, 80, 200}},    // 1: white
+        {{245, 200, 30}, {255, 255, 255}, {150, 100, 0}},   // 2: yellow
+        {{230, 100, 160}, {255, 255, 255}, {170, 30, 100}}, // 3: pink
+        {{60, 170, 230}, {255, 255, 255}, {10, 90, 160}},   // 4: light blue
+        {{210, 25, 30}, {255, 255, 255}, {180, 10, 20}},    // 5: red
+        {{245, 125, 25}, {255, 255, 255}, {170, 70, 0}},    // 6: orange
+        {{20, 150, 150}, {255, 255, 255}, {0, 100, 100}},   // 7: teal
+        {{130, 50, 180}, {255, 255, 255}, {100, 30, 150}},  // 8: purple
+        {{130, 80, 40}, {255, 230, 160}, {110, 60, 20}},    // 9: brown
+        {{30, 30, 35}, {230, 40, 40}, {20, 20, 25}},        // 10: black
+    };
+    return table[value];
+}
+
+// A sector of the ring between radii r0 and r1 spanning `span` degrees around `angle`.
+QPainterPath RingSector(QPointF c, double r0, double r1, double angle, double span)
+{
+    QPainterPath path;
+    const QRectF outer(c.x() - r1, c.y() - r1, 2 * r1, 2 * r1);
+    const QRectF inner(c.x() - r0, c.y() - r0, 2 * r0, 2 * r0);
+    path.arcMoveTo(outer, angle - span / 2);
+    path.arcTo(outer, angle - span / 2, span);
+    path.arcTo(inner, angle + span / 2, -span);
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+QImage Chip(int value)
+{
+    const ChipColours c = ColoursOf(value);
+    QImage img = Canvas(32, 32, kInsureGreen);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(16, 15.5);
+
+    // Shadow on the felt, then the chip body lit from the upper left.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 60, 0, 110));
+    p.drawEllipse(centre + QPointF(0.6, 1.0), 15.0, 15.0);
+    QRadialGradient body(centre + QPointF(-5, -6), 22);
+    body.setColorAt(0.0, c.body.lighter(125));
+    body.setColorAt(1.0, c.body.darker(125));
+    p.setBrush(body);
+    p.setPen(QPen(c.body.darker(220), 1.0));
+    p.drawEllipse(centre, 14.5, 14.5);
+
+    // Six edge inserts round the rim.
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.spots);
+    for (int i = 0; i < 6; ++i)
+        p.drawPath(RingSector(centre, 10.5, 14.0, 90 + i * 60, 24));
+
+    // Inlaid centre with a thin ring, the value on it.
+    p.setPen(QPen(c.spots, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 9.6, 9.6);
+    QRadialGradient inlay(centre + QPointF(-3, -3), 12);
+    inlay.setColorAt(0.0, QColor(255, 255, 250));
+    inlay.setColorAt(1.0, QColor(225, 220, 205));
+    p.setPen(QPen(c.body.darker(160), 0.8));
+    p.setBrush(inlay);
+    p.drawEllipse(centre, 8.3, 8.3);
+
+    const QString text = QString::number(value);
+    const QFont f = Font(value >= 10 ? 10 : 13);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(f);
+    p.setPen(c.number);
+    const QFontMetrics fm(f);
+    const int x = static_cast<int>(std::lround(centre.x() - fm.horizontalAdvance(text) / 2.0));
+    p.drawText(x, CentredBaseline(centre.y(), f, QStringLiteral("0")), text);
+    return img;
+}
+
+namespace {
+
+// A spade filling the w x h box centred on c.
+QPainterPath Spade(QPointF c, double w, double h)
+{
+    const double x = c.x(), y = c.y(), hw = w / 2, hh = h / 2;
+    QPainterPath path;
+    path.moveTo(x, y - hh);
+    path.cubicTo(x + hw * 0.2, y - hh * 0.55, x + hw, y - hh * 0.2, x + hw, y + hh * 0.22);
+    path.cubicTo(x + hw, y + hh * 0.62, x + hw * 0.35, y + hh * 0.72, x + hw * 0.08, y + hh * 0.38);
+    path.lineTo(x + hw * 0.38, y + hh);
+    path.lineTo(x - hw * 0.38, y + hh);
+    path.lineTo(x - hw * 0.08, y + hh * 0.38);
+    path.cubicTo(x - hw * 0.35, y + hh * 0.72, x - hw, y + hh * 0.62, x - hw, y + hh * 0.22);
+    path.cubicTo(x - hw, y - hh * 0.2, x - hw * 0.2, y - hh * 0.55, x, y - hh);
+    path.closeSubpath();
+    return path;
+}
+
+void CardShape(QPainter& p, const QRectF& r)
+{
+    p.setPen(QPen(QColor(40, 40, 50), 1.0));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r, 2.2, 2.2);
+}
+
+}  // namespace
+
+QImage ProgramIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);  // drawn on a 32-unit grid at any size
+
+    // Back card: red card back with a lattice, tilted left.
+    p.save();
+    p.translate(12, 17);
+    p.rotate(-16);
+    const QRectF back(-8.5, -12, 17, 24);
+    CardShape(p, back);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 20, 30));
+    p.drawRoundedRect(back.adjusted(2, 2, -2, -2), 1, 1);
+    const QRectF lattice = back.adjusted(2, 2, -2, -2);
+    p.setClipRect(lattice);
+    p.setPen(QPen(QColor(255, 170, 170), 0.6));
+    for (double d = -20; d <= 20; d += 3.5) {
+        p.drawLine(QPointF(lattice.left() + d, lattice.top()), QPointF(lattice.left() + d + 20, lattice.bottom()));
+        p.drawLine(QPointF(lattice.right() - d, lattice.top()), QPointF(lattice.right() - d - 20, lattice.bottom()));
+    }
+    p.restore();
+
+    // Front card: the ace of spades, tilted right.
+    p.save();
+    p.translate(19.5, 15.5);
+    p.rotate(10);
+    const QRectF front(-8.5, -12, 17, 24);
+    CardShape(p, front);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(15, 15, 20));
+    p.drawPath(Spade(QPointF(0.5, 0), 10, 11));
+    QFont f = Font(7);
+    f.setHintingPreference(QFont::PreferNoHinting);  // scaled and rotated: hinting would only distort
+    p.setFont(f);
+    p.setPen(QColor(15, 15, 20));
+    p.drawText(QPointF(-7, -5), QStringLiteral("A"));
+    p.restore();
+
+    // A red chip resting in front of the cards.
+    const QPointF cc(25, 25.5);
+    p.setPen(QPen(QColor(90, 0, 0), 0.8));
+    p.setBrush(QColor(205, 25, 30));
+    p.drawEllipse(cc, 5.8, 5.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 6; ++i)
+        p.drawPath(RingSector(cc, 4.0, 5.5, 90 + i * 60, 26));
+    p.setBrush(QColor(240, 235, 220));
+    p.setPen(QPen(QColor(140, 0, 0), 0.6));
+    p.drawEllipse(cc, 3.0, 3.0);
+    return img;
+}
+
+}  // namespace qornart
