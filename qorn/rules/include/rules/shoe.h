@@ -1,0 +1,21 @@
+// The two-deck shoe and what a card is worth.
+#pragma once
+
+#include <cstdint>
+
+namespace rules {
+
+// Refills the shoe with cards 1 to 104, reseeds the shared random source from
+// the clock and shuffles with twenty passes of swaps; ShoePosition = 0.
+void ShuffleShoe();
+
+// The next card of the shoe. When every card has been used in the middle of a
+// hand, the cards that are not on the table are reshuffled first.
+std::int16_t DealCard();
+
+// 1 ace, 2 to 10, 11 jack, 12 queen, 13 king; both decks alike.
+std::int16_t RankOf(std::int16_t card);
+// A card's count in a total: picture cards 10, an ace 11 (made soft later).
+std::int16_t CardValue(std::int16_t card);
+
+} // namespace rules

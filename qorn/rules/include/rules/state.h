@@ -1,0 +1,57 @@
+// The blackjack program's state: one program-wide record and the table record,
+// both plain data in 16-bit signed integers, written and read directly by the
+// game routines. Index 0 of the card arrays is unused so that slots read 1 to 10
+// (and shoe places 1 to 104) as the game's rules count them.
+#pragma once
+
+#include "rules/layout.h"
+
+#include <array>
+#include <cstdint>
+
+namespace rules {
+
+constexpr int kShoeCards = 104;
+constexpr int kHandSlots = 10;
+constexpr int kSplitHandSlots = 5;
+constexpr std::int16_t kMeterLimit = 32767;
+
+struct ProgramState {
+    std::int16_t Credits = 100;
+    std::int16_t MaxBet = 10;
+    std::int16_t InsuranceBet = 0;
+    std::int16_t ShoeSize = kShoeCards;
+    std::array<std::int16_t, kShoeCards + 1> Shoe{};
+    std::int16_t SoundOn = 1;
+};
+
+struct TableState {
+    std::int16_t CoinsIn = 0;
+    std::int16_t LastBet = 0;
+    std::int16_t HandActive = 0;
+    std::int16_t ShoePosition = 0;
+    std::array<std::int16_t, kHandSlots + 1> PlayerCards{};
+    std::array<std::int16_t, kHandSlots + 1> DealerCards{};
+    std::int16_t PlayerCardCount = 0;
+    std::int16_t DealerCardCount = 0;
+    std::int16_t PlayerTotal = 0;
+    std::int16_t SecondHandTotal = 0;
+    std::int16_t DealerTotal = 0;
+    std::int16_t PlayerSoftAces = 0;
+    std::int16_t DealerSoftAces = 0;
+    std::int16_t SplitMode = 0;
+    std::int16_t SplitHand = 0;
+    // The window's card layout; the deal places cards with the same figures.
+    CardLayout Layout = StartLayout();
+};
+
+// The process-wide records.
+extern ProgramState Program;
+extern TableState Table;
+
+// Back to the values of program start (100 credits, sound on) and of a freshly
+// created table window. For start-up and for tests.
+void ResetProgramState();
+void ResetTableState();
+
+} // namespace rules

@@ -1,0 +1,60 @@
+// What the game needs from the table window. The window implements it with its
+// labels, picture buttons, card renderer and sounds; tests script a fake.
+#pragma once
+
+#include "rules/layout.h"
+
+#include <cstdint>
+#include <string>
+
+namespace rules {
+
+enum class Readout { CoinsIn, Credits, DealerTotal, PlayerTotal, SecondHandTotal };
+
+// Controls the game shows and hides.
+enum class Control {
+    Stand,
+    Hit,
+    DoubleDown,       // the 2-X button
+    Split,            // the SPLIT! button
+    DealerBusted,     // "Busted" beside the dealer's total
+    PlayerBusted,     // "Busted" of the player (first hand after a split)
+    SecondHandBusted, // "Busted" of the second split hand
+    HandTwoLabel,     // "Hand 2"
+    SecondHandTotal,  // the second hand's total readout
+};
+
+enum class Sound { Win, Coin, Card };
+
+class TableView {
+  public:
+    virtual ~TableView() = default;
+    // Writes a readout's text and repaints that label at once.
+    virtual void SetReadout(Readout readout, const std::string& text) = 0;
+    virtual void Show(Control control) = 0;
+    virtual void Hide(Control control) = 0;
+    // Moves the left edges of the HIT and STAND buttons.
+    virtual void MoveHitStand(HitStandX x) = 0;
+    // Draws a card face up / a card back with its top-left corner at `at`.
+    virtual void DrawCard(Place at, std::int16_t card, CardSize size) = 0;
+    virtual void DrawCardBack(Place at, CardSize size) = 0;
+    // Erases every card picture from the table.
+    virtual void ClearTable() = 0;
+    // Repaints the whole table from the state (see TableCards).
+    virtual void RepaintTable() = 0;
+    // The result message: its text; blinking on (message hidden until the first
+    // tick); blinking off with the message hidden.
+    virtual void SetResultMessage(const std::string& text) = 0;
+    virtual void StartBlinking() = 0;
+    virtual void StopBlinking() = 0;
+    // Plays a sound; Card and Coin return only when the sound has ended. The
+    // game calls this only while Program.SoundOn = 1.
+    virtual void PlaySound(Sound sound) = 0;
+    // Modal message box: OK button, information icon, the given title.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    // Runs the modal insurance dialog until a chip is accepted (each click goes
+    // through InsuranceChipClicked) and returns the accepted chip, 0 to 10.
+    virtual std::int16_t RunInsuranceDialog() = 0;
+};
+
+} // namespace rules

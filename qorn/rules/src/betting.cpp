@@ -1,0 +1,93 @@
+// Window load and unload, the coin buttons, Credits and Deal.
+#include "rules/blackjack.h"
+#include "rules/shoe.h"
+#include "rules/state.h"
+#include "table_ops.h"
+
+namespace rules {
+
+using namespace ops;
+
+void OpenTable(TableView& view) {
+    Table.Layout = StartLayout();
+    Table.PlayerSoftAces = Table.DealerSoftAces = 0;
+    Table.CoinsIn = 0;
+    Table.LastBet = 0;
+    Table.HandActive = 0;
+    Table.SplitMode = 0;
+    Program.InsuranceBet = 0;
+    view.SetResultMessage(kPlaceYourBet);
+    view.StartBlinking();
+    Program.MaxBet = 10;
+    ShowCredits(view);
+    ShuffleShoe();
+}
+
+void CloseTable() {
+    Table.Layout.LargeMode = 0;
+    Table.PlayerCards.fill(0);
+    Table.DealerCards.fill(0);
+}
+
+void BetOne(TableView& view) {
+    if (Table.HandActive == 1)
+        return;
+    // Coins bet plus one against the credits left: the meter's last coin can
+    // never be bet. Kept, it is how the machine has always counted.
+    if (Table.CoinsIn < Program.MaxBet && Table.CoinsIn + 1 <= Program.Credits) {
+        view.StopBlinking();
+        ++Table.CoinsIn;
+        --Program.Credits;
+        ShowCoinsIn(view);
+        ShowCredits(view);
+        PlayIfOn(view, Sound::Coin);
+        return;
+    }
+    Deal(view);
+}
+
+void BetMax(TableView& view) {
+    if (Table.HandActive == 1 || Program.Credits < Program.MaxBet)
+        return;
+    Program.Credits = static_cast<std::int16_t>(Program.Credits - (Program.MaxBet - Table.CoinsIn));
+    Table.CoinsIn = Program.MaxBet;
+    ShowCoinsIn(view);
+    ShowCredits(view);
+    Deal(view);
+}
+
+void Deal(TableView& view) {
+    if (Table.HandActive == 1)
+        return;
+    for (Readout r : {Readout::DealerTotal, Readout::PlayerTotal, Readout::SecondHandTotal})
+        view.SetReadout(r, "0");
+    for (Control c : {Control::HandTwoLabel, Control::SecondHandTotal, Control::DealerBusted,
+                      Control::PlayerBusted, Control::SecondHandBusted})
+        view.Hide(c);
+    if (Table.CoinsIn >= 1) {
+        Table.LastBet = Table.CoinsIn;
+        NewHand(view);
+    } else if (Table.LastBet > 0 && Program.Credits >= Table.LastBet) {
+        Table.CoinsIn = Table.LastBet;
+        Program.Credits = static_cast<std::int16_t>(Program.Credits - Table.CoinsIn);
+        ShowCoinsIn(view);
+        ShowCredits(view);
+        NewHand(view);
+    } else if (Program.Credits > 0) {
+        Say(view, "You must place a bet first!");
+    } else {
+        Say(view, "You are out of credits.  Click on credits to increase your credits by 100.");
+    }
+}
+
+void AddCredits(TableView& view) {
+    // The meter is a 16-bit number: refuse rather than let it wrap negative.
+    if (Program.Credits > kMeterLimit - 100) {
+        Say(view, "The credit meter holds at most 32767 credits.  No credits were added.");
+        return;
+    }
+    Program.Credits = static_cast<std::int16_t>(Program.Credits + 100);
+    ShowCredits(view);
+}
+
+} // namespace rules

@@ -1,0 +1,79 @@
+#include "rules/shoe.h"
+
+#include "rules/state.h"
+#include "ui/random.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rules {
+
+namespace {
+
+constexpr int kShufflePasses = 20;
+
+// Twenty passes of swapping each place of Shoe(first..last) with a random one of
+// the same range. The place is computed in single precision as the game always
+// has; a draw just below 1 rounds up to 1.0f there, so it is kept in range.
+void ShuffleRange(int first, int last) {
+    ui::rng().reseedFromClock();
+    const int count = last - first + 1;
+    for (int pass = 0; pass < kShufflePasses; ++pass) {
+        for (int j = first; j <= last; ++j) {
+            float r = static_cast<float>(ui::rng().next());
+            int k = first + static_cast<int>(r * static_cast<float>(count));
+            std::swap(Program.Shoe[j], Program.Shoe[std::min(k, last)]);
+        }
+    }
+}
+
+// The shoe ran dry in the middle of a hand: the cards on the table stay used
+// (places 1..n), every other card goes back and is shuffled behind them.
+void ReshuffleAroundTable() {
+    std::vector<std::int16_t> onTable;
+    for (int i = 1; i <= kHandSlots; ++i) {
+        if (Table.PlayerCards[i] != 0)
+            onTable.push_back(Table.PlayerCards[i]);
+        if (Table.DealerCards[i] != 0)
+            onTable.push_back(Table.DealerCards[i]);
+    }
+    int place = 1;
+    for (std::int16_t card : onTable)
+        Program.Shoe[place++] = card;
+    for (std::int16_t card = 1; card <= Program.ShoeSize; ++card)
+        if (std::find(onTable.begin(), onTable.end(), card) == onTable.end())
+            Program.Shoe[place++] = card;
+    const int used = static_cast<int>(onTable.size());
+    ShuffleRange(used + 1, Program.ShoeSize);
+    Table.ShoePosition = static_cast<std::int16_t>(used);
+}
+
+} // namespace
+
+void ShuffleShoe() {
+    for (int i = 1; i <= Program.ShoeSize; ++i)
+        Program.Shoe[i] = static_cast<std::int16_t>(i);
+    ShuffleRange(1, Program.ShoeSize);
+    Table.ShoePosition = 0;
+}
+
+std::int16_t DealCard() {
+    if (Table.ShoePosition >= Program.ShoeSize)
+        ReshuffleAroundTable();
+    Table.ShoePosition = static_cast<std::int16_t>(Table.ShoePosition + 1);
+    return Program.Shoe[Table.ShoePosition];
+}
+
+std::int16_t RankOf(std::int16_t card) {
+    std::int16_t rank = static_cast<std::int16_t>(card % 13);
+    return rank == 0 ? std::int16_t(13) : rank;
+}
+
+std::int16_t CardValue(std::int16_t card) {
+    std::int16_t rank = RankOf(card);
+    if (rank == 1)
+        return 11;
+    return rank > 10 ? std::int16_t(10) : rank;
+}
+
+} // namespace rules

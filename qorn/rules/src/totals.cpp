@@ -1,0 +1,53 @@
+#include "rules/blackjack.h"
+#include "rules/shoe.h"
+#include "rules/state.h"
+
+namespace rules {
+
+namespace {
+
+struct Total {
+    std::int16_t total = 0;
+    std::int16_t softAces = 0;
+};
+
+// Aces count 11 until the total passes 21, then one at a time drop to 1.
+Total Count(const std::array<std::int16_t, kHandSlots + 1>& slots, int first, int last) {
+    Total t;
+    for (int i = first; i <= last; ++i) {
+        if (slots[i] == 0)
+            continue;
+        t.total = static_cast<std::int16_t>(t.total + CardValue(slots[i]));
+        if (RankOf(slots[i]) == 1)
+            ++t.softAces;
+    }
+    while (t.softAces > 0 && t.total > 21) {
+        --t.softAces;
+        t.total = static_cast<std::int16_t>(t.total - 10);
+    }
+    return t;
+}
+
+} // namespace
+
+void ComputePlayerTotal() {
+    Total t = Count(Table.PlayerCards, 1, kHandSlots);
+    Table.PlayerTotal = t.total;
+    Table.PlayerSoftAces = t.softAces;
+}
+
+void ComputeDealerTotal() {
+    Total t = Count(Table.DealerCards, 1, kHandSlots);
+    Table.DealerTotal = t.total;
+    Table.DealerSoftAces = t.softAces;
+}
+
+void ComputeSplitTotals() {
+    Total first = Count(Table.PlayerCards, 1, kSplitHandSlots);
+    Table.PlayerTotal = first.total;
+    Total second = Count(Table.PlayerCards, kSplitHandSlots + 1, kHandSlots);
+    Table.SecondHandTotal = second.total;
+    Table.PlayerSoftAces = second.softAces;
+}
+
+} // namespace rules

@@ -1,0 +1,160 @@
+// Coins, credits and the deal, against the fake window.
+#include "fake_table.h"
+
+#include "rules/blackjack.h"
+#include "rules/state.h"
+
+namespace rules::testing {
+namespace {
+
+using Betting = TableTest;
+
+TEST_F(Betting, MaxBetWithNineCreditsDoesNothing) {
+    Program.Credits = 9;
+    BetMax(view);
+    EXPECT_EQ(Program.Credits, 9);
+    EXPECT_EQ(Table.CoinsIn, 0);
+    EXPECT_EQ(Table.HandActive, 0);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_TRUE(view.readouts.empty());
+}
+
+TEST_F(Betting, MaxBetTopsUpTheStakeAndDeals) {
+    StackShoe("TC 9H 8D 7C");
+    BetOne(view);
+    BetOne(view);
+    BetMax(view);
+    EXPECT_EQ(Program.Credits, 90);
+    EXPECT_EQ(Table.LastBet, 10);
+    EXPECT_EQ(Table.HandActive, 1);
+}
+
+TEST_F(Betting, WithThreeCreditsBetOneWorksTwiceThenDeals) {
+    Program.Credits = 3;
+    StackShoe("TC 9H 8D 7C");
+    view.blinking = true;
+    BetOne(view);
+    EXPECT_FALSE(view.blinking);
+    BetOne(view);
+    EXPECT_EQ(Table.CoinsIn, 2);
+    EXPECT_EQ(Program.Credits, 1);
+    EXPECT_EQ(view.Read(Readout::CoinsIn), "Coins In: 2");
+    EXPECT_EQ(view.CountSounds(Sound::Coin), 2);
+    EXPECT_EQ(Table.HandActive, 0);
+    BetOne(view);
+    EXPECT_EQ(Table.HandActive, 1);
+    EXPECT_EQ(Table.CoinsIn, 2);
+    EXPECT_EQ(Table.LastBet, 2);
+    EXPECT_EQ(Program.Credits, 1);
+}
+
+TEST_F(Betting, BetOneStopsAtMaxBetAndDeals) {
+    StackShoe("TC 9H 8D 7C");
+    for (int i = 0; i < 10; ++i)
+        BetOne(view);
+    EXPECT_EQ(Table.CoinsIn, 10);
+    EXPECT_EQ(Table.HandActive, 0);
+    BetOne(view);
+    EXPECT_EQ(Table.HandActive, 1);
+}
+
+TEST_F(Betting, DealWithoutABetRepeatsTheLastStakeAfterABlackjack) {
+    DealHand("AS KD", "9H 7C", "TC 9D 8H 7S");
+    ASSERT_EQ(Program.Credits, 110);
+    Deal(view);
+    EXPECT_EQ(Table.HandActive, 1);
+    EXPECT_EQ(Table.CoinsIn, 5);
+    EXPECT_EQ(Program.Credits, 105);
+    EXPECT_EQ(view.Read(Readout::CoinsIn), "Coins In: 5");
+    EXPECT_EQ(view.Read(Readout::Credits), "Credits: 105");
+}
+
+TEST_F(Betting, ButtonsOfBettingDoNothingDuringAHand) {
+    DealHand("TC 8D", "9H 7C");
+    const auto credits = Program.Credits;
+    BetOne(view);
+    BetMax(view);
+    Deal(view);
+    EXPECT_EQ(Program.Credits, credits);
+    EXPECT_EQ(Table.CoinsIn, 5);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(Betting, DealWithNothingToBetExplainsWhy) {
+    struct Row {
+        std::int16_t credits;
+        std::int16_t lastBet;
+        const char* message;
+    };
+    const Row rows[] = {
+        {4, 0, "You must place a bet first!"},
+        {4, 5, "You must place a bet first!"}, // re-bet not covered
+        {0, 5, "You are out of credits.  Click on credits to increase your credits by 100."}};
+    for (const Row& r : rows) {
+        SetUp();
+        view = FakeTable{};
+        Program.Credits = r.credits;
+        Table.LastBet = r.lastBet;
+        Deal(view);
+        EXPECT_EQ(view.messages, std::vector<std::string>{r.message}) << r.credits;
+        EXPECT_EQ(view.titles, std::vector<std::string>{kTitle});
+        EXPECT_EQ(Program.Credits, r.credits);
+        EXPECT_EQ(Table.HandActive, 0);
+    }
+}
+
+TEST_F(Betting, DealClearsTotalsAndSplitLabels) {
+    view.shown = {Control::HandTwoLabel, Control::SecondHandTotal, Control::DealerBusted,
+                  Control::PlayerBusted, Control::SecondHandBusted};
+    Deal(view);
+    EXPECT_TRUE(view.shown.empty());
+    EXPECT_EQ(view.Read(Readout::SecondHandTotal), "0");
+}
+
+TEST_F(Betting, CreditsButtonWorksDuringAHand) {
+    DealHand("TC 8D", "9H 7C");
+    AddCredits(view);
+    EXPECT_EQ(Program.Credits, 195);
+    EXPECT_EQ(view.Read(Readout::Credits), "Credits: 195");
+}
+
+TEST_F(Betting, CreditsButtonRefusesToPassTheMeterLimit) {
+    Program.Credits = 32667;
+    AddCredits(view);
+    EXPECT_EQ(Program.Credits, 32767);
+    AddCredits(view);
+    EXPECT_EQ(Program.Credits, 32767);
+    EXPECT_EQ(view.LastMessage(),
+              "The credit meter holds at most 32767 credits.  No credits were added.");
+}
+
+TEST_F(Betting, PayoutStopsAtTheMeterLimit) {
+    Program.Credits = 32765;
+    DealHand("AS KD", "9H 7C");
+    EXPECT_EQ(Program.Credits, 32767);
+    EXPECT_EQ(view.LastMessage(), "The credit meter holds at most 32767 credits.  The rest of "
+                                  "this payout could not be added.");
+}
+
+TEST_F(Betting, SilentWithSoundOff) {
+    Program.SoundOn = 0;
+    BetOne(view);
+    DealHand("AS KD", "9H 7C");
+    EXPECT_TRUE(view.sounds.empty());
+}
+
+TEST_F(Betting, OpenTableStartsBlinkingWithAFreshShoe) {
+    Table.Layout = LayoutAfterSwitch(CardMode::Small);
+    Table.CoinsIn = 4;
+    OpenTable(view);
+    EXPECT_EQ(Table.Layout, StartLayout());
+    EXPECT_EQ(Table.CoinsIn, 0);
+    EXPECT_EQ(view.result, kPlaceYourBet);
+    EXPECT_TRUE(view.blinking);
+    EXPECT_EQ(view.Read(Readout::Credits), "Credits: 100");
+    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(Table.ShoePosition, 0);
+}
+
+} // namespace
+} // namespace rules::testing

@@ -1,0 +1,94 @@
+#include "fake_table.h"
+
+#include "rules/blackjack.h"
+#include "rules/state.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace rules::testing {
+
+std::int16_t Card(const std::string& text) {
+    const std::string rankText = text.substr(0, text.size() - 1);
+    const char suitChar = text.back();
+    static const std::string ranks = "A23456789TJQK";
+    int rank = rankText == "10" ? 10 : int(ranks.find(rankText[0])) + 1;
+    int suit = int(std::string("CHDS").find(suitChar));
+    EXPECT_TRUE(rank >= 1 && rank <= 13 && suit >= 0) << "bad card " << text;
+    return std::int16_t(suit * 13 + rank);
+}
+
+std::vector<std::int16_t> Cards(const std::string& text) {
+    std::vector<std::int16_t> cards;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        cards.push_back(Card(word));
+    return cards;
+}
+
+void StackShoe(const std::string& text) {
+    std::vector<std::int16_t> stack = Cards(text);
+    // The second deck serves a card already stacked from the first.
+    std::vector<bool> used(kShoeCards + 1, false);
+    for (auto& c : stack) {
+        if (used[c])
+            c = std::int16_t(c + 52);
+        used[c] = true;
+    }
+    int place = Table.ShoePosition + 1;
+    for (std::int16_t c : stack)
+        if (place <= kShoeCards)
+            Program.Shoe[place++] = c;
+    for (std::int16_t c = 1; c <= kShoeCards && place <= kShoeCards; ++c)
+        if (!used[c])
+            Program.Shoe[place++] = c;
+}
+
+std::int16_t FakeTable::RunInsuranceDialog() {
+    ++insuranceDialogs;
+    while (!chipClicks.empty()) {
+        std::int16_t chip = chipClicks.front();
+        chipClicks.pop_front();
+        if (InsuranceChipClicked(chip, *this))
+            return chip;
+    }
+    InsuranceChipClicked(0, *this);
+    return 0;
+}
+
+std::string FakeTable::Read(Readout r) const {
+    auto it = readouts.find(r);
+    return it == readouts.end() ? "" : it->second;
+}
+
+int FakeTable::CountSounds(Sound s) const {
+    return int(std::count(sounds.begin(), sounds.end(), s));
+}
+
+void TableTest::SetUp() {
+    random.setFallback(0.5);
+    ui::setRng(&random);
+    ResetProgramState();
+    ResetTableState();
+    for (int i = 1; i <= kShoeCards; ++i)
+        Program.Shoe[i] = std::int16_t(i);
+}
+
+void TableTest::TearDown() {
+    ui::setRng(nullptr);
+}
+
+void TableTest::DealHand(const std::string& player, const std::string& dealer,
+                         const std::string& later, int coins) {
+    std::istringstream ps(player), ds(dealer);
+    std::string p1, p2, d1, d2;
+    ps >> p1 >> p2;
+    ds >> d1 >> d2;
+    StackShoe(p1 + " " + d1 + " " + p2 + " " + d2 + " " + later);
+    for (int i = 0; i < coins; ++i)
+        BetOne(view);
+    ASSERT_EQ(Table.HandActive, 0) << "the stake did not fit";
+    Deal(view);
+}
+
+} // namespace rules::testing

@@ -1,0 +1,88 @@
+// A scripted table window for the game tests, and a stacked shoe.
+#pragma once
+
+#include "rules/table_view.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/random.h"
+
+namespace rules::testing {
+
+// "AS" = ace of spades, "TD" or "10D" = ten of diamonds, "KC" = king of clubs.
+std::int16_t Card(const std::string& text);
+std::vector<std::int16_t> Cards(const std::string& text);
+
+// Puts the given cards next in the shoe (in dealing order); the rest of the
+// shoe keeps every other card once, so the shoe stays a permutation.
+void StackShoe(const std::string& text);
+
+class FakeTable final : public TableView {
+  public:
+    struct Drawn {
+        Place at;
+        std::int16_t card = 0; // 0 = a card back
+        CardSize size = CardSize::Normal;
+    };
+
+    void SetReadout(Readout readout, const std::string& text) override { readouts[readout] = text; }
+    void Show(Control c) override { shown.insert(c); }
+    void Hide(Control c) override { shown.erase(c); }
+    void MoveHitStand(HitStandX x) override { hitStand = x; }
+    void DrawCard(Place at, std::int16_t card, CardSize size) override {
+        drawn.push_back({at, card, size});
+    }
+    void DrawCardBack(Place at, CardSize size) override { drawn.push_back({at, 0, size}); }
+    void ClearTable() override { drawn.clear(); }
+    void RepaintTable() override { ++repaints; }
+    void SetResultMessage(const std::string& text) override { result = text; }
+    void StartBlinking() override { blinking = true; }
+    void StopBlinking() override { blinking = false; }
+    void PlaySound(Sound s) override { sounds.push_back(s); }
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        titles.push_back(title);
+        messages.push_back(text);
+    }
+    // Clicks the scripted chips in turn until one is accepted.
+    std::int16_t RunInsuranceDialog() override;
+
+    bool IsShown(Control c) const { return shown.count(c) != 0; }
+    std::string Read(Readout r) const;
+    int CountSounds(Sound s) const;
+    std::string LastMessage() const { return messages.empty() ? "" : messages.back(); }
+
+    std::map<Readout, std::string> readouts;
+    std::set<Control> shown;
+    HitStandX hitStand;
+    std::vector<Drawn> drawn;
+    int repaints = 0;
+    std::string result;
+    bool blinking = false;
+    std::vector<Sound> sounds;
+    std::vector<std::string> titles;
+    std::vector<std::string> messages;
+    std::deque<std::int16_t> chipClicks;
+    int insuranceDialogs = 0;
+};
+
+// Fresh program and table state, a scripted random source and a fake window.
+class TableTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stacks "P1 D1 P2 D2 [more...]", bets `coins` with Bet $1 and deals.
+    void DealHand(const std::string& player, const std::string& dealer,
+                  const std::string& later = "", int coins = 5);
+
+    ui::ScriptedRandom random;
+    FakeTable view;
+};
+
+} // namespace rules::testing

@@ -1,0 +1,110 @@
+#include "rules/layout.h"
+#include "rules/state.h"
+
+#include <gtest/gtest.h>
+
+namespace rules {
+namespace {
+
+const CardLayout kStart = StartLayout();
+const CardLayout kLarge = LayoutAfterSwitch(CardMode::Large);
+const CardLayout kSmallAgain = LayoutAfterSwitch(CardMode::Small);
+
+TEST(CardLayout, FiguresOfTheThreeLayouts) {
+    EXPECT_EQ(kStart, (CardLayout{0, 80, 25, 50, 210, 50, 45}));
+    EXPECT_EQ(kSmallAgain, (CardLayout{0, 80, 16, 50, 210, 50, 45}));
+    EXPECT_EQ(kLarge, (CardLayout{1, 150, 30, 50, 310, 50, 45}));
+    EXPECT_EQ(SizeOf(kStart), CardSize::Normal);
+    EXPECT_EQ(SizeOf(kLarge), CardSize::Double);
+    EXPECT_EQ(SecondHandColumn(kSmallAgain), 250);
+    EXPECT_EQ(SecondHandColumn(kLarge), 400);
+}
+
+struct PlaceRow {
+    const char* name;
+    const CardLayout* layout;
+    enum { Dealer, Player, Split } hand;
+    int slot;
+    Place expected;
+};
+
+class CardPlaces : public ::testing::TestWithParam<PlaceRow> {};
+
+TEST_P(CardPlaces, CardLandsAt) {
+    const PlaceRow& r = GetParam();
+    Place got = r.hand == PlaceRow::Dealer   ? DealerCardPlace(*r.layout, r.slot)
+                : r.hand == PlaceRow::Player ? PlayerCardPlace(*r.layout, r.slot, 0)
+                                             : PlayerCardPlace(*r.layout, r.slot, 1);
+    EXPECT_EQ(got.x, r.expected.x);
+    EXPECT_EQ(got.y, r.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothModes, CardPlaces,
+    ::testing::Values(
+        PlaceRow{"start_dealer_1", &kStart, PlaceRow::Dealer, 1, {50, 45}},
+        PlaceRow{"start_dealer_2", &kStart, PlaceRow::Dealer, 2, {130, 45}},
+        PlaceRow{"start_dealer_3", &kStart, PlaceRow::Dealer, 3, {210, 45}},
+        PlaceRow{"start_dealer_4_overlaps_25", &kStart, PlaceRow::Dealer, 4, {235, 45}},
+        PlaceRow{"start_player_3_full_step", &kStart, PlaceRow::Player, 3, {210, 210}},
+        PlaceRow{"start_player_4", &kStart, PlaceRow::Player, 4, {235, 210}},
+        PlaceRow{"start_player_10", &kStart, PlaceRow::Player, 10, {385, 210}},
+        PlaceRow{"small_again_player_4_overlaps_16", &kSmallAgain, PlaceRow::Player, 4, {226, 210}},
+        PlaceRow{"small_again_player_10", &kSmallAgain, PlaceRow::Player, 10, {322, 210}},
+        PlaceRow{"small_again_dealer_5", &kSmallAgain, PlaceRow::Dealer, 5, {242, 45}},
+        PlaceRow{"large_dealer_2", &kLarge, PlaceRow::Dealer, 2, {200, 45}},
+        PlaceRow{"large_dealer_4", &kLarge, PlaceRow::Dealer, 4, {380, 45}},
+        PlaceRow{"large_player_1", &kLarge, PlaceRow::Player, 1, {50, 310}},
+        PlaceRow{"large_player_3", &kLarge, PlaceRow::Player, 3, {350, 310}},
+        PlaceRow{"large_player_5", &kLarge, PlaceRow::Player, 5, {410, 310}},
+        PlaceRow{"start_split_first_1", &kStart, PlaceRow::Split, 1, {50, 210}},
+        PlaceRow{"start_split_first_2", &kStart, PlaceRow::Split, 2, {75, 210}},
+        PlaceRow{"start_split_first_5", &kStart, PlaceRow::Split, 5, {150, 210}},
+        PlaceRow{"start_split_second_6", &kStart, PlaceRow::Split, 6, {250, 210}},
+        PlaceRow{"start_split_second_10", &kStart, PlaceRow::Split, 10, {350, 210}},
+        PlaceRow{"small_again_split_second_7", &kSmallAgain, PlaceRow::Split, 7, {266, 210}},
+        PlaceRow{"large_split_first_2", &kLarge, PlaceRow::Split, 2, {80, 310}},
+        PlaceRow{"large_split_second_6", &kLarge, PlaceRow::Split, 6, {400, 310}},
+        PlaceRow{"large_split_second_8", &kLarge, PlaceRow::Split, 8, {460, 310}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HitStandPlace, StartHomeAndUnderTheSecondHand) {
+    EXPECT_EQ(HitStandPlace(kStart, ActionPlace::WindowStart), (HitStandX{80, 128}));
+    EXPECT_EQ(HitStandPlace(kLarge, ActionPlace::Home), (HitStandX{80, 120}));
+    EXPECT_EQ(HitStandPlace(kStart, ActionPlace::UnderSecondHand), (HitStandX{280, 320}));
+    EXPECT_EQ(HitStandPlace(kSmallAgain, ActionPlace::UnderSecondHand), (HitStandX{280, 320}));
+    EXPECT_EQ(HitStandPlace(kLarge, ActionPlace::UnderSecondHand), (HitStandX{400, 440}));
+}
+
+TEST(TableCards, HoleCardDownOnlyWhileTheHandIsActive) {
+    TableState t;
+    t.DealerCards[1] = 13;
+    t.DealerCards[2] = 37;
+    t.PlayerCards[1] = 14;
+    t.PlayerCards[2] = 50;
+    t.HandActive = 1;
+    const std::vector<TableCard> active = {{{50, 45}, 13, CardFace::Up},
+                                           {{50, 210}, 14, CardFace::Up},
+                                           {{130, 45}, 37, CardFace::Down},
+                                           {{130, 210}, 50, CardFace::Up}};
+    EXPECT_EQ(TableCards(t), active);
+    t.HandActive = 0;
+    EXPECT_EQ(TableCards(t)[2].face, CardFace::Up);
+}
+
+TEST(TableCards, SplitHandsRedrawnAtTheirColumnsAtTheNewSize) {
+    TableState t;
+    t.Layout = kLarge;
+    t.SplitMode = 1;
+    t.PlayerCards[1] = 8;
+    t.PlayerCards[2] = 3;
+    t.PlayerCards[6] = 21;
+    t.PlayerCards[7] = 5;
+    std::vector<Place> places;
+    for (const TableCard& c : TableCards(t))
+        places.push_back(c.place);
+    EXPECT_EQ(places, (std::vector<Place>{{50, 310}, {80, 310}, {400, 310}, {430, 310}}));
+}
+
+} // namespace
+} // namespace rules

@@ -1,0 +1,134 @@
+#include "fake_table.h"
+
+#include "rules/blackjack.h"
+#include "rules/shoe.h"
+#include "rules/state.h"
+
+#include <algorithm>
+#include <set>
+
+namespace rules::testing {
+namespace {
+
+bool ShoeIsPermutation() {
+    std::vector<std::int16_t> cards(Program.Shoe.begin() + 1, Program.Shoe.end());
+    std::sort(cards.begin(), cards.end());
+    for (int i = 0; i < kShoeCards; ++i)
+        if (cards[i] != i + 1)
+            return false;
+    return true;
+}
+
+TEST(RankOf, BothDecksAndKingAtRemainderZero) {
+    struct Row {
+        std::int16_t card, rank, value;
+    };
+    const Row rows[] = {{1, 1, 11},   {10, 10, 10},  {11, 11, 10}, {12, 12, 10}, {13, 13, 10},
+                        {14, 1, 11},  {39, 13, 10},  {52, 13, 10}, {53, 1, 11},  {66, 1, 11},
+                        {91, 13, 10}, {104, 13, 10}, {58, 6, 6}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(RankOf(r.card), r.rank) << "card " << r.card;
+        EXPECT_EQ(CardValue(r.card), r.value) << "card " << r.card;
+    }
+}
+
+struct TotalRow {
+    const char* name;
+    const char* cards;
+    std::int16_t total;
+    std::int16_t softAces;
+};
+
+class Totals : public TableTest, public ::testing::WithParamInterface<TotalRow> {};
+
+TEST_P(Totals, SoftAcesDropToOneOnlyWhenNeeded) {
+    const TotalRow& row = GetParam();
+    auto cards = Cards(row.cards);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        Table.DealerCards[i + 1] = cards[i];
+        Table.PlayerCards[i + 1] = cards[i];
+    }
+    ComputeDealerTotal();
+    ComputePlayerTotal();
+    EXPECT_EQ(Table.DealerTotal, row.total);
+    EXPECT_EQ(Table.DealerSoftAces, row.softAces);
+    EXPECT_EQ(Table.PlayerTotal, row.total);
+    EXPECT_EQ(Table.PlayerSoftAces, row.softAces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Totals,
+                         ::testing::Values(TotalRow{"blackjack", "AS KD", 21, 1},
+                                           TotalRow{"two_aces", "AS AD", 12, 1},
+                                           TotalRow{"soft_17", "AH 6C", 17, 1},
+                                           TotalRow{"hard_17_after_ten", "AH 6C TD", 17, 0},
+                                           TotalRow{"four_aces_and_seven", "AC AD AH AS 7C", 21, 1},
+                                           TotalRow{"picture_cards", "JC QD KH", 30, 0},
+                                           TotalRow{"second_deck_ace", "AC AC 9D", 21, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Shuffle : public TableTest {};
+
+TEST_F(Shuffle, TwentyPassesWithKPinned) {
+    // Every draw 0 swaps each place with place 1: one pass rotates the shoe by one.
+    random.setFallback(0.0);
+    Table.ShoePosition = 57;
+    ShuffleShoe();
+    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(random.drawn(), 20 * kShoeCards);
+    EXPECT_EQ(Table.ShoePosition, 0);
+    EXPECT_EQ(Program.Shoe[1], 85);
+    EXPECT_EQ(Program.Shoe[20], 104);
+    EXPECT_EQ(Program.Shoe[21], 1);
+    EXPECT_EQ(Program.Shoe[104], 84);
+}
+
+TEST_F(Shuffle, DrawJustBelowOneStaysInTheShoe) {
+    // 0.99999999 rounds to 1.0f: the place must still be 104, not 105.
+    random.setFallback(0.99999999);
+    ShuffleShoe();
+    EXPECT_TRUE(ShoeIsPermutation());
+}
+
+TEST_F(Shuffle, ReshuffledBeforeTheHandAfterThe91stCard) {
+    struct Row {
+        std::int16_t used;
+        int reseeds;
+        std::int16_t positionAfterDeal;
+    };
+    for (Row row : {Row{90, 0, 94}, Row{91, 1, 4}}) {
+        SetUp();
+        Table.ShoePosition = row.used;
+        Table.CoinsIn = 1;
+        Deal(view);
+        EXPECT_EQ(random.reseeds(), row.reseeds) << row.used << " cards used";
+        EXPECT_EQ(Table.ShoePosition, row.positionAfterDeal) << row.used << " cards used";
+    }
+}
+
+TEST_F(Shuffle, EmptyShoeMidHandReshufflesTheCardsNotOnTheTable) {
+    // 90 used: no reshuffle at the deal, and this hand needs more than the 14 left.
+    Table.ShoePosition = 90;
+    DealHand("2C 2D", "3C 3D", "2H 2S 2C 2D AC AD AH AS 3H 3S");
+    for (int i = 0; i < 8; ++i)
+        Hit(view);
+    ASSERT_EQ(Table.HandActive, 0) << "ten cards end the hand and the dealer plays";
+    EXPECT_GE(Table.DealerCardCount, 5);
+    EXPECT_GE(Table.DealerTotal, 17);
+    EXPECT_TRUE(ShoeIsPermutation());
+
+    std::vector<std::int16_t> onTable;
+    for (int i = 1; i <= kHandSlots; ++i)
+        for (std::int16_t c : {Table.PlayerCards[i], Table.DealerCards[i]})
+            if (c != 0)
+                onTable.push_back(c);
+    EXPECT_EQ(std::set<std::int16_t>(onTable.begin(), onTable.end()).size(), onTable.size())
+        << "a card on the table was dealt twice";
+    std::set<std::int16_t> used(Program.Shoe.begin() + 1,
+                                Program.Shoe.begin() + 1 + Table.ShoePosition);
+    for (std::int16_t c : onTable)
+        EXPECT_TRUE(used.count(c)) << "card " << c;
+    EXPECT_EQ(random.reseeds(), 1);
+}
+
+} // namespace
+} // namespace rules::testing
