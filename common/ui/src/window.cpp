@@ -100,6 +100,15 @@ void Window::setBorder(Border border, bool minimizeBox, bool closeBox) {
 
 QWidget* Window::client() { return client_; }
 
+void Window::setClientSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    surface_.resize(width, height, background_);
+    client_->setFixedSize(width, height);
+    adjustSize();
+    refresh();
+}
+
 void Window::present() { client_->update(); }
 
 void Window::presentNow() { client_->repaint(); }

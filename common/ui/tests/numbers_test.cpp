@@ -73,3 +73,16 @@ TEST(ReadNumber, ReadsTheDecimalNumberAtTheStart) {
     };
     for (auto c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
+
+#include "ui/text.h"
+
+TEST(Windows1252, RoundTripsEveryAssignedByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) all += char(b);
+    EXPECT_EQ(ui::toWindows1252(ui::fromWindows1252(all)), all);
+    EXPECT_EQ(ui::fromWindows1252("5\xA2 caf\xE9 \x80"), "5\u00a2 caf\u00e9 \u20ac");
+    EXPECT_EQ(ui::toWindows1252("25\u00a2 \u2603"), "25\xA2 ?");
+    EXPECT_EQ(ui::trimBlanks("  Kelto  "), "Kelto");
+    EXPECT_EQ(ui::trimBlanks("   "), "");
+}

@@ -152,3 +152,14 @@ TEST(Help, F1OpensTheDocumentAtTheWindowsTopic) {
     EXPECT_NE(url.find("GAME.html"), std::string::npos);
     EXPECT_NE(url.find("#topic-41002"), std::string::npos);
 }
+
+TEST(Window, ClientSizeCanChange) {
+    Probe w;
+    w.setBackground(ui::rgb(0, 0, 255));
+    w.show();
+    w.setClientSize(200, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(w.client()->size(), QSize(200, 150));
+    EXPECT_EQ(w.surface().width(), 200);
+    EXPECT_EQ(w.surface().pixel(199, 149), ui::rgb(0, 0, 255));
+}

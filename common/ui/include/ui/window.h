@@ -42,6 +42,8 @@ public:
     void setIconPicture(const Picture& icon);
     void setBorder(Border border, bool minimizeBox, bool closeBox = true);
     int clientWidth() const { return width_; }
+    // Changes the client size; the surface is refilled with the background.
+    void setClientSize(int width, int height);
     int clientHeight() const { return height_; }
     // The widget that holds child controls; positions on it are client pixels.
     QWidget* client();

@@ -1,0 +1,16 @@
+// Text encodings of the games' data files: single-byte Windows-1252.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Windows-1252 bytes to UTF-8 (the five unassigned bytes map to U+FFFD).
+std::string fromWindows1252(const std::string& bytes);
+// UTF-8 to Windows-1252; characters the code page lacks become '?'.
+std::string toWindows1252(const std::string& utf8);
+
+// Surrounding blanks removed (spaces only, as the old string functions did).
+std::string trimBlanks(const std::string& s);
+
+} // namespace ui
