@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef ABOUT_HAS_ICONS
+static void initAboutResources() { Q_INIT_RESOURCE(about); }
+#else
+static void initAboutResources() {}
+#endif
+
 namespace about {
 
 namespace {
@@ -87,6 +93,7 @@ void ShowAbout(const AboutInfo& info, QWidget* owner) {
 }
 
 std::vector<CatalogEntry> catalogEntries() {
+    initAboutResources();
     return {
         {"Kelto Video Slots",
          "Kelto is a nine-wheel video slot machine with eight pay lines, wild stars, a growing bonus "

@@ -1,0 +1,46 @@
+// The banner ticker: a text drawn once into a strip picture and scrolled across
+// the 20-pixel band at the top of the machine window.
+#pragma once
+
+#include "ui/picture.h"
+#include "ui/timer.h"
+
+#include <string>
+
+namespace display {
+
+constexpr int kBandWidth = 640;
+constexpr int kBandHeight = 20;
+// Strip widths are 16-bit quantities; a longer text is cut to fit.
+constexpr int kMaxStripWidth = 32767;
+
+// Reads the banner file (raw Windows-1252 bytes) or uses the greeting.
+// Returns false, and leaves BannerText alone, when the file exists but cannot be read.
+bool LoadBannerText();
+std::string BannerFilePath();
+std::string DefaultBannerText();
+// Writes BannerText to the banner file; false when that fails.
+bool SaveBannerText();
+
+// Draws `text` (Windows-1252 bytes) into `strip`; returns the strip width.
+int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text);
+
+class Banner {
+public:
+    explicit Banner(ui::Picture& band);
+    ui::Timer timer;
+    int BannerOffset = 0;
+    // One ticker step: rebuild the strip if needed, advance 10 pixels, copy.
+    void Tick();
+    // Stops the ticker and blanks the band.
+    void Clear();
+    // Starts the ticker; the first tick comes after `firstInterval` ms.
+    void Start(int firstInterval);
+    int stripWidth() const;
+    std::function<void()> onDrawn; // the band changed and should be shown
+
+private:
+    ui::Picture& band_;
+};
+
+} // namespace display

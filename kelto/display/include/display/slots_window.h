@@ -1,0 +1,106 @@
+// The machine window: wheels in their bezel, pay lines, coin stacks, readouts,
+// lamps, the three machine buttons, the banner band and the menu bar.
+#pragma once
+
+#include "engine/machine_view.h"
+#include "ui/controls.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+#include <array>
+#include <functional>
+
+namespace display {
+
+class Banner;
+
+class SlotsWindow : public ui::Window, public engine::MachineView {
+    Q_OBJECT
+public:
+    SlotsWindow();
+    ~SlotsWindow() override;
+
+    // Whole-window repaint except the banner band.
+    void RedrawMachine();
+    void DrawStatusPanel();
+    void DrawSpinCount();
+    void DrawLineBetsPictures();
+
+    // Modal windows the machine opens; the program wires them (tests may replace them).
+    std::function<void()> onDouble;    // the card game behind Payoffs' Double
+    std::function<void(int)> onLoadSave; // File > Load (0) and Save (1)
+    std::function<void()> onStats, onPayChart, onAbout, onCatalog, onBannerText;
+    std::function<void(int)> onBetAmount, onSpinSpeed, onBorrow;
+
+    // Controls and menus, for the menu handlers of other windows and for tests.
+    ui::PictureButton* machineButton(int index) const { return buttons_[index]; }
+    ui::Label* poolLabel() const { return labels_[0]; }
+    ui::Label* bonusLabel() const { return labels_[1]; }
+    ui::Label* bonusSpinLabel() const { return bonusSpin_; }
+    ui::Menu* fileMenu() const { return file_; }
+    ui::Menu* optionsMenu() const { return options_; }
+    ui::Menu* bankMenu() const { return bank_; }
+    ui::Menu* helpMenu() const { return help_; }
+    ui::Menu* betAmountMenu() const { return betAmount_; }
+    ui::Menu* digitColorsMenu() const { return digitColors_; }
+    ui::Menu* payLinesMenu() const { return payLines_; }
+    ui::Menu* bannerMenu() const { return bannerMenu_; }
+    ui::Menu* spinSpeedMenu() const { return spinSpeed_; }
+    ui::Menu* soundMenu() const { return sound_; }
+    ui::MenuItem* autoSpinItem() const { return autoSpin_; }
+    Banner& banner() { return *banner_; }
+
+    // Menu handlers.
+    void PayLinesClick(int index);
+    void DigitColorClick(int index);
+    void BannerClick(int index);
+
+    // engine::MachineView
+    void drawStatusPanel() override { DrawStatusPanel(); }
+    void drawLineBets() override { DrawLineBetsPictures(); }
+    void drawSpinCount() override { DrawSpinCount(); }
+    void drawSpinFrame(int frame) override;
+    void processEvents() override { ui::Window::processEvents(); }
+    bool isMinimized() const override { return ui::Window::isMinimized(); }
+    void setMenusEnabled(bool enabled) override;
+    void setButtonsEnabled(bool enabled) override;
+    void setButtonFace(engine::MachineButton button, engine::ButtonFace face) override;
+    void showBonusSpinLabel(bool shown) override;
+    void setAutoSpinTicked(bool ticked) override;
+    void setCaption(const std::string& caption) override { ui::Window::setCaption(caption); }
+    void loadBannerText() override;
+    void clearBanner() override;
+    void restartBannerIfOn() override;
+    void showMessage(const std::string& title, const std::string& text, engine::MessageIcon icon) override;
+    void showPayoffs() override;
+    std::string askWinStopValue() override;
+
+protected:
+    void onPaint() override;
+    void onKeyDown(int key) override;
+    void onKeyPress(int character) override;
+    void onKeyUp(int key) override;
+    bool onCloseRequest() override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void drawPayLines();
+    void drawWheels(int frame);
+    void drawLamps();
+
+    std::array<ui::PictureButton*, 3> buttons_{};
+    std::array<ui::Label*, 3> labels_{};
+    ui::Label* bonusSpin_ = nullptr;
+    ui::Menu *file_ = nullptr, *options_ = nullptr, *bank_ = nullptr, *autoPlay_ = nullptr, *help_ = nullptr;
+    ui::Menu *betAmount_ = nullptr, *digitColors_ = nullptr, *payLines_ = nullptr, *bannerMenu_ = nullptr,
+             *spinSpeed_ = nullptr, *sound_ = nullptr, *borrow_ = nullptr;
+    ui::MenuItem* autoSpin_ = nullptr;
+    std::unique_ptr<Banner> banner_;
+};
+
+// Maps a key of this platform to the machine's key codes (13 Enter, 66 B, 92).
+int VirtualKeyOf(int qtKey);
+
+} // namespace display

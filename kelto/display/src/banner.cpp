@@ -1,0 +1,105 @@
+#include "display/banner.h"
+
+#include "display/drawing.h"
+#include "display/graphics.h"
+#include "engine/machine_state.h"
+#include "ui/files.h"
+#include "ui/numbers.h"
+#include "ui/text.h"
+
+namespace display {
+
+namespace {
+const ui::Font kStripFont{"MS Sans Serif", 10, true};
+}
+
+std::string BannerFilePath() {
+    auto& m = engine::Machine();
+    return ui::pathIn(m.AppPath, engine::TrimRight(m.ProgramInfo.FilePrefix) + ".BAN");
+}
+
+std::string DefaultBannerText() {
+    return std::string(15, ' ') + "Welcome to " + engine::TrimRight(engine::Machine().ProgramInfo.Title) +
+           "!  Line up three stars for the top prize, collect the watermelon, apples and grapes for three "
+           "FREE spins, and hit three lightning bolts to win the Bonus Pool.  Good luck!";
+}
+
+bool LoadBannerText() {
+    auto& m = engine::Machine();
+    const std::string path = BannerFilePath();
+    if (!ui::fileExists(path)) {
+        m.BannerText = DefaultBannerText();
+        return true;
+    }
+    auto bytes = ui::readFile(path);
+    if (!bytes) return false;
+    m.BannerText.assign(bytes->begin(), bytes->end());
+    return true;
+}
+
+bool SaveBannerText() {
+    const auto& t = engine::Machine().BannerText;
+    return ui::replaceFile(BannerFilePath(), ui::Bytes(t.begin(), t.end()));
+}
+
+int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text) {
+    std::string shown = ui::fromWindows1252(text);
+    for (char& c : shown)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' '; // one line only
+    const int gap = ui::textWidth(kStripFont, std::string(25, ' '));
+    int width = gap + int(ui::roundHalfEven(ui::textWidth(kStripFont, shown)));
+    // Cut a text too wide for a 16-bit strip at a character boundary.
+    while (width > kMaxStripWidth && !shown.empty()) {
+        std::size_t cut = shown.size() - std::min<std::size_t>(shown.size(), 64);
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown.resize(cut);
+        width = gap + ui::textWidth(kStripFont, shown);
+    }
+    engine::Machine().BannerFlag = 1;
+    strip.resize(std::max(width, 1), kBandHeight, Palette(9));
+    ui::drawText(strip, 13, 3, shown, kStripFont, Palette(shadowColour));
+    ui::drawText(strip, 12, 2, shown, kStripFont, Palette(faceColour));
+    return width;
+}
+
+Banner::Banner(ui::Picture& band) : band_(band) {
+    timer.setInterval(1500);
+    timer.onTimer = [this] { Tick(); };
+}
+
+int Banner::stripWidth() const { return Graphics().Banner.width(); }
+
+void Banner::Tick() {
+    auto& m = engine::Machine();
+    ui::Picture& strip = Graphics().Banner;
+    if (m.BannerFlag == 0) {
+        BuildBannerStrip(strip, 11, 0, m.BannerText);
+        timer.setInterval(80);
+    }
+    const int w = strip.width();
+    BannerOffset += 10;
+    while (BannerOffset >= w) BannerOffset -= w;
+    // Copy the strip from the offset and keep tiling it until the band is full,
+    // so a strip narrower than the band never leaves garbage.
+    int x = 0, from = BannerOffset;
+    while (x < kBandWidth) {
+        int piece = std::min(w - from, kBandWidth - x);
+        ui::blit(band_, x, 0, piece, kBandHeight, strip, from, 0);
+        x += piece;
+        from = 0;
+    }
+    if (onDrawn) onDrawn();
+}
+
+void Banner::Clear() {
+    timer.setEnabled(false);
+    for (int x = 0; x <= kBandWidth; x += 10) ui::blit(band_, x, 0, 10, kBandHeight, Graphics().BlankSpace, 0, 0);
+    if (onDrawn) onDrawn();
+}
+
+void Banner::Start(int firstInterval) {
+    timer.setInterval(firstInterval);
+    timer.setEnabled(true);
+}
+
+} // namespace display

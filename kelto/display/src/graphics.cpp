@@ -1,0 +1,50 @@
+#include "display/graphics.h"
+
+#include "display/drawing.h"
+
+#include <QtCore/qglobal.h>
+#include <string>
+
+// Resources of a static library must be registered by name before first use.
+static void initKeltoResources() { Q_INIT_RESOURCE(kelto); }
+
+namespace display {
+
+namespace {
+
+ui::Picture picture(const char* name, int w, int h, ui::Rgb fallback) {
+    ui::Picture p = ui::Picture::load(std::string(":/kelto/") + name);
+    // A missing picture must not crash the machine: show a plain cell instead.
+    if (p.isNull() || p.width() != w || p.height() != h) return ui::Picture(w, h, fallback);
+    return p;
+}
+
+GraphicsStore load() {
+    initKeltoResources();
+    GraphicsStore g;
+    const ui::Rgb blue = Palette(9);
+    g.SymbolSheet = picture("symbols64.png", 256, 192, Palette(15));
+    g.IconSheet = picture("symbols32.png", 128, 96, blue);
+    g.Digits = picture("digits.png", 188, 147, Palette(0));
+    g.Coins = picture("coins.png", 62, 105, Palette(7));
+    g.Banner = ui::Picture(65, 20, blue);
+    g.BlankSpace = ui::Picture(32, 32, blue);
+    const char* states[3] = {"0", "1", "2"};
+    for (int i = 0; i < 3; ++i) {
+        g.spin[i] = picture((std::string("spin") + states[i] + ".png").c_str(), 127, 75, Palette(7));
+        g.Bet1[i] = picture((std::string("bet1_") + states[i] + ".png").c_str(), 127, 75, Palette(7));
+        g.Bet8[i] = picture((std::string("bet8_") + states[i] + ".png").c_str(), 127, 75, Palette(7));
+    }
+    g.Logo = picture("logo.png", 107, 118, Palette(0));
+    g.Icon = picture("icon32.png", 32, 32, blue);
+    return g;
+}
+
+} // namespace
+
+GraphicsStore& Graphics() {
+    static GraphicsStore store = load();
+    return store;
+}
+
+} // namespace display

@@ -1,0 +1,128 @@
+#include "display/payoffs_window.h"
+
+#include "display/drawing.h"
+#include "display/graphics.h"
+#include "engine/machine_state.h"
+#include "engine/settle.h"
+#include "engine/strips.h"
+#include "ui/numbers.h"
+
+namespace display {
+
+using engine::Machine;
+
+namespace {
+const int kNumberColours[8] = {12, 9, 10, 11, 14, 2, 13, 6};
+const ui::Font kPanelFont{"MS Sans Serif", 8, true};
+ui::Font bold(double points) { return ui::Font{"MS Sans Serif", points, true}; }
+} // namespace
+
+std::string PayoffsCaption() {
+    const auto& m = Machine();
+    return engine::TrimRight(m.ProgramInfo.Title) + " -- Spin #" + ui::formatNumber(m.SpinCount, "###,##0") +
+           " Results";
+}
+
+PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
+    setBackground(Palette(7));
+    setBorder(ui::Border::FixedDialog, false, true);
+    setCaption(PayoffsCaption());
+    font = bold(8.25);
+    new ui::Frame(this, 336, 320, 233, 81);
+    double_ = new ui::Button(this, 344, 336, 105, 57, "&Double");
+    double_->setFont(ui::Font{"MS Sans Serif", 12, false});
+    double_->onClick = [this] { Double(); };
+    take_ = new ui::Button(this, 456, 336, 105, 57, "&Take");
+    take_->setFont(ui::Font{"MS Sans Serif", 12, false});
+    take_->setDefault(true);
+    take_->onClick = [this] { Take(); };
+    take_->setFocus();
+
+    const auto& m = Machine();
+    if (m.PayoffsLeft <= 0) centreOnScreen();
+    else moveTo(ui::twips(m.PayoffsLeft), ui::twips(m.PayoffsTop));
+    timer.setInterval(1000);
+    timer.onTimer = [this] { TimerTick(); };
+    timer.setEnabled(true);
+}
+
+void PayoffsWindow::rememberPosition() {
+    auto& m = Machine();
+    m.PayoffsLeft = position().x() * 15;
+    m.PayoffsTop = position().y() * 15;
+}
+
+void PayoffsWindow::Take() {
+    if (done_) return;
+    done_ = true;
+    timer.setEnabled(false);
+    engine::TakeWin();
+    rememberPosition();
+    hide();
+}
+
+void PayoffsWindow::Double() {
+    if (done_) return;
+    done_ = true;
+    timer.setEnabled(false);
+    if (onDouble) onDouble();
+    else engine::TakeWin(); // without a card game the win is simply taken
+    rememberPosition();
+    hide();
+}
+
+void PayoffsWindow::TimerTick() {
+    const auto& m = Machine();
+    if (m.AutoSpinOn == 1 && (m.WinStopValue == 0 || double(m.WinStopValue) > double(m.SpinWin))) {
+        timer.setEnabled(false);
+        Take();
+    }
+}
+
+bool PayoffsWindow::onCloseRequest() {
+    Take();
+    return true;
+}
+
+void PayoffsWindow::onPaint() {
+    ui::Picture& s = surface();
+    const auto& m = Machine();
+    s.fill(background());
+    PrintEmbossedText(s, 164, 4, 15, 0, 7, "Your Winnings", bold(24));
+    for (int i = 0; i < 8; ++i) {
+        const int c = i / 4, r = i % 4;
+        const int x1 = 300 * c + 10, y1 = 50 * r + 52, x2 = 300 * c + 266, y2 = 50 * r + 90;
+        DrawSunkenFrame(s, x1, y1, x2, y2);
+        ui::fillRect(s, x1, y1, x2, y2, Palette(9));
+        const bool pays = m.LinePayout[i] > 0;
+        if (pays) {
+            std::string number = ui::formatNumber(i + 1, "0");
+            // Centred by the width in the machine window's small panel font, as it always was.
+            int x = 300 * c + 20 - int(ui::roundHalfEven(ui::textWidth(kPanelFont, number) / 2.0));
+            PrintEmbossedText(s, x, 50 * r + 50, 15, 8, kNumberColours[i], number, bold(24));
+            float amount = ui::f32(double(m.LinePayout[i]) * double(m.CoinValue) * double(m.LineBets[i]));
+            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(amount, "0000.00"),
+                       BlankLeadingZeros);
+            for (int k = 0; k < 3; ++k) {
+                const int w = engine::kPayLines[i][k];
+                const int sym = m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)];
+                ui::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().IconSheet, 32 * (sym % 4),
+                         32 * (sym / 4));
+            }
+        } else {
+            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(0, "0000.00"), BlankAllZeros);
+        }
+    }
+    DrawSunkenFrame(s, 444, 280, 561, 300);
+    DrawDigits(s, 444, 280, m.DigitColor, ui::formatNumber(m.SpinWin, "00000.00"), BlankLeadingZeros);
+    PrintEmbossedText(s, 330, 275, 15, 0, 7, "Total Won:", bold(14));
+    if (m.InFreeSpin == 0) {
+        PrintEmbossedText(s, 5, 320, 15, 0, 7, "Bonus Pool:", bold(18));
+        DrawSunkenFrame(s, 166, 330, 266, 350);
+        double pool = m.PoolNeed < 1 ? double(m.BonusPool) : 0.0;
+        DrawDigits(s, 166, 330, m.DigitColor, ui::formatNumber(pool, "0000.00"), BlankAllZeros);
+    }
+    present();
+}
+
+} // namespace display
