@@ -367,6 +367,8 @@ void SlotsWindow::showPayoffs() {
     auto window = std::make_unique<PayoffsWindow>(this);
     window->onDouble = onDouble;
     window->showModal();
+    // The Payoffs window covered the machine; uncovering it repaints it from the state.
+    RedrawMachine();
 }
 
 std::string SlotsWindow::askWinStopValue() {
