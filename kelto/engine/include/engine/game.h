@@ -1,0 +1,19 @@
+// Start-up and File > New Game.
+#pragma once
+
+namespace engine {
+
+// The start-up steps before the machine window exists: texts, program folder,
+// defaults and the tick sound.
+void StartUp();
+// The engine's part of the machine window's load: New Game, the 25 cent coin,
+// the normal button faces and the resting wheel frame. The window itself starts
+// the banner and centres itself.
+void MachineWindowLoaded();
+
+void NewGame();
+void SetProgramInfo();
+void StartNewGame();
+void ResetGameState();
+
+} // namespace engine

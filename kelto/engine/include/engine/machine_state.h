@@ -1,0 +1,110 @@
+// The slot machine's one process-wide state record. Every routine of the
+// machine, its windows, the saved games and the card game read and write these
+// fields directly; there is no other model layer.
+#pragma once
+
+#include "ui/files.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+constexpr int kWheelCount = 9;
+constexpr int kLineCount = 8;
+constexpr int kStripCount = 3;
+constexpr int kStripPositions = 20;
+constexpr int kFrameCount = 131;    // frames 0..129 move, 130 is the resting picture
+constexpr int kRestingFrame = 130;
+
+// Three fixed-length, space-padded texts; users trim the trailing spaces.
+struct ProgramInfoRecord {
+    std::string Title;      // 30 characters
+    std::string ShortName;  // 30 characters
+    std::string FilePrefix; // 8 characters
+};
+
+// Coordinates of one wheel in one frame of the spin schedule.
+enum SpinCoordinate { FrameX = 0, FrameY = 1, FrameOffset = 2 };
+
+// Default member values are the start-up values.
+struct MachineState {
+    // Money and wager (float32 dollars; expressions are formed in double and
+    // stored through ui::f32).
+    float Credits = 1000;
+    float CreditsIn = 1000;
+    float Wager = 0;
+    float LastWager = 0;
+    float CoinValue = 0.25f;
+    std::string CoinValueText = "25\u00a2";
+    float MaxWager = 16;
+    float SpinWin = 0;
+    float BonusPool = 0;
+
+    // Spin results and bonus progress.
+    std::int32_t SpinCount = 0;
+    std::array<std::int16_t, kWheelCount> WheelStops{};
+    std::array<std::int16_t, kLineCount> LineBets{};
+    std::array<std::int16_t, kLineCount> LinePayout{};
+    std::int16_t StarsOnScreen = 0;
+    std::int16_t BonusNeedA = 1; // watermelon lines still needed
+    std::int16_t BonusNeedB = 3; // grapes lines still needed
+    std::int16_t BonusNeedC = 2; // apple lines still needed
+    std::int16_t PoolNeed = 3;   // bolt lines still needed; may go below 0 within a spin
+    std::int16_t FreeSpinsLeft = 0;
+    std::int16_t InFreeSpin = 0;
+
+    // Tables.
+    std::array<std::array<std::int16_t, kStripCount>, kStripPositions> WheelStrips{}; // [position][strip]
+    std::array<std::int16_t, 9> LinePayTable{};
+    std::array<std::int16_t, 5> FreeSpinLinePays{};
+    std::array<std::array<std::array<std::int16_t, kFrameCount>, 3>, kWheelCount> SpinFrames{}; // [wheel][coordinate][frame]
+
+    // Modes and options.
+    std::int16_t SpinReady = 1;
+    std::int16_t AutoSpinOn = 0;
+    std::int16_t AutoSpinCount = 0;
+    std::int32_t WinStopValue = 0;
+    std::int16_t SoundOn = 1;
+    std::int16_t SpinSpeed = 25;
+    std::int16_t PayLinesShown = 1;
+    std::int16_t DigitColor = 2;
+
+    // Statistics.
+    float TotalBets = 0;
+    float StatFreeSpinWon = 0;
+    float StatPoolWon = 0;
+    float CardGameNet = 0;
+    float StatReserved = 0;
+
+    // Where the player left the Payoffs window, in twips; a left of 0 or less centres it.
+    std::int32_t PayoffsLeft = 0;
+    std::int32_t PayoffsTop = 0;
+
+    // Texts, paths and identity.
+    std::string AppPath;
+    std::string CrLf = "\r\n";
+    std::string ProgramName;
+    std::string ProgramVersion;
+    std::string ProgramBlurb;
+    ProgramInfoRecord ProgramInfo;
+    ui::Bytes TickSoundData;
+    std::array<std::string, 4> SoundNames; // used as 1..3
+
+    // Kept here for the banner and the Load dialog, which own them.
+    std::string BannerText;
+    std::string BannerSource;
+    std::int16_t BannerFlag = 0;
+    std::int16_t LoadSlot = -1;
+};
+
+// The one record of the process.
+MachineState& Machine();
+// Puts the record back to its start-up values (tests, and a fresh start).
+void ResetMachine();
+
+// `text` without its trailing blanks, as every user of ProgramInfo reads it.
+std::string TrimRight(const std::string& text);
+
+} // namespace engine

@@ -1,0 +1,57 @@
+// What the engine needs from the machine window and its modal windows. The
+// display implements it; tests implement it with a scripted fake.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class MachineButton { Spin = 0, Bet1 = 1, Bet8 = 2 };
+enum class ButtonFace { Normal = 0, Pressed = 1, Dimmed = 2 };
+enum class MessageIcon { Exclamation, Information };
+
+class MachineView {
+public:
+    virtual ~MachineView() = default;
+
+    // Readouts of the machine window, drawn from the machine state.
+    virtual void drawStatusPanel() = 0;
+    virtual void drawLineBets() = 0; // the coin stacks; LineBets is already up to date
+    virtual void drawSpinCount() = 0;
+    // Copies the nine wheel windows of SpinFrames frame `frame` from the strip pictures.
+    virtual void drawSpinFrame(int frame) = 0;
+
+    // Lets the window system handle pending events in the middle of a spin.
+    virtual void processEvents() = 0;
+    virtual bool isMinimized() const = 0;
+
+    // The File, Options, Bank and Help menus (Auto Play is never disabled).
+    virtual void setMenusEnabled(bool enabled) = 0;
+    // The three machine buttons.
+    virtual void setButtonsEnabled(bool enabled) = 0;
+    virtual void setButtonFace(MachineButton button, ButtonFace face) = 0;
+    virtual void showBonusSpinLabel(bool shown) = 0; // "Bonus Spin" in yellow
+    virtual void setAutoSpinTicked(bool ticked) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+
+    // Banner: reload its text (at New Game), stop and blank it (a spin starts),
+    // restart it if Options > Banner > On is ticked (a Spin press ends).
+    virtual void loadBannerText() = 0;
+    virtual void clearBanner() = 0;
+    virtual void restartBannerIfOn() = 0;
+
+    // Modal windows.
+    virtual void showMessage(const std::string& title, const std::string& text,
+                             MessageIcon icon) = 0;
+    // The Payoffs window; its Take calls TakeWin(), its Double the card game.
+    virtual void showPayoffs() = 0;
+    // The Win Stop Value dialog; returns the text typed in its box.
+    virtual std::string askWinStopValue() = 0;
+};
+
+// The window the engine talks to. Without one set, a silent stand-in is used
+// that never minimizes, answers "0" and takes every win.
+MachineView& View();
+void SetMachineView(MachineView* view); // nullptr restores the stand-in
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// The outcome and motion of a spin: ComputeSpin fixes every stop and writes the
+// whole frame schedule before anything moves; PlaySpinAnimation replays it.
+#pragma once
+
+namespace engine {
+
+// Frame at which wheel `wheel` comes to rest (33, 45, ..., 129).
+constexpr int StopFrame(int wheel) { return 12 * wheel + 33; }
+bool IsStopFrame(int frame);
+
+// Left, top of wheel `wheel`'s window on the machine window.
+constexpr int WheelX(int wheel) { return 170 + 80 * (wheel % 3); }
+constexpr int WheelY(int wheel) { return 67 + 112 * (wheel / 3); }
+
+// Frame 130 as the machine window shows it before the first spin.
+void SetRestingFrame();
+
+// Reseeds, counts the spin, draws the nine stops and writes SpinFrames 0..130
+// and WheelStops.
+void ComputeSpin();
+
+// Dims the buttons, draws frames 0..130 paced by the clock with a tick at each
+// wheel stop, restores the buttons and counts the spin for Auto Spin.
+void PlaySpinAnimation();
+
+} // namespace engine

@@ -1,0 +1,50 @@
+// Symbols, the four strip patterns, the wheel-to-strip map, the pay tables and
+// the strip pictures the spin animation copies from.
+#pragma once
+
+#include "ui/picture.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum Symbol : int {
+    Star = 0, Bar, Watermelon, Bolt, Apple, Grapes, AnyBar, Cherries, TripleBar, DoubleBar,
+    Lemon, Blank,
+    SymbolCount
+};
+
+std::string_view SymbolName(int symbol);
+
+// The 40-digit pattern texts, each joined from its four ten-digit pieces.
+std::string RegularPattern(int strip); // strip 0..2
+std::string FreeSpinPattern();
+
+// Strip pattern used by a wheel; any other wheel number gives 0.
+int StripForWheel(int wheel);
+// Symbol shown in the middle of wheel `wheel` when it rests at its WheelStops.
+int SymbolOnWheel(int wheel);
+
+constexpr int kSymbolCell = 64;
+constexpr int kStripPictureWidth = 64;
+constexpr int kStripPictureHeight = 1452;
+constexpr int kStripRepeat = 1320; // 20 positions of 66 rows
+constexpr int kSymbolSheetWidth = 256;
+constexpr int kSymbolSheetHeight = 192;
+
+// The symbol sheet (4 x 3 cells of 64 x 64) and the three strip pictures drawn
+// from it. Without a sheet, BuildWheels fills only the tables.
+struct WheelPictureStore {
+    ui::Picture symbolSheet;
+    std::array<ui::Picture, 3> strips;
+};
+WheelPictureStore& WheelPictures();
+void SetSymbolSheet(const ui::Picture& sheet); // a null picture removes it
+
+// Fills WheelStrips for the current InFreeSpin, the pay tables and, when a
+// symbol sheet is present, the three strip pictures.
+void BuildWheels();
+
+} // namespace engine

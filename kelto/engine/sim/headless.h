@@ -1,0 +1,83 @@
+// A machine without a window, for the simulator and the benchmarks: a
+// reproducible random source, a clock that never sleeps, no sound, and a
+// window that takes every win and counts what happened.
+#pragma once
+
+#include "engine/machine_view.h"
+#include "ui/clock.h"
+#include "ui/random.h"
+#include "ui/sound.h"
+
+#include <cstdint>
+
+namespace sim {
+
+// Reseeds mix a counter instead of the time, so a seed replays a whole run.
+class SeededRandom final : public ui::RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : gen_(seed) {}
+    double next() override { return gen_.next(); }
+    void reseedFromClock() override { gen_.mix(++reseeds_); }
+
+private:
+    ui::MixingRandom gen_;
+    std::uint64_t reseeds_ = 0;
+};
+
+class NoSound final : public ui::SoundPlayer {
+public:
+    void playFile(const std::string&, ui::Wait, ui::Fallback) override {}
+    void playMemory(const ui::Bytes&, ui::Wait, ui::Fallback) override {}
+    void stop() override {}
+};
+
+struct Tally {
+    std::int64_t wins = 0;         // spins with a win (free spins included)
+    std::int64_t freeSpinRuns = 0; // runs of three free spins
+    std::int64_t poolsWon = 0;
+};
+
+class TakingView final : public engine::MachineView {
+public:
+    void drawStatusPanel() override {}
+    void drawLineBets() override {}
+    void drawSpinCount() override {}
+    void drawSpinFrame(int) override {}
+    void processEvents() override {}
+    bool isMinimized() const override { return false; }
+    void setMenusEnabled(bool) override {}
+    void setButtonsEnabled(bool) override {}
+    void setButtonFace(engine::MachineButton, engine::ButtonFace) override {}
+    void showBonusSpinLabel(bool shown) override;
+    void setAutoSpinTicked(bool) override {}
+    void setCaption(const std::string&) override {}
+    void loadBannerText() override {}
+    void clearBanner() override {}
+    void restartBannerIfOn() override {}
+    void showMessage(const std::string&, const std::string&, engine::MessageIcon) override {}
+    void showPayoffs() override;
+    std::string askWinStopValue() override { return "0"; }
+
+    Tally tally;
+};
+
+// Installs the headless pieces for as long as it lives and starts a machine.
+class HeadlessMachine {
+public:
+    explicit HeadlessMachine(std::uint64_t seed);
+    ~HeadlessMachine();
+    HeadlessMachine(const HeadlessMachine&) = delete;
+    HeadlessMachine& operator=(const HeadlessMachine&) = delete;
+
+    // Options > Bet Amount for a coin of 1, 0.5, 0.25, 0.1 or 0.05 dollars.
+    static bool SetCoin(double dollars);
+
+    TakingView view;
+
+private:
+    SeededRandom random_;
+    ui::ManualClock clock_;
+    NoSound sound_;
+};
+
+} // namespace sim

@@ -1,0 +1,99 @@
+// Auto Spin, the Win Stop Value and what the mouse and keys do to the machine
+// buttons.
+#include "engine/cycle.h"
+
+#include "engine/machine_state.h"
+#include "engine/machine_view.h"
+#include "ui/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+void SwitchAutoSpinOff() {
+    auto& m = Machine();
+    View().setAutoSpinTicked(false);
+    m.AutoSpinOn = 0;
+    m.AutoSpinCount = 0;
+}
+
+namespace {
+
+// Pressed pictures show only once there is something to spin.
+bool HasWager() {
+    const auto& m = Machine();
+    return m.Wager > 0 || m.LastWager > 0;
+}
+
+void DimAllButtons() {
+    View().setButtonFace(MachineButton::Spin, ButtonFace::Dimmed);
+    View().setButtonFace(MachineButton::Bet1, ButtonFace::Dimmed);
+    View().setButtonFace(MachineButton::Bet8, ButtonFace::Dimmed);
+}
+
+} // namespace
+
+void ToggleAutoSpin() {
+    auto& m = Machine();
+    if (m.AutoSpinOn == 1) {
+        SwitchAutoSpinOff();
+        return;
+    }
+    View().setAutoSpinTicked(true);
+    m.AutoSpinOn = 1;
+    m.WinStopValue = WinStopValueFromText(View().askWinStopValue());
+    m.AutoSpinCount = 0;
+}
+
+std::int32_t WinStopValueFromText(std::string_view text) {
+    const double v = ui::roundHalfEven(ui::readNumber(text));
+    if (std::isnan(v)) return 0;
+    // Beyond the int32 range the value is clamped: a huge entry still means
+    // "only stop for a huge win".
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    if (v <= lo) return std::numeric_limits<std::int32_t>::min();
+    if (v >= hi) return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(v);
+}
+
+void MachineMouseDown(MachineButton button, bool enabled) {
+    if (enabled && HasWager()) View().setButtonFace(button, ButtonFace::Pressed);
+}
+
+void MachineMouseUp(MachineButton button, bool enabled) {
+    // Spin keeps its pressed face: the spin that follows sets and restores it.
+    if (button == MachineButton::Spin || !enabled || !HasWager()) return;
+    View().setButtonFace(button, ButtonFace::Normal);
+}
+
+std::optional<MachineKey> MachineKeyForCode(int virtualKey) {
+    if (virtualKey == 13) return MachineKey::Enter;
+    if (virtualKey == 66 || virtualKey == 92) return MachineKey::Bet1;
+    return std::nullopt;
+}
+
+bool MachineKeyDown(MachineKey key, KeyTarget target, bool bet8Enabled) {
+    if (target == KeyTarget::MachineWindow && !bet8Enabled) return false;
+    if (key == MachineKey::Enter) {
+        if (HasWager()) View().setButtonFace(MachineButton::Spin, ButtonFace::Pressed);
+        return true;
+    }
+    View().setButtonFace(MachineButton::Bet1, ButtonFace::Pressed);
+    return true;
+}
+
+bool MachineKeyRelease(MachineKey key, KeyTarget target, bool bet8Enabled) {
+    if (target == KeyTarget::MachineWindow && !bet8Enabled) return false;
+    if (key == MachineKey::Enter) {
+        if (target == KeyTarget::PictureStore && HasWager()) DimAllButtons();
+        MachineButtonClick(0);
+        return true;
+    }
+    View().setButtonFace(MachineButton::Bet1, ButtonFace::Normal);
+    MachineButtonClick(1);
+    return true;
+}
+
+} // namespace engine

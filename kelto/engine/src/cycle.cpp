@@ -1,0 +1,152 @@
+// Bets and the spin cycle: from a button click to the settled result, with the
+// free spins and the Auto Spin chain.
+#include "engine/cycle.h"
+
+#include "engine/cues.h"
+#include "engine/machine_state.h"
+#include "engine/machine_view.h"
+#include "engine/settle.h"
+#include "engine/spin.h"
+#include "engine/strips.h"
+#include "ui/numbers.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAutoSpinLimit = 200;
+const char* const kWagerNotAllowed = "Wager Not Allowed";
+
+void Refuse(const std::string& title, const std::string& text) {
+    View().showMessage(title, text, MessageIcon::Exclamation);
+}
+
+void Bet(int coins) {
+    auto& m = Machine();
+    const float amount = ui::f32(double(m.CoinValue) * coins);
+    if (ui::f32(double(m.Wager) + amount) > ui::f32(double(m.MaxWager) + 0.001)) {
+        Refuse(kWagerNotAllowed,
+               "You cannot wager more than 64 coins at a time.  At the current coin value of " +
+                   m.CoinValueText + ", your maximum bet is $" +
+                   ui::formatNumber(m.MaxWager, "#0.00") + ".");
+        return;
+    }
+    if (m.Credits < amount) {
+        Refuse(kWagerNotAllowed, "You cannot wager more credits than you have!");
+        return;
+    }
+    PlayBetSound();
+    m.Wager = ui::f32(double(m.Wager) + amount);
+    m.Credits = ui::f32(double(m.Credits) - amount);
+    m.TotalBets = ui::f32(double(m.TotalBets) + amount);
+    View().drawStatusPanel();
+    DrawLineBets();
+    if (m.Wager >= m.MaxWager) MachineButtonClick(0);
+}
+
+// With no coins placed since the last spin, bets the last wager again.
+// False when the spin must not go ahead.
+bool PlaceSpinWager() {
+    auto& m = Machine();
+    if (m.Wager > 0) return true;
+    if (m.LastWager <= 0) {
+        Refuse("No Wager Placed", "Place a bet before spinning!");
+        return false;
+    }
+    if (m.Credits < m.LastWager) {
+        Refuse("Invalid Wager",
+               "Your last wager is more than your available credits!  You need to borrow more "
+               "credits or place a new wager.");
+        if (m.AutoSpinOn == 1) {
+            View().setAutoSpinTicked(false);
+            m.AutoSpinOn = 0;
+            Refuse("Auto Spin Off", "Auto Spin mode turned off due to lack of available "
+                                    "credits.  Maybe you should borrow some credits!");
+        }
+        return false;
+    }
+    m.Wager = m.LastWager;
+    m.Credits = ui::f32(double(m.Credits) - m.Wager);
+    m.TotalBets = ui::f32(double(m.TotalBets) + m.Wager);
+    DrawLineBets();
+    View().drawStatusPanel();
+    return true;
+}
+
+// Free spins earned by the spin just settled run within the same press, on
+// the free-spin strips, at the earning spin's wager and line bets, for free.
+void RunFreeSpins() {
+    auto& m = Machine();
+    while (m.FreeSpinsLeft > 0) {
+        View().showBonusSpinLabel(true);
+        m.FreeSpinsLeft -= 1;
+        m.Wager = m.LastWager;
+        if (m.InFreeSpin != 1) {
+            m.InFreeSpin = 1;
+            BuildWheels();
+        }
+        RunSpin();
+    }
+    View().showBonusSpinLabel(false);
+    if (m.InFreeSpin != 0) {
+        m.InFreeSpin = 0;
+        BuildWheels();
+    }
+}
+
+// A Spin press, and the Auto Spin chain that may follow it; each further
+// spin of the chain is the Spin press's re-bet of the last wager.
+void SpinPress() {
+    auto& m = Machine();
+    bool spun = false;
+    while (PlaceSpinWager()) {
+        spun = true;
+        RunSpin();
+        RunFreeSpins();
+        if (m.AutoSpinOn != 1) break;
+        if (m.AutoSpinCount >= kAutoSpinLimit) {
+            SwitchAutoSpinOff();
+            break;
+        }
+        if (m.SpinReady != 1) break;
+    }
+    if (spun) View().restartBannerIfOn();
+}
+
+} // namespace
+
+void ComputeLineBets() {
+    auto& m = Machine();
+    const auto coins = std::int64_t(ui::roundHalfEven(double(m.Wager) / m.CoinValue));
+    for (int k = 0; k < kLineCount; ++k)
+        m.LineBets[k] = std::int16_t(coins / 8 + (k < coins % 8 ? 1 : 0));
+}
+
+void DrawLineBets() {
+    ComputeLineBets();
+    View().drawLineBets();
+}
+
+void MachineButtonClick(int index) {
+    if (Machine().SpinReady != 1) return;
+    switch (index) {
+    case 0: SpinPress(); break;
+    case 1: Bet(1); break;
+    case 2: Bet(8); break;
+    default: break;
+    }
+}
+
+void RunSpin() {
+    auto& m = Machine();
+    SetMenusEnabled(false);
+    m.LastWager = m.Wager;
+    View().clearBanner();
+    ComputeSpin();
+    View().setButtonsEnabled(false);
+    View().drawSpinCount();
+    PlaySpinAnimation();
+    SettleSpin();
+}
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/game.h"
+
+#include "engine/cues.h"
+#include "engine/machine_state.h"
+#include "engine/machine_view.h"
+#include "engine/spin.h"
+#include "engine/strips.h"
+#include "ui/files.h"
+
+namespace engine {
+
+namespace {
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    std::string padded = text.substr(0, width);
+    padded.resize(width, ' ');
+    return padded;
+}
+
+std::string ProgramFolder() {
+    std::string folder = TrimRight(ui::programFolder());
+    auto first = folder.find_first_not_of(' ');
+    folder = first == std::string::npos ? std::string() : folder.substr(first);
+    // A folder at the root keeps its one separator; others lose a trailing one.
+    if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
+}
+
+const char* const kBlurb =
+    "Kelto is not your grandmother's slot machine!  Kelto is a realistic simulation of the "
+    "new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, "
+    "Kelto has nine separate spinning wheels.  This results in eight separate pay lines.  "
+    "There are also a variety of bonuses that actually bring strategy to slot machine play.";
+
+const char* const kOwnershipNotice = "Kelto Video Slots is written and owned by its authors.";
+
+} // namespace
+
+void StartUp() {
+    auto& m = Machine();
+    m.CrLf = "\r\n";
+    m.AppPath = ProgramFolder();
+    m.PayLinesShown = 1;
+    m.PayoffsLeft = 0;
+    m.PayoffsTop = 0;
+    m.BonusNeedA = 1;
+    m.BonusNeedC = 2;
+    m.BonusNeedB = 3;
+    m.PoolNeed = 3;
+    m.FreeSpinsLeft = 0;
+    m.TotalBets = 0;
+    m.CardGameNet = 0;
+    m.InFreeSpin = 0;
+    m.ProgramName = "Kelto";
+    m.ProgramVersion = "v4.3";
+    m.ProgramBlurb = std::string(kBlurb) + m.CrLf + m.CrLf + kOwnershipNotice;
+    m.SoundOn = 1;
+    m.SpinSpeed = 25;
+    m.Wager = 0;
+    m.LastWager = 0;
+    m.SpinReady = 1;
+    m.TickSoundData = LoadWaveFile("KELTO4.WAV");
+}
+
+void MachineWindowLoaded() {
+    auto& m = Machine();
+    NewGame();
+    m.DigitColor = 2;
+    m.CoinValue = 0.25f;
+    m.MaxWager = 16;
+    m.CoinValueText = "25\u00a2";
+    m.CreditsIn = m.Credits;
+    View().setButtonFace(MachineButton::Spin, ButtonFace::Normal);
+    View().setButtonFace(MachineButton::Bet1, ButtonFace::Normal);
+    View().setButtonFace(MachineButton::Bet8, ButtonFace::Normal);
+    SetRestingFrame();
+}
+
+void NewGame() {
+    SetProgramInfo();
+    StartNewGame();
+    View().setCaption(TrimRight(Machine().ProgramInfo.Title));
+}
+
+void SetProgramInfo() {
+    auto& info = Machine().ProgramInfo;
+    info.Title = PadRight("Kelto Video Slots", 30);
+    info.ShortName = PadRight("Kelto", 30);
+    info.FilePrefix = PadRight("KELTO", 8);
+}
+
+void StartNewGame() {
+    auto& m = Machine();
+    View().loadBannerText();
+    BuildWheels();
+    for (int i = 1; i <= 3; ++i) m.SoundNames[i] = std::string("KELTO") + "ABCDE"[i - 1];
+    ResetGameState();
+    m.BannerFlag = 0;
+}
+
+void ResetGameState() {
+    auto& m = Machine();
+    m.Credits = 1000;
+    m.SpinCount = 0;
+    m.BonusPool = 0;
+    m.CreditsIn = m.Credits;
+    m.PoolNeed = 3;
+    m.BonusNeedC = 2;
+    m.BonusNeedB = 3;
+    m.BonusNeedA = 1;
+    m.FreeSpinsLeft = 0;
+    m.TotalBets = 0;
+    m.CardGameNet = 0;
+    m.InFreeSpin = 0;
+    m.StatPoolWon = 0;
+    m.StatReserved = 0;
+    m.StatFreeSpinWon = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/spin.h"
+
+#include "engine/cues.h"
+#include "engine/machine_state.h"
+#include "engine/machine_view.h"
+#include "ui/clock.h"
+#include "ui/random.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+// Rows the window moves down the strip per frame at braking step e (e >= 2),
+// before the constant 18 the schedule takes off every frame.
+constexpr int BrakingStep(int e) {
+    if (e <= 5) return -32;
+    if (e <= 8) return -16;
+    if (e <= 24) return -8;
+    if (e <= 27) return -4;
+    return -2;
+}
+
+constexpr int kLastStep = 34; // a wheel's own step number at its stop frame
+
+// Rows travelled from the last blur frame up to step e: 924 (14 positions) at
+// e = 34. Every offset stays within one turn of the strip, so adding 1320 once
+// when it goes below 0 is the same as reducing it modulo 1320.
+constexpr std::array<int, kLastStep + 1> kBrakingDrop = [] {
+    std::array<int, kLastStep + 1> drop{};
+    for (int e = 2; e <= kLastStep; ++e) drop[e] = drop[e - 1] - BrakingStep(e) + 18;
+    return drop;
+}();
+static_assert(kBrakingDrop[kLastStep] == 14 * 66);
+
+using WheelFrames = std::array<std::array<std::int16_t, kFrameCount>, 3>;
+constexpr int kLastBlurFrame = 12 * (kWheelCount - 1); // wheel 8 blurs longest
+
+// Positions shown in the blur frames, by wheel and frame. Drawn frame by frame
+// with the wheels inside each frame, the order every script of draws relies on.
+using BlurPositions = std::array<std::array<std::int16_t, kLastBlurFrame + 1>, kWheelCount>;
+
+void DrawBlurPositions(BlurPositions& blur) {
+    auto& random = ui::rng();
+    for (int f = 0; f <= kLastBlurFrame; ++f)
+        for (int w = (f + 11) / 12; w < kWheelCount; ++w)
+            blur[w][f] = std::int16_t(random.next() * 20); // r >= 0: truncation is floor
+}
+
+// One wheel's motion: a fresh centred position in every blur frame, then the
+// braking steps down to its stop, then standing still.
+void ScheduleWheel(WheelFrames& frames, int wheel, const std::array<std::int16_t, kLastBlurFrame + 1>& blur) {
+    auto& offsets = frames[FrameOffset];
+    frames[FrameX].fill(std::int16_t(WheelX(wheel)));
+    frames[FrameY].fill(std::int16_t(WheelY(wheel)));
+    const int lastBlur = 12 * wheel;
+    for (int f = 0; f <= lastBlur; ++f) offsets[f] = std::int16_t(blur[f] * 66 + 36 - 18);
+    const int start = offsets[lastBlur];
+    for (int e = 2; e <= kLastStep; ++e) {
+        const int offset = start - kBrakingDrop[e];
+        offsets[lastBlur + e - 1] = std::int16_t(offset < 0 ? offset + 1320 : offset);
+    }
+    std::fill(offsets.begin() + StopFrame(wheel) + 1, offsets.end(), offsets[StopFrame(wheel)]);
+}
+
+void SetAllFaces(ButtonFace face) {
+    auto& view = View();
+    view.setButtonFace(MachineButton::Spin, face);
+    view.setButtonFace(MachineButton::Bet1, face);
+    view.setButtonFace(MachineButton::Bet8, face);
+}
+
+// Waits for the next frame. Deadlines advance by whole frame intervals so
+// a late frame does not stretch the spin; after a long stall (a modal dialog
+// opened mid-spin) the schedule starts again from the present.
+std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
+    auto& clock = ui::clock();
+    const std::uint32_t deadline = last + std::uint32_t(spinSpeed);
+    clock.sleepUntil(deadline);
+    const std::uint32_t now = clock.tickMs();
+    const std::uint32_t next = deadline + 1;
+    return std::int32_t(now - next) > spinSpeed ? now : next;
+}
+
+} // namespace
+
+bool IsStopFrame(int frame) { return frame >= 33 && frame <= 129 && (frame - 33) % 12 == 0; }
+
+void SetRestingFrame() {
+    for (int w = 0; w < kWheelCount; ++w) {
+        auto& f = Machine().SpinFrames[w];
+        f[FrameX][kRestingFrame] = std::int16_t(WheelX(w));
+        f[FrameY][kRestingFrame] = std::int16_t(WheelY(w));
+        f[FrameOffset][kRestingFrame] = std::int16_t(w % 2 == 1 ? 5 * 66 + 16 : 8 * 66 + 16);
+    }
+}
+
+void ComputeSpin() {
+    auto& m = Machine();
+    ui::rng().reseedFromClock();
+    m.SpinCount += 1;
+    BlurPositions blur;
+    DrawBlurPositions(blur);
+    for (int w = 0; w < kWheelCount; ++w) {
+        ScheduleWheel(m.SpinFrames[w], w, blur[w]);
+        m.WheelStops[w] = std::int16_t(m.SpinFrames[w][FrameOffset][kRestingFrame - 1] / 66);
+    }
+}
+
+void PlaySpinAnimation() {
+    auto& view = View();
+    SetAllFaces(ButtonFace::Dimmed);
+    std::uint32_t t = ui::clock().tickMs();
+    for (int n = 0; n < kFrameCount; ++n) {
+        t = WaitForFrame(t, Machine().SpinSpeed);
+        view.drawSpinFrame(n);
+        if (IsStopFrame(n)) PlayTickSound();
+        view.processEvents();
+    }
+    SetAllFaces(ButtonFace::Normal);
+    auto& m = Machine();
+    if (m.AutoSpinOn == 1) m.AutoSpinCount += 1;
+}
+
+} // namespace engine

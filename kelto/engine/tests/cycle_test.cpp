@@ -1,0 +1,361 @@
+#include "engine/cycle.h"
+#include "engine/machine_state.h"
+#include "engine/settle.h"
+#include "machine_fixture.h"
+#include "ui/numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// All wheels on one position: P = 15 gives stop 1, Lemon on every regular
+// strip, so nothing pays; P = 0 gives stop 6, Bar everywhere.
+constexpr double kAllLemons = (15 + 0.5) / 20;
+constexpr double kAllBars = (0 + 0.5) / 20;
+
+class CycleTest : public enginetest::MachineTest {
+protected:
+    void SetCoin(float value, float maxWager, const char* text) {
+        auto& m = Machine();
+        m.CoinValue = value;
+        m.MaxWager = maxWager;
+        m.CoinValueText = text;
+    }
+    void Click(int index, int times = 1) {
+        for (int i = 0; i < times; ++i) MachineButtonClick(index);
+    }
+};
+
+// ---- bets ----
+
+struct CoinCase {
+    const char* name;
+    float coin;
+    float maxWager;
+    const char* text;
+    int button;
+    int clicks;
+    bool spins; // the last click reaches the maximum and spins by itself
+};
+
+class BetToMaximumTest : public CycleTest, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(BetToMaximumTest, SpinsByItselfOnlyWhenFloat32ReachesTheMaximum) {
+    const auto& c = GetParam();
+    SetCoin(c.coin, c.maxWager, c.text);
+    random.setFallback(kAllLemons);
+    Click(c.button, c.clicks);
+    EXPECT_EQ(Machine().SpinCount, c.spins ? 1 : 0);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coins, BetToMaximumTest,
+    ::testing::Values(CoinCase{"Quarter64Bet1", 0.25f, 16, "25\u00a2", 1, 64, true},
+                      CoinCase{"Quarter8Bet8", 0.25f, 16, "25\u00a2", 2, 8, true},
+                      CoinCase{"Dollar64Bet1", 1, 64, "$1.00", 1, 64, true},
+                      CoinCase{"Dime64Bet1FallsShort", 0.1f, 6.4f, "10\u00a2", 1, 64, false},
+                      CoinCase{"Nickel64Bet1FallsShort", 0.05f, 3.2f, "5\u00a2", 1, 64, false},
+                      CoinCase{"Dime8Bet8", 0.1f, 6.4f, "10\u00a2", 2, 8, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CycleTest, DimeWagerOf64CoinsIsJustBelowTheMaximum) {
+    SetCoin(0.1f, 6.4f, "10\u00a2");
+    Click(1, 64);
+    EXPECT_EQ(Machine().Wager, 6.3999963f);
+    EXPECT_EQ(Machine().MaxWager, 6.4000001f);
+    Click(1);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text,
+              "You cannot wager more than 64 coins at a time.  At the current coin value of "
+              "10\u00a2, your maximum bet is $6.40.");
+}
+
+TEST_F(CycleTest, AcceptedBetMovesMoneyAndRedraws) {
+    auto& m = Machine();
+    Click(2);
+    EXPECT_FLOAT_EQ(m.Wager, 2);
+    EXPECT_FLOAT_EQ(m.Credits, 998);
+    EXPECT_FLOAT_EQ(m.TotalBets, 2);
+    EXPECT_EQ(m.LineBets, (std::array<std::int16_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "linebets"}));
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO3.WAV");
+    EXPECT_EQ(sound.played[0].wait, ui::Wait::Async);
+}
+
+// Every refusal: its title, its exact text and the exclamation icon, with no
+// state changed.
+struct RefusalCase {
+    const char* name;
+    std::function<void(MachineState&)> arrange;
+    int button;
+    const char* title;
+    const char* text;
+};
+
+class RefusalTest : public CycleTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, ShowsTheMessageAndChangesNothing) {
+    const auto& c = GetParam();
+    auto& m = Machine();
+    c.arrange(m);
+    const MachineState before = m;
+    Click(c.button);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].title, c.title);
+    EXPECT_EQ(view.messages[0].text, c.text);
+    EXPECT_EQ(view.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(m.Credits, before.Credits);
+    EXPECT_EQ(m.Wager, before.Wager);
+    EXPECT_EQ(m.TotalBets, before.TotalBets);
+    EXPECT_EQ(m.SpinCount, before.SpinCount);
+    EXPECT_EQ(m.AutoSpinOn, before.AutoSpinOn);
+    EXPECT_TRUE(sound.played.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"Bet8PastSixtyFourCoins",
+                    [](MachineState& m) { m.Wager = 15; },
+                    2, "Wager Not Allowed",
+                    "You cannot wager more than 64 coins at a time.  At the current coin value "
+                    "of 25\u00a2, your maximum bet is $16.00."},
+        RefusalCase{"Bet1WithTooFewCredits",
+                    [](MachineState& m) { m.Credits = 0.2f; },
+                    1, "Wager Not Allowed", "You cannot wager more credits than you have!"},
+        RefusalCase{"SpinWithNoWagerEver",
+                    [](MachineState&) {},
+                    0, "No Wager Placed", "Place a bet before spinning!"},
+        RefusalCase{"RebetBeyondCredits",
+                    [](MachineState& m) { m.LastWager = 2; m.Credits = 1.5f; },
+                    0, "Invalid Wager",
+                    "Your last wager is more than your available credits!  You need to borrow "
+                    "more credits or place a new wager."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CycleTest, ClicksAreIgnoredWhileSpinning) {
+    Machine().SpinReady = 0;
+    Click(1);
+    Click(0);
+    EXPECT_EQ(Machine().Wager, 0);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(view.messages.empty());
+}
+
+// ---- spin cycle ----
+
+TEST_F(CycleTest, RunSpinLocksSpinsAndSettles) {
+    Click(2);
+    view.calls.clear();
+    random.setFallback(kAllLemons);
+    Click(0);
+    const std::vector<std::string> head(view.calls.begin(), view.calls.begin() + 4);
+    EXPECT_EQ(head, (std::vector<std::string>{"menus off", "clear banner", "buttons off", "spincount"}));
+    EXPECT_EQ(view.frames.size(), 131u);
+    EXPECT_EQ(view.calls.back(), "restart banner");
+    EXPECT_EQ(TickCues(), 9);
+    auto& m = Machine();
+    EXPECT_FLOAT_EQ(m.LastWager, 2);
+    EXPECT_EQ(m.Wager, 0);
+    EXPECT_EQ(m.SpinReady, 1);
+    EXPECT_EQ(m.SpinCount, 1);
+}
+
+TEST_F(CycleTest, SpinWithoutNewBetRebetsTheLastWager) {
+    auto& m = Machine();
+    random.setFallback(kAllLemons);
+    Click(2);
+    Click(0);
+    EXPECT_FLOAT_EQ(m.Credits, 998);
+    Click(0);
+    EXPECT_FLOAT_EQ(m.Credits, 996);
+    EXPECT_FLOAT_EQ(m.TotalBets, 4);
+    EXPECT_EQ(m.SpinCount, 2);
+}
+
+TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
+    auto& m = Machine();
+    m.BonusNeedA = 0;
+    m.BonusNeedC = 0;
+    m.BonusNeedB = 1;
+    Click(1, 3); // 75 cents on lines 0..2
+    // Top row of grapes completes the bonus; the free spins then show blanks.
+    ScriptGrid("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon");
+    random.setFallback((0 + 14 + 0.5) / 20); // stop 0: Blank on the free-spin strip
+    std::vector<float> freeSpinWagers;
+    std::vector<int> freeSpinMode;
+    view.onFrame = [&](int frame) {
+        if (frame == 0) {
+            freeSpinWagers.push_back(m.Wager);
+            freeSpinMode.push_back(m.InFreeSpin);
+        }
+    };
+    const float creditsAfterBet = m.Credits;
+    Click(0);
+    EXPECT_EQ(m.SpinCount, 4);
+    EXPECT_EQ(freeSpinMode, (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_EQ(freeSpinWagers, (std::vector<float>(4, 0.75f)));
+    EXPECT_FLOAT_EQ(m.TotalBets, 0.75f) << "free spins cost nothing";
+    EXPECT_FLOAT_EQ(m.Credits, creditsAfterBet + 12 * 0.25f);
+    EXPECT_EQ(m.FreeSpinsLeft, 0);
+    EXPECT_EQ(m.InFreeSpin, 0);
+    EXPECT_EQ(m.WheelStrips[8][0], Star) << "regular strips are back";
+    EXPECT_EQ(view.count("bonus label"), 3);
+    EXPECT_EQ(view.calls.back(), "restart banner");
+    EXPECT_EQ(view.calls[view.calls.size() - 2], "no bonus label");
+    // The next press bets the wager of the spin that earned them.
+    random.setFallback(kAllLemons);
+    Click(0);
+    EXPECT_FLOAT_EQ(m.TotalBets, 1.5f);
+    EXPECT_EQ(m.LastWager, 0.75f);
+}
+
+// ---- Auto Spin ----
+
+TEST_F(CycleTest, AutoSpinToggleAsksForTheWinStopValue) {
+    auto& m = Machine();
+    view.winStopAnswer = " 250.5 dollars";
+    m.AutoSpinCount = 7;
+    ToggleAutoSpin();
+    EXPECT_EQ(m.AutoSpinOn, 1);
+    EXPECT_EQ(m.WinStopValue, 250);
+    EXPECT_EQ(m.AutoSpinCount, 0);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"auto ticked", "win stop dialog"}));
+    EXPECT_EQ(m.SpinCount, 0) << "switching on does not spin";
+    m.AutoSpinCount = 3;
+    ToggleAutoSpin();
+    EXPECT_EQ(m.AutoSpinOn, 0);
+    EXPECT_EQ(m.AutoSpinCount, 0);
+    EXPECT_EQ(view.calls.back(), "auto unticked");
+}
+
+TEST_F(CycleTest, AutoSpinStopsAfter200Spins) {
+    auto& m = Machine();
+    ToggleAutoSpin();
+    random.setFallback(kAllBars); // every spin wins; the fake Payoffs window takes
+    Click(1);
+    view.calls.clear();
+    Click(0);
+    EXPECT_EQ(m.SpinCount, 200);
+    EXPECT_EQ(m.AutoSpinOn, 0);
+    EXPECT_EQ(m.AutoSpinCount, 0);
+    EXPECT_EQ(view.count("auto unticked"), 1);
+    EXPECT_EQ(view.count("restart banner"), 1) << "the banner restarts once the chain ends";
+    EXPECT_EQ(view.payoffsShown, 200);
+}
+
+TEST_F(CycleTest, AutoSpinStopsWhenCreditsRunShort) {
+    auto& m = Machine();
+    ToggleAutoSpin();
+    m.Credits = 5;
+    random.setFallback(kAllLemons);
+    Click(2); // $2.00 bet, $3.00 left: one re-bet is covered, the next is not
+    view.calls.clear();
+    Click(0);
+    EXPECT_EQ(m.SpinCount, 2);
+    EXPECT_FLOAT_EQ(m.Credits, 1);
+    EXPECT_EQ(m.AutoSpinOn, 0);
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[0].title, "Invalid Wager");
+    EXPECT_EQ(view.messages[1].title, "Auto Spin Off");
+    EXPECT_EQ(view.messages[1].text,
+              "Auto Spin mode turned off due to lack of available credits.  Maybe you should "
+              "borrow some credits!");
+    EXPECT_EQ(view.messages[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(view.count("auto unticked"), 1);
+    EXPECT_EQ(view.calls.back(), "restart banner");
+}
+
+TEST_F(CycleTest, AutoSpinSwitchedOffMidSpinEndsTheChainAfterThatSpin) {
+    auto& m = Machine();
+    ToggleAutoSpin();
+    random.setFallback(kAllLemons);
+    Click(1);
+    view.onFrame = [&](int frame) {
+        if (m.SpinCount == 3 && frame == 60) ToggleAutoSpin();
+    };
+    Click(0);
+    EXPECT_EQ(m.SpinCount, 3);
+    EXPECT_EQ(m.AutoSpinOn, 0);
+    EXPECT_EQ(m.SpinReady, 1);
+}
+
+TEST_F(CycleTest, AutoSpinOnDuringASpinStartsTheChainWithThatSpin) {
+    auto& m = Machine();
+    random.setFallback(kAllLemons);
+    Click(1);
+    view.onFrame = [&](int frame) {
+        if (m.SpinCount == 1 && frame == 10) ToggleAutoSpin();
+        if (m.SpinCount == 4 && frame == 10) ToggleAutoSpin();
+    };
+    Click(0);
+    EXPECT_EQ(m.SpinCount, 4);
+}
+
+// ---- Win Stop Value text ----
+
+struct WinStopCase {
+    const char* name;
+    const char* text;
+    std::int32_t value;
+};
+
+class WinStopTextTest : public ::testing::TestWithParam<WinStopCase> {};
+
+TEST_P(WinStopTextTest, ReadsTheNumberAtTheStart) {
+    EXPECT_EQ(WinStopValueFromText(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WinStopTextTest,
+    ::testing::Values(WinStopCase{"Zero", "0", 0}, WinStopCase{"Plain", "1000", 1000},
+                      WinStopCase{"ThousandsCommaStopsTheNumber", "1,000", 1},
+                      WinStopCase{"NotANumber", "abc", 0}, WinStopCase{"Empty", "", 0},
+                      WinStopCase{"HalfToEvenDown", "2.5", 2}, WinStopCase{"HalfToEvenUp", "3.5", 4},
+                      WinStopCase{"Blanks", "  42  ", 42}, WinStopCase{"Negative", "-7", -7},
+                      WinStopCase{"LargestInt32", "2147483647", 2147483647},
+                      WinStopCase{"ClampedHigh", "99999999999", 2147483647},
+                      WinStopCase{"ClampedLow", "-99999999999", -2147483647 - 1},
+                      WinStopCase{"HugeDigits", "9999999999999999999999999999999999999999", 2147483647}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- buttons and keys ----
+
+TEST_F(CycleTest, PressedFacesNeedAWagerAndAnEnabledButton) {
+    MachineMouseDown(MachineButton::Bet1, true);
+    EXPECT_TRUE(view.calls.empty()) << "no wager was ever placed";
+    Machine().LastWager = 1;
+    MachineMouseDown(MachineButton::Bet1, false);
+    EXPECT_TRUE(view.calls.empty());
+    MachineMouseDown(MachineButton::Bet1, true);
+    MachineMouseUp(MachineButton::Bet1, true);
+    MachineMouseDown(MachineButton::Spin, true);
+    MachineMouseUp(MachineButton::Spin, true);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"face 1 1", "face 1 0", "face 0 1"}));
+}
+
+TEST_F(CycleTest, KeysBetAndSpin) {
+    EXPECT_EQ(MachineKeyForCode(66), MachineKey::Bet1);
+    EXPECT_EQ(MachineKeyForCode(92), MachineKey::Bet1);
+    EXPECT_EQ(MachineKeyForCode(13), MachineKey::Enter);
+    EXPECT_FALSE(MachineKeyForCode(67).has_value());
+
+    EXPECT_FALSE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, false));
+    EXPECT_TRUE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, true));
+    EXPECT_TRUE(MachineKeyRelease(MachineKey::Bet1, KeyTarget::MachineWindow, true));
+    EXPECT_FLOAT_EQ(Machine().Wager, 0.25f);
+
+    random.setFallback(kAllLemons);
+    view.calls.clear();
+    EXPECT_TRUE(MachineKeyDown(MachineKey::Enter, KeyTarget::PictureStore, false));
+    EXPECT_TRUE(MachineKeyRelease(MachineKey::Enter, KeyTarget::PictureStore, false));
+    EXPECT_EQ(Machine().SpinCount, 1);
+    const std::vector<std::string> head(view.calls.begin(), view.calls.begin() + 4);
+    EXPECT_EQ(head, (std::vector<std::string>{"face 0 1", "face 0 2", "face 1 2", "face 2 2"}));
+}
+
+} // namespace

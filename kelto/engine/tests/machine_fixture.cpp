@@ -1,0 +1,118 @@
+#include "machine_fixture.h"
+
+#include "engine/cycle.h"
+#include "engine/game.h"
+#include "ui/files.h"
+#include "ui/numbers.h"
+
+#include <sstream>
+
+namespace enginetest {
+
+Grid ParseGrid(const std::string& text) {
+    std::string cleaned = text;
+    for (char& c : cleaned)
+        if (c == '/') c = ' ';
+    std::istringstream words(cleaned);
+    Grid grid{};
+    std::string word;
+    int w = 0;
+    while (words >> word) {
+        int code = -1;
+        for (int s = 0; s < engine::SymbolCount; ++s)
+            if (engine::SymbolName(s) == word) code = s;
+        EXPECT_GE(code, 0) << "unknown symbol " << word;
+        if (w < 9) grid[w] = code;
+        ++w;
+    }
+    EXPECT_EQ(w, 9) << text;
+    return grid;
+}
+
+std::array<int, 9> StopsFor(const Grid& grid) {
+    const auto& m = engine::Machine();
+    std::array<int, 9> stops{};
+    for (int w = 0; w < 9; ++w) {
+        int found = -1;
+        for (int k = 0; k < 20 && found < 0; ++k)
+            if (m.WheelStrips[k][engine::StripForWheel(w)] == grid[w]) found = k;
+        EXPECT_GE(found, 0) << "wheel " << w << " has no " << engine::SymbolName(grid[w]);
+        stops[w] = found < 0 ? 0 : found;
+    }
+    return stops;
+}
+
+void MachineTest::SetUp() {
+    engine::ResetMachine();
+    ui::setRng(&random);
+    ui::setClock(&clock);
+    ui::setSoundPlayer(&sound);
+    ui::setProgramFolder("/nonexistent/kelto-engine-test");
+    engine::SetMachineView(&view);
+    engine::SetSymbolSheet(ui::Picture());
+    engine::StartUp();
+    engine::MachineWindowLoaded();
+    view.calls.clear();
+}
+
+void MachineTest::TearDown() {
+    engine::SetMachineView(nullptr);
+    ui::setSoundPlayer(nullptr);
+    ui::setClock(nullptr);
+    ui::setRng(nullptr);
+    ui::setProgramFolder("");
+    engine::SetSymbolSheet(ui::Picture());
+}
+
+void MachineTest::ScriptStops(const std::array<int, 9>& stops) {
+    // Wheel w draws in frames 0..12w (frames outer, wheels inner); the draw of
+    // its last blur frame P decides its stop k = (P - 14) mod 20.
+    for (int f = 0; f < 130; ++f)
+        for (int w = 0; w < 9; ++w)
+            if (f <= 12 * w) random.push(f == 12 * w ? DrawFor((stops[w] + 14) % 20) : 0.0);
+}
+
+void MachineTest::ScriptGrid(const std::string& grid, int settleDraws) {
+    ScriptStops(StopsFor(ParseGrid(grid)));
+    for (int i = 0; i < settleDraws; ++i) random.push(0.0);
+}
+
+void MachineTest::ShowGrid(const std::string& grid) {
+    auto stops = StopsFor(ParseGrid(grid));
+    for (int w = 0; w < 9; ++w) engine::Machine().WheelStops[w] = std::int16_t(stops[w]);
+}
+
+void MachineTest::SetWagerCoins(int coins) {
+    auto& m = engine::Machine();
+    m.Wager = ui::f32(double(m.CoinValue) * coins);
+    engine::ComputeLineBets();
+}
+
+namespace {
+int CountCues(const ui::RecordingSoundPlayer& sound, const std::vector<std::string>& names) {
+    int n = 0;
+    for (const auto& r : sound.played)
+        for (const auto& name : names)
+            if (!r.path.empty() && r.path.size() >= name.size() &&
+                r.path.compare(r.path.size() - name.size(), name.size(), name) == 0)
+                ++n;
+    return n;
+}
+} // namespace
+
+int MachineTest::LoseCues() const {
+    return CountCues(sound, {"/KELTO0.WAV", "/KELTO1.WAV", "/KELTO2.WAV"});
+}
+
+int MachineTest::WinCues() const {
+    return CountCues(sound, {"/KELTOA.WAV", "/KELTOB.WAV", "/KELTOC.WAV"});
+}
+
+int MachineTest::TickCues() const {
+    int n = 0;
+    for (const auto& r : sound.played)
+        if (r.path.empty()) ++n;
+    return n;
+}
+
+} // namespace enginetest

@@ -1,0 +1,53 @@
+// Resets the machine for each test and swaps in the fake window, a scripted
+// random source, a manual clock and a recording sound player.
+#pragma once
+
+#include "engine/machine_state.h"
+#include "engine/strips.h"
+#include "fake_view.h"
+#include "ui/clock.h"
+#include "ui/random.h"
+#include "ui/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace enginetest {
+
+using Grid = std::array<int, 9>; // symbols of wheels 0..8
+
+// "Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon" -> symbols by wheel.
+Grid ParseGrid(const std::string& text);
+// Stops that show `grid` on the strips now in WheelStrips.
+std::array<int, 9> StopsFor(const Grid& grid);
+
+// Draw that makes floor(r * 20) give position P.
+inline double DrawFor(int position) { return (position + 0.5) / 20.0; }
+
+class MachineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Scripts the 441 draws of one ComputeSpin so the wheels stop at `stops`.
+    void ScriptStops(const std::array<int, 9>& stops);
+    // As ScriptStops, for the stops showing `grid`, plus `settleDraws` extra
+    // draws of 0 for the sound chosen by the settlement.
+    void ScriptGrid(const std::string& grid, int settleDraws = 1);
+    // Places the stops directly (no spin) and sets the wager in coins.
+    void ShowGrid(const std::string& grid);
+    void SetWagerCoins(int coins);
+
+    int LoseCues() const;
+    int WinCues() const;
+    int TickCues() const;
+
+    FakeView view;
+    ui::ScriptedRandom random;
+    ui::ManualClock clock;
+    ui::RecordingSoundPlayer sound;
+};
+
+} // namespace enginetest

@@ -1,0 +1,246 @@
+#include "engine/cycle.h"
+#include "engine/machine_state.h"
+#include "engine/settle.h"
+#include "engine/strips.h"
+#include "machine_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// ---- line classes ----
+
+struct LineCase {
+    const char* name;
+    int s1, s2, s3;
+    int expectedClass; // -1 for no win
+};
+
+class RegularLineClassTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(RegularLineClassTest, FirstMatchingClass) {
+    const auto& c = GetParam();
+    EXPECT_EQ(RegularLineClass(c.s1, c.s2, c.s3), c.expectedClass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RegularLineClassTest,
+    ::testing::Values(LineCase{"ThreeStars", Star, Star, Star, 0},
+                      LineCase{"StarBarStarIsBarsNotStars", Star, Bar, Star, 1},
+                      LineCase{"TwoStarsStandInForWatermelon", Star, Watermelon, Star, 2},
+                      LineCase{"Bolts", Bolt, Star, Bolt, 3},
+                      LineCase{"Apples", Apple, Apple, Apple, 4},
+                      LineCase{"Grapes", Grapes, Grapes, Star, 5},
+                      LineCase{"ThreeCherries", Cherries, Cherries, Cherries, 6},
+                      LineCase{"CherriesCherriesLemon", Cherries, Cherries, Lemon, 7},
+                      LineCase{"StarStarLemon", Star, Star, Lemon, 7},
+                      LineCase{"StarLemonLemon", Star, Lemon, Lemon, 8},
+                      LineCase{"CherriesBarBar", Cherries, Bar, Bar, 8},
+                      LineCase{"LemonCherriesCherriesPaysNothing", Lemon, Cherries, Cherries, -1},
+                      LineCase{"LemonStarStarPaysNothing", Lemon, Star, Star, -1},
+                      LineCase{"MixedFruit", Apple, Grapes, Apple, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FreeSpinLineClassTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(FreeSpinLineClassTest, FirstMatchingClass) {
+    const auto& c = GetParam();
+    EXPECT_EQ(FreeSpinLineClass(c.s1, c.s2, c.s3), c.expectedClass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FreeSpinLineClassTest,
+    ::testing::Values(LineCase{"ThreeStars", Star, Star, Star, 0},
+                      LineCase{"TripleBars", TripleBar, Star, TripleBar, 1},
+                      LineCase{"DoubleBars", DoubleBar, DoubleBar, Star, 2},
+                      LineCase{"Bars", Bar, Bar, Bar, 3},
+                      LineCase{"MixedBars", Bar, DoubleBar, TripleBar, 4},
+                      LineCase{"BlankBarBarPaysNothing", Blank, Bar, Bar, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- settlement ----
+
+class SettleTest : public enginetest::MachineTest {
+protected:
+    // Settles `grid` with a wager of `coins` coins, as after a spin.
+    void Settle(const std::string& grid, int coins) {
+        ShowGrid(grid);
+        SetWagerCoins(coins);
+        Machine().SpinReady = 0;
+        SettleSpin();
+    }
+};
+
+TEST_F(SettleTest, WorkedExampleTwelveCoinsAt25Cents) {
+    auto& m = Machine();
+    const float creditsBefore = m.Credits;
+    SetWagerCoins(12);
+    EXPECT_EQ(m.LineBets, (std::array<std::int16_t, 8>{2, 2, 2, 2, 1, 1, 1, 1}));
+    Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
+    EXPECT_EQ(m.LinePayout, (std::array<std::int16_t, 8>{0, 50, 0, 0, 0, 1, 0, 0}));
+    EXPECT_FLOAT_EQ(m.SpinWin, 25.25f);
+    EXPECT_EQ(m.StarsOnScreen, 1);
+    EXPECT_FLOAT_EQ(m.BonusPool, 0.75f);
+    EXPECT_EQ(view.payoffsShown, 1);
+    EXPECT_FLOAT_EQ(m.Credits, creditsBefore + 25.25f) << "the fake window takes";
+    EXPECT_EQ(WinCues(), 1);
+    EXPECT_EQ(LoseCues(), 0);
+    // Back to idle.
+    EXPECT_EQ(m.SpinReady, 1);
+    EXPECT_EQ(m.Wager, 0);
+    EXPECT_EQ(view.calls.back(), "buttons on");
+}
+
+TEST_F(SettleTest, StepsRunInOrder) {
+    Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "payoffs", "menus on", "buttons on"}));
+    EXPECT_EQ(random.reseeds(), 1);
+}
+
+TEST_F(SettleTest, LinesWithoutCoinsNeitherPayNorAdvance) {
+    auto& m = Machine();
+    // Three coins: lines 0..2 only. Column 0 (line 3) is watermelons, row 0 is bolts.
+    Settle("Watermelon Lemon Lemon / Watermelon Lemon Lemon / Watermelon Lemon Lemon", 3);
+    EXPECT_EQ(m.LinePayout[3], 0);
+    EXPECT_EQ(m.BonusNeedA, 1);
+    EXPECT_EQ(LoseCues(), 1);
+    EXPECT_EQ(view.payoffsShown, 0);
+}
+
+struct PoolCase {
+    const char* name;
+    int coins;
+    const char* grid;
+    float growth;
+};
+
+class PoolGrowthTest : public SettleTest, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(PoolGrowthTest, GrowsWithStarsFromEightCoins) {
+    const auto& c = GetParam();
+    Settle(c.grid, c.coins);
+    EXPECT_FLOAT_EQ(Machine().BonusPool, c.growth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pool, PoolGrowthTest,
+    ::testing::Values(
+        PoolCase{"SevenCoinsNeverGrow", 7, "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 0},
+        PoolCase{"EightCoinsOnePerLine", 8, "Star Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0.75f},
+        PoolCase{"ThreeStarsEightCoins", 8, "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 2.25f},
+        PoolCase{"NoStars", 64, "Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
+    auto& m = Machine();
+    m.PoolNeed = 1;
+    m.BonusPool = 40;
+    const float credits = m.Credits;
+    float poolSeenByPayoffs = -1;
+    int needSeenByPayoffs = 99;
+    view.onPayoffs = [&] {
+        poolSeenByPayoffs = m.BonusPool;
+        needSeenByPayoffs = m.PoolNeed;
+        TakeWin();
+    };
+    // Rows 0 and 1 are bolt lines (2 coins each at 16 coins).
+    Settle("Bolt Bolt Bolt / Bolt Bolt Bolt / Lemon Lemon Lemon", 16);
+    EXPECT_EQ(needSeenByPayoffs, -1);
+    EXPECT_FLOAT_EQ(poolSeenByPayoffs, 40);
+    EXPECT_FLOAT_EQ(m.SpinWin, 2 * 18 * 0.25f * 2 + 40);
+    EXPECT_FLOAT_EQ(m.Credits, credits + m.SpinWin);
+    EXPECT_EQ(m.PoolNeed, 3);
+    EXPECT_FLOAT_EQ(m.BonusPool, 0);
+    EXPECT_FLOAT_EQ(m.StatPoolWon, 40);
+    EXPECT_EQ(WinCues(), 0) << "the pool cue replaces the win cue";
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO5.WAV");
+    EXPECT_EQ(sound.played[0].wait, ui::Wait::Async);
+}
+
+TEST_F(SettleTest, LastMissingGrapesLineAwardsThreeFreeSpins) {
+    auto& m = Machine();
+    m.BonusNeedA = 0;
+    m.BonusNeedC = 0;
+    m.BonusNeedB = 1;
+    Settle("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
+    EXPECT_EQ(m.FreeSpinsLeft, 3);
+    EXPECT_EQ(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, 6);
+}
+
+TEST_F(SettleTest, BonusCountersStopAtZero) {
+    auto& m = Machine();
+    m.BonusNeedC = 1;
+    // Rows 0..2 apples would take three; only one was needed.
+    Settle("Apple Apple Apple / Apple Apple Apple / Apple Apple Apple", 3);
+    EXPECT_EQ(m.BonusNeedC, 0);
+}
+
+TEST_F(SettleTest, FreeSpinPaysFromItsTableAndCountsTheWin) {
+    auto& m = Machine();
+    m.InFreeSpin = 1;
+    BuildWheels();
+    m.PoolNeed = 1;
+    m.BonusPool = 5;
+    // Row 0: Star Star Star (100); row 1: Bar DoubleBar TripleBar (10); row 2: Blank Bar Bar (0).
+    Settle("Star Star Star / Bar DoubleBar TripleBar / Blank Bar Bar", 3);
+    EXPECT_EQ(m.LinePayout[0], 100);
+    EXPECT_EQ(m.LinePayout[1], 10);
+    EXPECT_EQ(m.LinePayout[2], 0);
+    EXPECT_FLOAT_EQ(m.SpinWin, 110 * 0.25f);
+    EXPECT_FLOAT_EQ(m.StatFreeSpinWon, 110 * 0.25f);
+    EXPECT_FLOAT_EQ(m.BonusPool, 5) << "free spins do not grow the pool";
+}
+
+TEST_F(SettleTest, MinimizedWindowStillTakesTheWin) {
+    auto& m = Machine();
+    view.minimized = true;
+    const float credits = m.Credits;
+    Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
+    EXPECT_EQ(view.payoffsShown, 0);
+    EXPECT_FLOAT_EQ(m.Credits, credits + 25.25f);
+    EXPECT_TRUE(sound.played.empty()) << "no cue while minimized";
+}
+
+TEST_F(SettleTest, MinimizedPoolWinIsCreditedAndBooked) {
+    auto& m = Machine();
+    view.minimized = true;
+    m.PoolNeed = 1;
+    m.BonusPool = 12;
+    const float credits = m.Credits;
+    Settle("Bolt Bolt Bolt / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
+    EXPECT_FLOAT_EQ(m.Credits, credits + 18 * 0.25f + 12);
+    EXPECT_FLOAT_EQ(m.StatPoolWon, 12);
+    EXPECT_EQ(m.PoolNeed, 3);
+}
+
+TEST_F(SettleTest, LosingSpinKeepsCreditsAndPlaysOneLosingCue) {
+    auto& m = Machine();
+    const float credits = m.Credits;
+    random.push(0.7); // floor(0.7 * 3) = 2
+    Settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
+    EXPECT_EQ(m.Credits, credits);
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO2.WAV");
+    EXPECT_EQ(sound.played[0].wait, ui::Wait::Sync);
+    EXPECT_EQ(random.reseeds(), 2) << "settlement and the losing cue each reseed";
+}
+
+TEST_F(SettleTest, WinCueChosenByTheDraw) {
+    random.push(0.5); // floor(0.5 * 3) + 1 = 2 -> KELTOB
+    Settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTOB.WAV");
+    EXPECT_EQ(sound.played[0].wait, ui::Wait::Sync);
+}
+
+TEST_F(SettleTest, SoundOffSilencesTheOutcome) {
+    Machine().SoundOn = 0;
+    Settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
+    Settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
+    EXPECT_TRUE(sound.played.empty());
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "engine/cycle.h"
+#include "engine/machine_state.h"
+#include "engine/spin.h"
+#include "machine_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class ComputeSpinTest : public enginetest::MachineTest {
+protected:
+    int Offset(int wheel, int frame) const {
+        return Machine().SpinFrames[wheel][FrameOffset][frame];
+    }
+};
+
+TEST_F(ComputeSpinTest, WorkedExamplePositionTenStopsAtSixteen) {
+    random.setFallback(0.0);
+    random.push(enginetest::DrawFor(10)); // wheel 0, frame 0
+    ComputeSpin();
+    EXPECT_EQ(Offset(0, 0), 678);
+    EXPECT_EQ(Offset(0, 129), 1074);
+    EXPECT_EQ(Machine().WheelStops[0], 16);
+}
+
+TEST_F(ComputeSpinTest, EachWheelStopsAtItsOwnFrameOnACentredSymbol) {
+    const std::array<int, 9> stops = {3, 0, 19, 7, 8, 12, 1, 16, 5};
+    ScriptStops(stops);
+    ComputeSpin();
+    const auto& m = Machine();
+    for (int w = 0; w < 9; ++w) {
+        SCOPED_TRACE("wheel " + std::to_string(w));
+        EXPECT_EQ(m.WheelStops[w], stops[w]);
+        EXPECT_EQ(Offset(w, 129), 66 * stops[w] + 18);
+        // Moving up to its stop frame, still from then on.
+        EXPECT_NE(Offset(w, StopFrame(w)), Offset(w, StopFrame(w) - 1));
+        for (int f = StopFrame(w) + 1; f <= 130; ++f) ASSERT_EQ(Offset(w, f), Offset(w, 129));
+        for (int f = 0; f <= 130; ++f) {
+            ASSERT_EQ(m.SpinFrames[w][FrameX][f], 170 + 80 * (w % 3));
+            ASSERT_EQ(m.SpinFrames[w][FrameY][f], 67 + 112 * (w / 3));
+            ASSERT_GE(Offset(w, f), 0);
+            ASSERT_LT(Offset(w, f), 1320);
+        }
+    }
+    EXPECT_EQ(StopFrame(0), 33);
+    EXPECT_EQ(StopFrame(8), 129);
+}
+
+TEST_F(ComputeSpinTest, BlurFramesShowFreshCentredPositions) {
+    // Wheel 8 blurs in frames 0..96: every frame shows the position drawn for it.
+    ScriptStops({0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ComputeSpin();
+    for (int f = 0; f <= 96; ++f) ASSERT_EQ((Offset(8, f) - 18) % 66, 0) << "frame " << f;
+    EXPECT_NE((Offset(8, 97) - 18) % 66, 0) << "braking starts after the blur";
+}
+
+TEST_F(ComputeSpinTest, BrakingBandsAndTheWrap) {
+    random.setFallback(0.0);
+    random.push(enginetest::DrawFor(0)); // offset 18 in frame 0
+    ComputeSpin();
+    // 18 - 50 = -32 wraps to 1288; then 50, 50, 50 more (e = 2..5), 34 (e = 6).
+    EXPECT_EQ(Offset(0, 1), 1288);
+    EXPECT_EQ(Offset(0, 4), 1288 - 150);
+    EXPECT_EQ(Offset(0, 5), 1288 - 150 - 34);
+    EXPECT_EQ(Machine().WheelStops[0], 6);
+}
+
+TEST_F(ComputeSpinTest, OffsetMinusTwentyBecomes1300) {
+    // From position 4 (offset 282) wheel 0 reaches -20 at its step e = 8, frame 7.
+    random.setFallback(0.0);
+    random.push(enginetest::DrawFor(4));
+    ComputeSpin();
+    EXPECT_EQ(Offset(0, 6), 14);
+    EXPECT_EQ(Offset(0, 7), 1300);
+}
+
+TEST_F(ComputeSpinTest, ReseedsAndCountsTheSpin) {
+    random.setFallback(0.0);
+    ComputeSpin();
+    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(random.drawn(), 441);
+    EXPECT_EQ(Machine().SpinCount, 1);
+}
+
+class AnimationTest : public enginetest::MachineTest {};
+
+TEST_F(AnimationTest, DrawsEveryFrameWithNineTicksAtTheStops) {
+    random.setFallback(0.0);
+    ComputeSpin();
+    // Ticks are played between drawing a frame and processing events.
+    std::vector<int> tickFrames;
+    std::size_t heard = 0;
+    view.onEvents = [&] {
+        if (sound.played.size() != heard) tickFrames.push_back(view.frames.back());
+        heard = sound.played.size();
+    };
+    PlaySpinAnimation();
+    EXPECT_EQ(view.frames.size(), 131u);
+    EXPECT_EQ(view.frames.front(), 0);
+    EXPECT_EQ(view.frames.back(), 130);
+    EXPECT_EQ(TickCues(), 9);
+    EXPECT_EQ(tickFrames, (std::vector<int>{33, 45, 57, 69, 81, 93, 105, 117, 129}));
+    for (const auto& r : sound.played) {
+        EXPECT_EQ(r.wait, ui::Wait::Async);
+        EXPECT_EQ(r.fallback, ui::Fallback::Silent);
+    }
+}
+
+TEST_F(AnimationTest, PacedBySpinSpeedOnTheClock) {
+    Machine().SpinSpeed = 25;
+    const auto start = clock.tickMs();
+    std::vector<std::uint32_t> times;
+    view.onFrame = [&](int) { times.push_back(clock.tickMs()); };
+    PlaySpinAnimation();
+    ASSERT_EQ(times.size(), 131u);
+    EXPECT_EQ(times[0], start + 26);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], 26u);
+}
+
+TEST_F(AnimationTest, LateFrameDoesNotStretchTheSpin) {
+    Machine().SpinSpeed = 10;
+    const auto start = clock.tickMs();
+    view.onFrame = [&](int frame) {
+        if (frame == 40) clock.advance(5); // drawing this frame took 5 ms
+    };
+    PlaySpinAnimation();
+    EXPECT_EQ(clock.tickMs(), start + 131 * 11);
+}
+
+TEST_F(AnimationTest, DimsButtonsDuringTheSpinAndCountsAutoSpin) {
+    std::vector<int> facesDuring;
+    view.onFrame = [&](int frame) {
+        if (frame == 0) facesDuring.assign(view.buttonFaces, view.buttonFaces + 3);
+    };
+    PlaySpinAnimation();
+    EXPECT_EQ(facesDuring, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(std::vector<int>(view.buttonFaces, view.buttonFaces + 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Machine().AutoSpinCount, 0) << "Auto Spin off leaves the count alone";
+    Machine().AutoSpinOn = 1;
+    PlaySpinAnimation();
+    EXPECT_EQ(Machine().AutoSpinCount, 1);
+}
+
+TEST_F(AnimationTest, NoTicksWhenMinimizedOrSoundOff) {
+    view.minimized = true;
+    PlaySpinAnimation();
+    view.minimized = false;
+    Machine().SoundOn = 0;
+    PlaySpinAnimation();
+    EXPECT_TRUE(sound.played.empty());
+}
+
+} // namespace
