@@ -190,6 +190,7 @@ void SlotsWindow::RedrawMachine() {
     drawWheels(engine::kRestingFrame);
     DrawSpinCount();
     DrawStatusPanel();
+    engine::ComputeLineBets();
     DrawLineBetsPictures();
     present();
 }

@@ -7,6 +7,9 @@ class SlotsWindow;
 
 namespace storage {
 
+// All of them: options, bank, statistics, pay chart, banner text, load and save.
 void ConnectMenus(display::SlotsWindow& machine);
+// File > Load and File > Save.
+void ConnectSaveMenus(display::SlotsWindow& machine);
 
 } // namespace storage
