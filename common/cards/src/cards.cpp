@@ -1,0 +1,234 @@
+#include "cards/cards.h"
+
+#include "ui/numbers.h"
+#include "ui/random.h"
+
+#include <span>
+
+// The resource initialiser of a static library is dropped by the linker unless
+// someone calls it by name, and Q_INIT_RESOURCE only works at global scope.
+static void initCardResources() {
+    Q_INIT_RESOURCE(casino_cards);
+}
+
+namespace cards {
+
+std::int16_t CardRank = 0;
+std::int16_t CardSuit = 0;
+std::int16_t CardColour = 0;
+CardDeck CardGameCards;
+
+namespace {
+
+using ui::Rop;
+
+constexpr int PipSize = 15;
+constexpr int IndexWidth = 9;
+constexpr int IndexHeight = 14;
+constexpr int SmallSuitWidth = 11;
+constexpr int SmallSuitHeight = 12;
+
+ui::Picture loadPicture(const char* name) {
+    return ui::Picture::load(std::string(":/cards/") + name);
+}
+
+CardDosk loadDosk() {
+    initCardResources();
+    CardDosk d;
+    d.Blank = loadPicture("card_blank.png");
+    d.CardPic[0] = ui::Picture(CardWidth, CardHeight);
+    d.CardPic[1] = loadPicture("card_mask.png");
+    d.CardPic[3] = loadPicture("card_back.png");
+    d.Suits[0] = loadPicture("suits.png");
+    d.Suits[1] = loadPicture("suits_mask.png");
+    d.SuitsSM = loadPicture("suits_small.png");
+    d.Digits[0] = loadPicture("digits_black.png");
+    d.Digits[1] = loadPicture("digits_red.png");
+    d.Face = loadPicture("court.png");
+    d.CardBig[0] = loadPicture("card_mask_large.png");
+    d.CardBig[1] = ui::Picture(LargeCardWidth, LargeCardHeight);
+    return d;
+}
+
+// Pip grid anchors: left, centre and right columns; top, middle and bottom rows.
+constexpr int L = 15, R = 43, C = (L + R) / 2;
+constexpr int T = 15, B = 68;
+const int M = int(ui::roundHalfEven((T + B) / 2.0)); // 41.5 -> 42
+
+struct Pip {
+    int x, y;
+    bool turned;
+};
+
+// Pips of ranks 1..10 in drawing order; every pip in the lower half is turned.
+std::span<const Pip> pipLayout(int rank) {
+    static const Pip four[] = {{L, T, false}, {R, T, false}, {L, B, true}, {R, B, true}};
+    static const Pip eight[] = {four[0],
+                                four[1],
+                                four[2],
+                                four[3],
+                                {L, T + 18, false},
+                                {R, T + 18, false},
+                                {L, B - 18, true},
+                                {R, B - 18, true}};
+    static const Pip layouts[10][10] = {
+        {{C, M, false}},
+        {{C, T, false}, {C, B, true}},
+        {{C, T, false}, {C, B, true}, {C, M, false}},
+        {four[0], four[1], four[2], four[3]},
+        {four[0], four[1], four[2], four[3], {C, M, false}},
+        {four[0], four[1], four[2], four[3], {L, M, false}, {R, M, false}},
+        {four[0], four[1], four[2], four[3], {L, M, false}, {R, M, false}, {C, T + 15, false}},
+        {eight[0], eight[1], eight[2], eight[3], eight[4], eight[5], eight[6], eight[7]},
+        {eight[0],
+         eight[1],
+         eight[2],
+         eight[3],
+         eight[4],
+         eight[5],
+         eight[6],
+         eight[7],
+         {C, M, false}},
+        {eight[0],
+         eight[1],
+         eight[2],
+         eight[3],
+         eight[4],
+         eight[5],
+         eight[6],
+         eight[7],
+         {C, T + 8, false},
+         {C, B - 8, true}},
+    };
+    return {layouts[rank - 1], std::size_t(rank)};
+}
+
+// A 15 x 15 mark: white square with the pip ANDed into the figure below it.
+void drawCourtMark(CardDosk& d, int x, int y, int suit, bool turned) {
+    const int sy = turned ? PipSize : 0;
+    ui::blit(d.CardPic[0], x, y, PipSize, PipSize, d.Suits[0], suit * PipSize, sy, Rop::And);
+    ui::blit(d.CardPic[0], x, y, PipSize, PipSize, d.Suits[1], suit * PipSize, sy, Rop::Or);
+}
+
+// Composes the face of `card` on the work surface CardPic[0] and decodes it.
+void composeFace(CardDosk& d, int card) {
+    const int cw = int(ui::roundHalfEven(d.Face.width() / 3.0));
+    const int ch = int(ui::roundHalfEven(d.Face.height() / 2.0));
+    ui::Picture& work = d.CardPic[0];
+    ui::blit(work, 0, 0, CardWidth, CardHeight, d.Blank, 0, 0);
+
+    const DecodedCard dc = DecodeCard(std::int16_t(card));
+    CardRank = dc.rank;
+    CardSuit = dc.suit;
+    CardColour = dc.colour;
+
+    if (CardRank <= 10) {
+        for (const Pip& p : pipLayout(CardRank))
+            ui::blit(work, p.x, p.y, PipSize, PipSize, d.Suits[0], CardSuit * PipSize,
+                     p.turned ? PipSize : 0);
+    } else {
+        ui::blit(work, 13, 12, cw, ch, d.Face, (13 - CardRank) * cw, CardColour * ch);
+        if (CardRank == 13) {
+            drawCourtMark(d, 15, 14, CardSuit, false);
+            drawCourtMark(d, cw - 3, ch - 5, CardSuit, true);
+        } else {
+            drawCourtMark(d, cw - 3, 14, CardSuit, false);
+            drawCourtMark(d, 15, ch - 5, CardSuit, true);
+        }
+    }
+
+    const ui::Picture& digits = d.Digits[std::size_t(CardColour)];
+    const int ix = (CardRank - 1) * IndexWidth;
+    ui::blit(work, 3, 4, IndexWidth, IndexHeight, digits, ix, 0);
+    ui::blit(work, cw + 14, ch + 7, IndexWidth, IndexHeight, digits, ix, IndexHeight);
+    const int sx = CardSuit * SmallSuitWidth;
+    ui::blit(work, 2, 19, SmallSuitWidth, SmallSuitHeight, d.SuitsSM, sx, 0);
+    // Reads 12 rows from row 12 of a 22-row picture: the last two are clipped away.
+    ui::blit(work, cw + 13, ch - 4, SmallSuitWidth, SmallSuitHeight, d.SuitsSM, sx,
+             SmallSuitHeight);
+}
+
+int firstDeck(int card) {
+    return card > 52 ? card - 52 : card;
+}
+
+// Masked laying: the mask clears the card's shape, the OR paints it in.
+void layCard(ui::Picture& surface, int x, int y, int w, int h, const ui::Picture& mask,
+             const ui::Picture& image) {
+    ui::blit(surface, x, y, w, h, mask, 0, 0, Rop::And);
+    ui::blit(surface, x, y, w, h, image, 0, 0, Rop::Or);
+}
+
+} // namespace
+
+CardDosk& cardDosk() {
+    static CardDosk dosk = loadDosk();
+    return dosk;
+}
+
+DecodedCard DecodeCard(std::int16_t card) {
+    DecodedCard dc{};
+    dc.rank = std::int16_t(card % 13 == 0 ? 13 : card % 13);
+    dc.suit = std::int16_t((card - 1) / 13);
+    dc.colour = std::int16_t(card >= 14 && card <= 39 ? 1 : 0);
+    return dc;
+}
+
+void DrawCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
+    CardDosk& d = cardDosk();
+    composeFace(d, firstDeck(card));
+    layCard(surface, x, y, CardWidth, CardHeight, d.CardPic[1], d.CardPic[0]);
+}
+
+void DrawCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y) {
+    CardDosk& d = cardDosk();
+    layCard(surface, x, y, CardWidth, CardHeight, d.CardPic[1], d.CardPic[3]);
+}
+
+void DrawCardLarge(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
+    CardDosk& d = cardDosk();
+    composeFace(d, firstDeck(card));
+    ui::stretchDouble(d.CardBig[1], 0, 0, d.CardPic[0], 0, 0, CardWidth, CardHeight);
+    layCard(surface, x, y, LargeCardWidth, LargeCardHeight, d.CardBig[0], d.CardBig[1]);
+}
+
+void DrawCardBackLarge(ui::Picture& surface, std::int16_t x, std::int16_t y) {
+    CardDosk& d = cardDosk();
+    ui::stretchDouble(d.CardBig[1], 0, 0, d.CardPic[3], 0, 0, CardWidth, CardHeight);
+    layCard(surface, x, y, LargeCardWidth, LargeCardHeight, d.CardBig[0], d.CardBig[1]);
+}
+
+void DrawTableCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card,
+                   std::int16_t largeMode) {
+    if (largeMode == 1)
+        DrawCardLarge(surface, x, y, card);
+    else
+        DrawCard(surface, x, y, card);
+}
+
+void DrawTableCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y,
+                       std::int16_t largeMode) {
+    if (largeMode == 1)
+        DrawCardBackLarge(surface, x, y);
+    else
+        DrawCardBack(surface, x, y);
+}
+
+void ShuffleCards() {
+    for (int i = 1; i <= 52; ++i)
+        CardGameCards(i) = std::int16_t(i);
+    ui::RandomSource& random = ui::rng();
+    random.reseedFromClock();
+    for (int pass = 0; pass < 20; ++pass) {
+        for (int j = 1; j <= 52; ++j) {
+            int k = int(random.next() * 52) + 1;
+            if (k < 1)
+                k = 1;
+            if (k > 52)
+                k = 52;
+            std::swap(CardGameCards(j), CardGameCards(k));
+        }
+    }
+}
+
+} // namespace cards

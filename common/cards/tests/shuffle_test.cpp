@@ -1,0 +1,93 @@
+// The high/low game's deck shuffle.
+#include "cards/cards.h"
+
+#include "ui/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace cards::test {
+namespace {
+
+// Swaps in a scripted random source for one test and puts the shared one back.
+class ShuffleTest : public testing::Test {
+  protected:
+    void SetUp() override { ui::setRng(&random_); }
+    void TearDown() override { ui::setRng(nullptr); }
+
+    std::vector<int> deck() const {
+        std::vector<int> v;
+        for (int i = 1; i <= 52; ++i)
+            v.push_back(CardGameCards(i));
+        return v;
+    }
+    static bool isPermutation(std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        for (int i = 0; i < 52; ++i)
+            if (v[std::size_t(i)] != i + 1)
+                return false;
+        return true;
+    }
+
+    ui::ScriptedRandom random_;
+};
+
+TEST_F(ShuffleTest, ReseedsOnceAndDrawsTwentyPassesOfFiftyTwo) {
+    ShuffleCards();
+    EXPECT_EQ(random_.reseeds(), 1);
+    EXPECT_EQ(random_.drawn(), 20 * 52);
+}
+
+// Every draw 0 swaps card j with the top card: one pass rotates the deck down by
+// one place, twenty passes by twenty.
+TEST_F(ShuffleTest, AllZeroDrawsRotateTheDeckByTwenty) {
+    random_.setFallback(0.0);
+    ShuffleCards();
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_EQ(CardGameCards(i), (i - 21 + 52) % 52 + 1) << "index " << i;
+}
+
+TEST_F(ShuffleTest, RefillsTheDeckBeforeShuffling) {
+    for (int i = 1; i <= 52; ++i)
+        CardGameCards(i) = 7;
+    random_.setFallback(0.5);
+    ShuffleCards();
+    EXPECT_TRUE(isPermutation(deck()));
+}
+
+// A source returning exactly 1 would name card 53; held at 52, every draw swaps card j
+// with the bottom card, which again rotates the deck by one place a pass.
+TEST_F(ShuffleTest, DrawOfOneStaysInsideTheDeck) {
+    random_.setFallback(1.0);
+    ShuffleCards();
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_EQ(CardGameCards(i), (i - 21 + 52) % 52 + 1) << "index " << i;
+}
+
+TEST_F(ShuffleTest, VariedDrawsGiveAPermutation) {
+    for (int i = 0; i < 20 * 52; ++i)
+        random_.push(double((i * 37) % 101) / 101.0);
+    ShuffleCards();
+    EXPECT_TRUE(isPermutation(deck()));
+    EXPECT_NE(deck(), [] {
+        std::vector<int> v(52);
+        for (int i = 0; i < 52; ++i)
+            v[std::size_t(i)] = i + 1;
+        return v;
+    }());
+}
+
+TEST(Shuffle, TheSharedGeneratorGivesAPermutation) {
+    ShuffleCards();
+    std::vector<int> v;
+    for (int i = 1; i <= 52; ++i)
+        v.push_back(CardGameCards(i));
+    std::sort(v.begin(), v.end());
+    for (int i = 0; i < 52; ++i)
+        EXPECT_EQ(v[std::size_t(i)], i + 1);
+}
+
+} // namespace
+} // namespace cards::test
