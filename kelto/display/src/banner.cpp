@@ -37,9 +37,21 @@ bool LoadBannerText() {
     return true;
 }
 
-bool SaveBannerText() {
-    const auto& t = engine::Machine().BannerText;
-    return ui::replaceFile(BannerFilePath(), ui::Bytes(t.begin(), t.end()));
+bool SaveBannerText() { return WriteBannerFile(engine::Machine().BannerText); }
+
+bool WriteBannerFile(const std::string& bytes) {
+    return ui::replaceFile(BannerFilePath(), ui::Bytes(bytes.begin(), bytes.end()));
+}
+
+bool StoreBannerText(const std::string& source) {
+    auto& m = engine::Machine();
+    const bool written = WriteBannerFile(source);
+    if (written) {
+        m.BannerSource = source;
+        m.BannerText = m.BannerSource;
+    }
+    m.BannerFlag = 0;
+    return written;
 }
 
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text) {

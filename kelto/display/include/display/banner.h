@@ -21,6 +21,13 @@ std::string BannerFilePath();
 std::string DefaultBannerText();
 // Writes BannerText to the banner file; false when that fails.
 bool SaveBannerText();
+// Replaces the banner file with `bytes`; a failure leaves the old file as it was.
+bool WriteBannerFile(const std::string& bytes);
+// Makes `source` the banner text. The file is written first and only when that
+// worked do BannerSource and BannerText change, so a folder or file that cannot
+// be written leaves the old text running. Either way the strip is rebuilt at the
+// next tick (the Banner Text menu blanks it while the dialog is open).
+bool StoreBannerText(const std::string& source);
 
 // Draws `text` (Windows-1252 bytes) into `strip`; returns the strip width.
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text);

@@ -1,0 +1,88 @@
+// Measures a spin as the player sees it: the cost of drawing one animation
+// frame, the interval between frames against SpinSpeed + 1 ms, and the CPU the
+// spin uses while it waits for its frame deadlines.
+//
+//   kelto-spin-timing [spins per speed]
+#include "display/slots_window.h"
+#include "engine/game.h"
+#include "engine/machine_state.h"
+#include "engine/spin.h"
+#include "ui/sound.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The machine window, noting when each animation frame is drawn.
+class TimedWindow : public display::SlotsWindow {
+public:
+    std::vector<Clock::time_point> frames;
+    void drawSpinFrame(int frame) override {
+        frames.push_back(Clock::now());
+        display::SlotsWindow::drawSpinFrame(frame);
+    }
+};
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::size_t(p * double(v.size() - 1))];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    ui::RecordingSoundPlayer silent;
+    ui::setSoundPlayer(&silent);
+    engine::StartUp();
+    TimedWindow w;
+    w.show();
+    QApplication::processEvents();
+
+    // Drawing cost: the nine block copies of one frame, without showing them.
+    engine::ComputeSpin();
+    const int draws = 20000;
+    auto t0 = Clock::now();
+    for (int i = 0; i < draws; ++i) w.display::SlotsWindow::drawSpinFrame(i % 131);
+    double drawUs = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / draws;
+    std::printf("frame draw (9 copies of 64x96 into the window picture): %.2f us\n", drawUs);
+
+    std::printf("%-6s %8s %10s %10s %10s %12s %12s %8s\n", "speed", "target", "median", "p95", "worst",
+                "spin total", "expected", "CPU");
+    for (int speed : {10, 25, 40, 60}) {
+        engine::Machine().SpinSpeed = std::int16_t(speed);
+        std::vector<double> intervals;
+        double total = 0, cpu = 0;
+        for (int s = 0; s < spins; ++s) {
+            engine::ComputeSpin();
+            w.frames.clear();
+            double c0 = cpuSeconds();
+            auto start = Clock::now();
+            engine::PlaySpinAnimation();
+            total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            cpu += cpuSeconds() - c0;
+            for (std::size_t i = 1; i < w.frames.size(); ++i)
+                intervals.push_back(std::chrono::duration<double, std::milli>(w.frames[i] - w.frames[i - 1]).count());
+        }
+        std::printf("%-6d %6d ms %7.3f ms %7.3f ms %7.3f ms %9.1f ms %9d ms %7.1f%%\n", speed, speed + 1,
+                    percentile(intervals, 0.5), percentile(intervals, 0.95),
+                    *std::max_element(intervals.begin(), intervals.end()), total / spins, 131 * (speed + 1),
+                    100.0 * cpu / (total / 1000.0));
+    }
+    ui::setSoundPlayer(nullptr);
+    return 0;
+}
