@@ -163,3 +163,34 @@ TEST(Window, ClientSizeCanChange) {
     EXPECT_EQ(w.surface().width(), 200);
     EXPECT_EQ(w.surface().pixel(199, 149), ui::rgb(0, 0, 255));
 }
+
+#include "ui/sound.h"
+
+#include <QElapsedTimer>
+
+TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
+    QTemporaryDir dir;
+    // 0.2 s of silence, 16-bit mono at 22050 Hz.
+    const std::uint32_t rate = 22050, bytes = rate * 2 / 5;
+    ui::Bytes wav;
+    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(v >> (8 * i))); };
+    auto put16 = [&](std::uint16_t v) { wav.push_back(std::uint8_t(v)); wav.push_back(std::uint8_t(v >> 8)); };
+    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    tag("RIFF"); put32(36 + bytes); tag("WAVE"); tag("fmt "); put32(16); put16(1); put16(1);
+    put32(rate); put32(rate * 2); put16(2); put16(16); tag("data"); put32(bytes);
+    wav.resize(wav.size() + bytes);
+    const std::string path = dir.filePath("cue.wav").toStdString();
+    ASSERT_TRUE(ui::replaceFile(path, wav));
+
+    QElapsedTimer clock;
+    clock.start();
+    ui::soundPlayer().playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
+    EXPECT_GE(clock.elapsed(), 190);
+    clock.restart();
+    ui::soundPlayer().playMemory(wav, ui::Wait::Sync, ui::Fallback::Silent);
+    EXPECT_GE(clock.elapsed(), 190);
+    // A missing file or an empty image is not an error.
+    ui::soundPlayer().playFile(dir.filePath("none.wav").toStdString(), ui::Wait::Sync, ui::Fallback::Silent);
+    ui::soundPlayer().playMemory({}, ui::Wait::Async, ui::Fallback::Silent);
+    ui::soundPlayer().stop();
+}
