@@ -93,6 +93,7 @@ TEST_F(Hands, InsuranceChipIsIndependentOfTheStake) {
 
 struct OfferRow {
     const char* name;
+    friend void PrintTo(const OfferRow& row, std::ostream* os) { *os << row.name; }
     const char* player;
     bool doubleDown;
     bool split;
@@ -129,6 +130,7 @@ TEST_F(Hands, DoubleAndSplitNeedTheCreditsToCoverTheStake) {
 
 struct DealerRow {
     const char* name;
+    friend void PrintTo(const DealerRow& row, std::ostream* os) { *os << row.name; }
     const char* dealer;
     const char* draws;
     std::int16_t cards;
@@ -206,6 +208,7 @@ TEST_F(Hands, SplitMovesTheSecondCardAndDealsOneToEachHand) {
 
 struct SplitPlaceRow {
     const char* name;
+    friend void PrintTo(const SplitPlaceRow& row, std::ostream* os) { *os << row.name; }
     CardMode mode;
     HitStandX underSecond;
     Place secondHandThirdCard;
@@ -270,6 +273,7 @@ TEST_F(Hands, BothSplitHandsBustWithoutTheDealerDrawing) {
 
 struct DoubleRow {
     const char* name;
+    friend void PrintTo(const DoubleRow& row, std::ostream* os) { *os << row.name; }
     const char* dealer;
     const char* dealerDraws;
     const char* result;

@@ -2,6 +2,7 @@
 #include "rules/state.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace rules {
 namespace {
@@ -22,6 +23,7 @@ TEST(CardLayout, FiguresOfTheThreeLayouts) {
 
 struct PlaceRow {
     const char* name;
+    friend void PrintTo(const PlaceRow& row, std::ostream* os) { *os << row.name; }
     const CardLayout* layout;
     enum { Dealer, Player, Split } hand;
     int slot;

@@ -11,6 +11,7 @@ constexpr std::int16_t kCredits = 50;
 
 struct UnsplitRow {
     const char* name;
+    friend void PrintTo(const UnsplitRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t player;
     std::int16_t dealer;
     std::int16_t playerCards;
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SplitRow {
     const char* name;
+    friend void PrintTo(const SplitRow& row, std::ostream* os) { *os << row.name; }
     std::int16_t first;
     std::int16_t second;
     std::int16_t dealer;

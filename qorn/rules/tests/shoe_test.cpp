@@ -34,6 +34,7 @@ TEST(RankOf, BothDecksAndKingAtRemainderZero) {
 
 struct TotalRow {
     const char* name;
+    friend void PrintTo(const TotalRow& row, std::ostream* os) { *os << row.name; }
     const char* cards;
     std::int16_t total;
     std::int16_t softAces;
