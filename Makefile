@@ -1,7 +1,7 @@
 # Set-up in one command: each target installs what is missing, builds, then acts.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-qorn test clean
+.PHONY: all deps build run run-qorn test fuzz clean
 
 all: build
 
@@ -23,6 +23,12 @@ run-qorn: build
 test: build
 	@mkdir -p build/xdg-runtime && chmod 700 build/xdg-runtime
 	@QT_QPA_PLATFORM=offscreen ctest --preset default -j $(JOBS)
+
+# The libFuzzer targets, built with clang, AddressSanitizer and UBSan.
+fuzz:
+	@./tools/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 
 clean:
 	rm -rf build build-fuzz
