@@ -110,21 +110,21 @@ namespace {
 constexpr int kRowTop = 44, kRowHeight = 44, kListLeft = 12, kListWidth = 220;
 }
 
-CatalogWindow::CatalogWindow(QWidget* owner) : ui::Window(460, 250, owner), entries_(catalogEntries()) {
+CatalogWindow::CatalogWindow(QWidget* owner) : ui::Window(540, 250, owner), entries_(catalogEntries()) {
     setCaption("Catalog");
     setBorder(ui::Border::FixedDialog, false, true);
     setBackground(ui::rgb(0, 0, 128));
     font = ui::Font{"MS Sans Serif", 9.75, true};
-    auto* heading = new ui::Label(this, 12, 10, 436, 24, makerName() + " programs");
+    auto* heading = new ui::Label(this, 12, 10, 516, 24, makerName() + " programs");
     heading->setColour(ui::rgb(255, 255, 0));
     heading->setFont(ui::Font{"MS Sans Serif", 12, true});
-    description_ = new ui::TextArea(this, 244, kRowTop, 204, 150);
+    description_ = new ui::TextArea(this, 244, kRowTop, 284, 150);
     description_->setReadOnly(true);
     auto* hint = new ui::Label(this, 12, kRowTop + kRowHeight * int(entries_.size()) + 8, 220, 40,
                                "Click a program to read about it.");
     hint->setColour(ui::rgb(255, 255, 255));
     hint->setFont(ui::Font{"MS Sans Serif", 8.25, false});
-    auto* ok = new ui::Button(this, 368, 208, 80, 30, "&OK");
+    auto* ok = new ui::Button(this, 448, 208, 80, 30, "&OK");
     ok->setDefault(true);
     ok->onClick = [this] { hide(); };
     select(0);
