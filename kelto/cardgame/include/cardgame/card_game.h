@@ -1,0 +1,67 @@
+// Double or Nothing: the high/low card game the Payoffs window's Double opens.
+#pragma once
+
+#include "cardgame/high_low.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+class QWidget;
+
+namespace cardgame {
+
+// Shows the game modally over `owner`; returns once the player has taken the
+// amount (possibly nothing) into the credits.
+void ShowCardGame(QWidget* owner);
+
+// The game's window: its buttons, labels and the deal timer. Every rule lives in
+// HighLowGame; the window only shows what the rules tell it.
+class CardGame : public ui::Window, private CardGameView {
+    Q_OBJECT
+public:
+    // The 4905 x 5505 twip window less its dialog frame and caption; a little taller
+    // than the old client so the rules text, set in a wider face, shows its last line.
+    static constexpr int kClientWidth = 321;
+    static constexpr int kClientHeight = 350;
+
+    explicit CardGame(QWidget* owner = nullptr);
+
+    HighLowGame& game() { return game_; }
+    ui::Timer dealTimer; // one tick 10 ms after the load deals the cards
+
+    ui::Button* higherButton() const { return higher_; }
+    ui::Button* lowerButton() const { return lower_; }
+    ui::Button* doubleButton() const { return double_; }
+    ui::Button* takeButton() const { return take_; }
+    ui::Label* winningsLabel() const { return winnings_; }
+    ui::Label* resultLabel() const { return result_; }
+
+protected:
+    void onPaint() override;
+    // No control box: the game is left only through Take.
+    bool onCloseRequest() override { return false; }
+
+private:
+    ui::Picture& cardSurface() override { return surface(); }
+    void showCards() override { present(); }
+    void showWinnings(const std::string& amount) override;
+    void showResult(const std::string& text) override;
+    void showButton(GameButton button, bool shown) override;
+    void enableGuesses() override;
+    void setTakeCaption(const std::string& caption) override;
+    void closeGame() override { hide(); }
+
+    void addButtons();
+    void addLabels();
+    ui::Button* button(GameButton which) const;
+
+    HighLowGame game_{*this};
+    ui::Button* higher_ = nullptr;
+    ui::Button* lower_ = nullptr;
+    ui::Button* double_ = nullptr;
+    ui::Button* take_ = nullptr;
+    ui::Label* winnings_ = nullptr;
+    ui::Label* result_ = nullptr;
+};
+
+} // namespace cardgame

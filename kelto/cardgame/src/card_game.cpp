@@ -1,0 +1,118 @@
+#include "cardgame/card_game.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace cardgame {
+
+using ui::twips;
+
+namespace {
+
+constexpr ui::Rgb kCyan = ui::fromBgr(0x00FFFF00);
+constexpr ui::Rgb kRed = ui::rgb(255, 0, 0);
+
+const char* const kRules = "You guess whether the next card will be higher or lower than 7 (aces "
+                           "count as 1).  You win if you guess correctly.  You lose if you guess "
+                           "incorrectly or if the next card is a 7.";
+
+ui::Font Bold(double points) { return ui::Font{"MS Sans Serif", points, true}; }
+
+ui::Label* AddLabel(ui::Window* w, int x, int y, int width, int height, const std::string& text,
+                    double points, ui::Rgb colour, ui::Align align) {
+    auto* label = new ui::Label(w, twips(x), twips(y), twips(width), twips(height), text);
+    label->setFont(Bold(points));
+    label->setColour(colour);
+    label->setAlign(align);
+    return label;
+}
+
+} // namespace
+
+CardGame::CardGame(QWidget* owner) : ui::Window(kClientWidth, kClientHeight, owner) {
+    font = Bold(8.25);
+    setCaption("Double or Nothing");
+    setBorder(ui::Border::FixedDialog, false, false);
+    setBackground(kCyan);
+    addButtons();
+    addLabels();
+
+    dealTimer.setInterval(10);
+    dealTimer.setSingleShot(true);
+    dealTimer.onTimer = [this] {
+        dealTimer.setEnabled(false);
+        game_.Deal();
+    };
+    game_.Load();
+    centreOnScreen();
+    dealTimer.setEnabled(true);
+}
+
+// Double and Take lie where Higher and Lower are; only one pair shows at a time.
+void CardGame::addButtons() {
+    const int x = twips(3600), top = twips(480), bottom = twips(1320);
+    const int w = twips(1215), h = twips(495);
+    higher_ = new ui::Button(this, x, top, w, h, "Higher");
+    lower_ = new ui::Button(this, x, bottom, w, h, "Lower");
+    double_ = new ui::Button(this, x, top, w, h, "Double");
+    take_ = new ui::Button(this, x, bottom, w, h, "Take");
+    higher_->setEnabled(false);
+    lower_->setEnabled(false);
+    double_->hide();
+    take_->hide();
+    higher_->onClick = [this] { game_.MakeGuess(Guess::Higher); };
+    lower_->onClick = [this] { game_.MakeGuess(Guess::Lower); };
+    double_->onClick = [this] { game_.Double(); };
+    take_->onClick = [this] { game_.Take(); };
+}
+
+void CardGame::addLabels() {
+    AddLabel(this, 120, 0, 1335, 375, "Winnings:", 12, ui::rgb(0, 0, 0), ui::Align::Right);
+    winnings_ = AddLabel(this, 1560, 0, 1815, 495, "$0.00", 13.5, kRed, ui::Align::Left);
+    result_ = AddLabel(this, 3600, 0, 1215, 375, "", 12, kRed, ui::Align::Right);
+    // The stand-in face is wider than the old one: let "You Won!" grow to the left,
+    // keeping its right edge, rather than break into two lines.
+    const int resultWidth = std::max(result_->width(), ui::textWidth(Bold(12), "You Won!") + 2);
+    result_->setGeometry(result_->geometry().right() + 1 - resultWidth, result_->y(), resultWidth,
+                         result_->height());
+    AddLabel(this, 0, 2040, 4935, 375, "The Last 6 Cards", 12, kRed, ui::Align::Centre);
+    AddLabel(this, 240, 4200, 1815, 255, "Rules:", 12, kRed, ui::Align::Left);
+    new ui::Label(this, twips(240), twips(4440), twips(4455), twips(975), kRules);
+}
+
+void CardGame::onPaint() {
+    surface().fill(background());
+    game_.Paint();
+}
+
+void CardGame::showWinnings(const std::string& amount) { winnings_->setText(amount); }
+
+void CardGame::showResult(const std::string& text) { result_->setText(text); }
+
+ui::Button* CardGame::button(GameButton which) const {
+    switch (which) {
+    case GameButton::Higher: return higher_;
+    case GameButton::Lower: return lower_;
+    case GameButton::Double: return double_;
+    case GameButton::Take: return take_;
+    }
+    return take_;
+}
+
+void CardGame::showButton(GameButton which, bool shown) { button(which)->setVisible(shown); }
+
+void CardGame::enableGuesses() {
+    higher_->setEnabled(true);
+    lower_->setEnabled(true);
+}
+
+void CardGame::setTakeCaption(const std::string& caption) {
+    take_->setText(QString::fromStdString(caption));
+}
+
+void ShowCardGame(QWidget* owner) {
+    auto window = std::make_unique<CardGame>(owner);
+    window->showModal();
+}
+
+} // namespace cardgame

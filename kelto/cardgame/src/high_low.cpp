@@ -1,0 +1,121 @@
+#include "cardgame/high_low.h"
+
+#include "cards/cards.h"
+#include "engine/cues.h"
+#include "engine/machine_state.h"
+#include "ui/numbers.h"
+#include "ui/random.h"
+
+#include <cmath>
+
+namespace cardgame {
+
+using engine::Machine;
+
+namespace {
+
+std::string Amount(float dollars) { return ui::formatNumber(dollars, "$######0.00"); }
+
+void LayFace(ui::Picture& surface, CardPlace place, int position) {
+    cards::DrawCard(surface, std::int16_t(place.x), std::int16_t(place.y),
+                    cards::CardGameCards(position));
+}
+
+void LayBack(ui::Picture& surface, CardPlace place) {
+    cards::DrawCardBack(surface, std::int16_t(place.x), std::int16_t(place.y));
+}
+
+} // namespace
+
+void HighLowGame::Load() {
+    cards::ShuffleCards();
+    cardCount_ = 0;
+    auto& m = Machine();
+    view_.showWinnings(Amount(m.SpinWin));
+    // The stake counts as lost until Take books back what is taken.
+    m.CardGameNet = ui::f32(double(m.CardGameNet) - m.SpinWin);
+}
+
+void HighLowGame::Deal() {
+    if (dealt_) return;
+    cardCount_ = 0;
+    // The game is played with this second order; the first one only filled the deck.
+    cards::ShuffleCards();
+    ui::Picture& surface = view_.cardSurface();
+    for (int i = 1; i <= kHistoryCards; ++i) {
+        ++cardCount_;
+        LayFace(surface, HistoryPlace(i), i);
+    }
+    ++cardCount_;
+    LayBack(surface, PlayPlace(cardCount_));
+    dealt_ = true;
+    view_.showCards();
+    view_.enableGuesses();
+}
+
+void HighLowGame::MakeGuess(Guess guess) {
+    if (!GuessAwaited()) return;
+    ui::rng().reseedFromClock();
+    guessed_ = true;
+    LayFace(view_.cardSurface(), PlayPlace(cardCount_), cardCount_);
+    view_.showCards();
+    view_.showButton(GameButton::Higher, false);
+    view_.showButton(GameButton::Lower, false);
+
+    auto& m = Machine();
+    won_ = GuessWins(guess, cards::CardRank);
+    if (!won_) {
+        view_.showResult("You Lost");
+        m.SpinWin = 0;
+        view_.setTakeCaption("&OK");
+        engine::PlayLoseSound();
+    } else {
+        view_.showResult("You Won!");
+        m.SpinWin = ui::f32(double(m.SpinWin) * 2);
+        // After the last card of the deck there is nothing left to double on.
+        if (cardCount_ < kLastPlayPosition) view_.showButton(GameButton::Double, true);
+        engine::PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
+    }
+    // The win and lose cues hold the game until they end, so the amount changes after them.
+    view_.showWinnings(Amount(m.SpinWin));
+    view_.showButton(GameButton::Take, true);
+}
+
+void HighLowGame::Double() {
+    if (!guessed_ || !won_ || taken_ || cardCount_ >= kLastPlayPosition) return;
+    view_.showResult("");
+    view_.showButton(GameButton::Double, false);
+    view_.showButton(GameButton::Take, false);
+    view_.showButton(GameButton::Higher, true);
+    view_.showButton(GameButton::Lower, true);
+    ++cardCount_;
+    guessed_ = false;
+    won_ = false;
+    LayBack(view_.cardSurface(), PlayPlace(cardCount_));
+    view_.showCards();
+    engine::PlayTickSound();
+}
+
+void HighLowGame::Take() {
+    if (!guessed_ || taken_) return;
+    taken_ = true;
+    auto& m = Machine();
+    m.Credits = ui::f32(double(m.Credits) + m.SpinWin);
+    m.CardGameNet = ui::f32(double(m.CardGameNet) + m.SpinWin);
+    view_.closeGame();
+}
+
+void HighLowGame::Paint() {
+    if (!dealt_) return;
+    ui::Picture& surface = view_.cardSurface();
+    for (int i = 1; i <= kHistoryCards; ++i)
+        LayFace(surface, HistoryPlace(i), i);
+    // Earlier cards first, so each one lies over the right part of the one before.
+    for (int n = kFirstPlayPosition; n < cardCount_; ++n)
+        LayFace(surface, PlayPlace(n), n);
+    if (guessed_) LayFace(surface, PlayPlace(cardCount_), cardCount_);
+    else LayBack(surface, PlayPlace(cardCount_));
+    view_.showCards();
+}
+
+} // namespace cardgame

@@ -1,0 +1,95 @@
+// Shared by the card game's tests: cards written as short strings, a stacked deck,
+// a sound player that writes into an event log, and card pictures to compare with.
+#pragma once
+
+#include "cardgame/high_low.h"
+#include "cards/cards.h"
+#include "engine/machine_state.h"
+#include "ui/random.h"
+#include "ui/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cardgame::test {
+
+// "7C" is the seven of clubs, "AH" the ace of hearts, "TD" the ten of diamonds, "KS"
+// the king of spades.
+inline std::int16_t Card(std::string_view text) {
+    const std::string_view ranks = "A23456789TJQK", suits = "CHDS";
+    const auto rank = ranks.find(text.at(0)), suit = suits.find(text.at(1));
+    EXPECT_TRUE(text.size() == 2 && rank != ranks.npos && suit != suits.npos) << text;
+    return std::int16_t(suit * 13 + rank + 1);
+}
+
+// Puts the given cards at deck positions first, first + 1, ...
+inline void StackDeck(int first, const std::vector<std::string_view>& cards) {
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards::CardGameCards(first + int(i)) = Card(cards[i]);
+}
+
+// Every sound request, as "sound NAME sync|async" ("tick" for the in-memory cue).
+class LoggingSoundPlayer final : public ui::SoundPlayer {
+public:
+    explicit LoggingSoundPlayer(std::vector<std::string>& log) : log_(log) {}
+    void playFile(const std::string& path, ui::Wait wait, ui::Fallback) override {
+        log_.push_back("sound " + path.substr(path.find_last_of("/\\") + 1) + Suffix(wait));
+    }
+    void playMemory(const ui::Bytes&, ui::Wait wait, ui::Fallback) override {
+        log_.push_back(std::string("sound tick") + Suffix(wait));
+    }
+    void stop() override {}
+
+private:
+    static const char* Suffix(ui::Wait wait) { return wait == ui::Wait::Sync ? " sync" : " async"; }
+    std::vector<std::string>& log_;
+};
+
+// The machine as a game finds it: a fresh record with the win of the spin at stake,
+// quiet sounds and a random source that always draws 0. Set up in the constructor,
+// so that members of a derived fixture (a window that loads at once) find it ready.
+class CardGameFixture : public testing::Test {
+protected:
+    CardGameFixture() {
+        engine::ResetMachine();
+        auto& m = engine::Machine();
+        m.SoundNames = {"", "KELTOA", "KELTOB", "KELTOC"};
+        m.SpinWin = 5;
+        ui::setRng(&random_);
+        ui::setSoundPlayer(&sounds_);
+    }
+    ~CardGameFixture() override {
+        ui::setRng(nullptr);
+        ui::setSoundPlayer(nullptr);
+        engine::ResetMachine();
+    }
+
+    // The guess that wins against a card of this rank (none wins against a 7).
+    static Guess RightGuess(int rank) { return rank >= 8 ? Guess::Higher : Guess::Lower; }
+
+    std::vector<std::string> log_;
+    ui::ScriptedRandom random_;
+    LoggingSoundPlayer sounds_{log_};
+};
+
+// Whether the card at `place` of `surface` shows `card` face up (or a back when `card`
+// is 0) in its left `visible` columns, the part no later card covers.
+inline ::testing::AssertionResult ShowsCard(const ui::Picture& surface, CardPlace place,
+                                            std::int16_t card = 0,
+                                            int visible = cards::CardWidth) {
+    ui::Picture expected = surface; // keeps the background under the rounded corners
+    if (card) cards::DrawCard(expected, std::int16_t(place.x), std::int16_t(place.y), card);
+    else cards::DrawCardBack(expected, std::int16_t(place.x), std::int16_t(place.y));
+    for (int y = place.y; y < place.y + cards::CardHeight; ++y)
+        for (int x = place.x; x < place.x + visible && x < surface.width(); ++x)
+            if (surface.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") differs from "
+                       << (card ? "card " + std::to_string(card) : std::string("a card back"));
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace cardgame::test

@@ -1,0 +1,166 @@
+// The game's window: its controls, the deal timer, clicks and the repaint of its cards.
+#include "card_fixtures.h"
+
+#include "cardgame/card_game.h"
+#include "engine/machine_state.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace cardgame::test {
+namespace {
+
+using engine::Machine;
+
+constexpr ui::Rgb kCyan = ui::rgb(0, 255, 255);
+
+class CardGameWindowTest : public CardGameFixture {
+protected:
+    // Lets the deal timer tick, then stacks the cards to guess: they are still face
+    // down, so the picture the player saw stays true.
+    void DealWith(const std::vector<std::string_view>& cards) {
+        window_.dealTimer.fire();
+        StackDeck(kFirstPlayPosition, cards);
+    }
+    std::string visibleButtons() const {
+        std::string names;
+        for (ui::Button* b : {window_.higherButton(), window_.lowerButton(),
+                              window_.doubleButton(), window_.takeButton()})
+            if (!b->isHidden()) names += (names.empty() ? "" : " ") + b->text().toStdString();
+        return names;
+    }
+    // Repaints the client area as the window system would after it was covered.
+    void Uncover() {
+        window_.surface().fill(ui::rgb(0, 0, 0));
+        window_.refresh();
+        QApplication::processEvents();
+    }
+    CardGame window_;
+};
+
+TEST_F(CardGameWindowTest, OpensWithTheStakeShownAndTheGuessesDisabled) {
+    EXPECT_EQ(window_.caption(), "Double or Nothing");
+    EXPECT_EQ(window_.clientWidth(), 321);
+    EXPECT_EQ(window_.clientHeight(), 350);
+    EXPECT_EQ(window_.background(), kCyan);
+    EXPECT_EQ(window_.winningsLabel()->text(), "$5.00");
+    EXPECT_EQ(Machine().CardGameNet, -5.0f);
+    EXPECT_EQ(visibleButtons(), "Higher Lower");
+    EXPECT_FALSE(window_.higherButton()->isEnabled());
+    EXPECT_FALSE(window_.lowerButton()->isEnabled());
+    // Double and Take share the places of Higher and Lower.
+    EXPECT_EQ(window_.doubleButton()->geometry(), window_.higherButton()->geometry());
+    EXPECT_EQ(window_.takeButton()->geometry(), window_.lowerButton()->geometry());
+    EXPECT_EQ(window_.higherButton()->geometry(), QRect(240, 32, 81, 33));
+    EXPECT_TRUE(window_.dealTimer.isEnabled());
+    EXPECT_EQ(window_.dealTimer.interval(), 10);
+}
+
+TEST_F(CardGameWindowTest, TheTimerDealsOnceAndEnablesTheGuesses) {
+    window_.dealTimer.fire();
+    EXPECT_FALSE(window_.dealTimer.isEnabled());
+    EXPECT_TRUE(window_.higherButton()->isEnabled());
+    EXPECT_TRUE(window_.lowerButton()->isEnabled());
+    EXPECT_TRUE(ShowsCard(window_.surface(), PlayPlace(7)));
+    EXPECT_TRUE(ShowsCard(window_.surface(), HistoryPlace(6), cards::CardGameCards(6)));
+}
+
+TEST_F(CardGameWindowTest, ThreeWinsClickedThenTakeCreditForty) {
+    window_.show();
+    DealWith({"TC", "AH", "JS"});
+    window_.higherButton()->click();
+    EXPECT_EQ(visibleButtons(), "Double Take");
+    EXPECT_EQ(window_.resultLabel()->text(), "You Won!");
+    window_.doubleButton()->click();
+    EXPECT_EQ(visibleButtons(), "Higher Lower");
+    EXPECT_EQ(window_.resultLabel()->text(), "");
+    window_.lowerButton()->click();
+    window_.doubleButton()->click();
+    window_.higherButton()->click();
+    EXPECT_EQ(window_.winningsLabel()->text(), "$40.00");
+    window_.takeButton()->click();
+    EXPECT_TRUE(window_.isHidden());
+    EXPECT_EQ(Machine().Credits, 1040.0f);
+    EXPECT_EQ(Machine().CardGameNet, 35.0f);
+}
+
+TEST_F(CardGameWindowTest, AFirstLossLeavesOnlyOk) {
+    DealWith({"7D"});
+    window_.lowerButton()->click();
+    EXPECT_EQ(visibleButtons(), "&OK");
+    EXPECT_EQ(window_.resultLabel()->text(), "You Lost");
+    EXPECT_EQ(window_.winningsLabel()->text(), "$0.00");
+}
+
+TEST_F(CardGameWindowTest, TheCloseBoxCannotLeaveTheGame) {
+    window_.show();
+    DealWith({"KD"});
+    window_.close();
+    EXPECT_TRUE(window_.isVisible());
+}
+
+// The repaint keeps what the player was shown: the card in play face down while a
+// guess is awaited, face up once guessed, earlier cards face up beneath it.
+TEST_F(CardGameWindowTest, UncoveringRepaintsThePlayRow) {
+    window_.show();
+    DealWith({"9C", "3S"});
+    struct Step {
+        const char* name;
+        ui::Button* click;
+        int current;
+        bool faceUp;
+    };
+    const Step steps[] = {
+        {"guess awaited", nullptr, 7, false},
+        {"guessed", window_.higherButton(), 7, true},
+        {"doubled", window_.doubleButton(), 8, false},
+        {"guessed again", window_.lowerButton(), 8, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.click) s.click->click();
+        Uncover();
+        const ui::Picture& surface = window_.surface();
+        EXPECT_EQ(surface.pixel(0, 0), kCyan);
+        EXPECT_TRUE(ShowsCard(surface, PlayPlace(s.current),
+                              s.faceUp ? cards::CardGameCards(s.current) : std::int16_t(0)));
+        for (int n = 7; n < s.current; ++n)
+            EXPECT_TRUE(ShowsCard(surface, PlayPlace(n), cards::CardGameCards(n), 33));
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_TRUE(ShowsCard(surface, HistoryPlace(i), cards::CardGameCards(i),
+                                  i < 6 ? 33 : cards::CardWidth));
+    }
+}
+
+// The entry point the Payoffs window calls: modal until the player has taken.
+TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
+    engine::ResetMachine();
+    engine::Machine().SpinWin = 12.5f;
+    ui::ScriptedRandom random;
+    ui::setRng(&random);
+    ui::RecordingSoundPlayer sounds;
+    ui::setSoundPlayer(&sounds);
+    bool guessed = false;
+    // Plays from inside the modal loop: once dealt, guess Higher on a 7, then take.
+    std::function<void()> play = [&] {
+        auto* game = qobject_cast<CardGame*>(QApplication::activeModalWidget());
+        if (game && !guessed && game->higherButton()->isEnabled()) {
+            cards::CardGameCards(7) = Card("7S");
+            game->higherButton()->click();
+            guessed = true;
+        }
+        if (game && guessed) game->takeButton()->click();
+        else QTimer::singleShot(5, play);
+    };
+    QTimer::singleShot(5, play);
+    ShowCardGame(nullptr);
+    EXPECT_TRUE(guessed);
+    EXPECT_EQ(engine::Machine().Credits, 1000.0f);
+    EXPECT_EQ(engine::Machine().CardGameNet, -12.5f);
+    ui::setRng(nullptr);
+    ui::setSoundPlayer(nullptr);
+    engine::ResetMachine();
+}
+
+} // namespace
+} // namespace cardgame::test
