@@ -7,15 +7,6 @@
 
 namespace ui {
 
-QFont qfont(const Font& f) {
-    QFont q(QStringLiteral("DejaVu Sans"));
-    q.setPixelSize(std::max(1, qRound(f.points * 96.0 / 72.0)));
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    return q;
-}
-
 QColor qcolour(Rgb c) { return QColor::fromRgb(0xFF000000u | c); }
 
 namespace {

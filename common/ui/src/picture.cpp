@@ -136,24 +136,26 @@ void drawLine(Picture& dst, int x1, int y1, int x2, int y2, int width, Rgb colou
 
 namespace {
 
-QFont toQFont(const Font& f) {
-    // Every face of the old programs maps to one sans-serif family installed with
-    // the project, sized in pixels at 96 dpi and fully hinted, so that text has the
-    // same pixels on every screen and on the offscreen platform.
-    QFont q(QStringLiteral("DejaVu Sans"));
-    q.setPixelSize(std::max(1, qRound(f.points * 96.0 / 72.0)));
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    q.setStyleStrategy(QFont::NoAntialias);
+QFont surfaceFont(const Font& f) {
+    QFont q = qfont(f);
+    q.setStyleStrategy(QFont::NoAntialias); // crisp pixels, as the machine's old screens
     return q;
 }
 
 } // namespace
 
+QFont qfont(const Font& f) {
+    QFont q(QStringLiteral("Liberation Sans"));
+    q.setPixelSize(std::max(1, qRound(f.points * 96.0 / 72.0)));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    return q;
+}
+
 void drawText(Picture& dst, int x, int y, std::string_view text, const Font& font, Rgb colour) {
     QPainter painter(&dst.image());
-    QFont q = toQFont(font);
+    QFont q = surfaceFont(font);
     painter.setFont(q);
     painter.setPen(QColor::fromRgb(opaque(colour)));
     QFontMetrics fm(q);
@@ -161,12 +163,12 @@ void drawText(Picture& dst, int x, int y, std::string_view text, const Font& fon
 }
 
 int textWidth(const Font& font, std::string_view text) {
-    QFontMetrics fm(toQFont(font));
+    QFontMetrics fm(surfaceFont(font));
     return fm.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 int textHeight(const Font& font) {
-    QFontMetrics fm(toQFont(font));
+    QFontMetrics fm(surfaceFont(font));
     return fm.height();
 }
 

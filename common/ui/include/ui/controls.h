@@ -95,7 +95,6 @@ public:
     void setFont(const Font& font);
 };
 
-QFont qfont(const Font& font);
 QColor qcolour(Rgb colour);
 
 } // namespace ui

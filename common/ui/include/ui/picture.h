@@ -1,6 +1,7 @@
 // Off-screen pictures and the raster drawing the programs compose their screens with.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <string>
@@ -70,6 +71,11 @@ struct Font {
     bool bold = false;
     bool italic = false;
 };
+
+// The face the games' "MS Sans Serif" maps to: Liberation Sans, installed with the
+// project, whose widths are close to the old face's; sized in pixels at 96 dpi and
+// fully hinted, so text has the same pixels on every screen.
+QFont qfont(const Font& font);
 
 // Text (UTF-8) with a transparent background; (x, y) is the top left of the text cell.
 void drawText(Picture& dst, int x, int y, std::string_view text, const Font& font, Rgb colour);
