@@ -56,15 +56,21 @@ std::optional<std::int64_t> fileLength(const std::string& path) {
 }
 
 std::optional<Bytes> readFile(const std::string& path) {
+    // A folder opens as a stream on this platform and fails only while reading.
+    if (!fileExists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    try {
+        Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return data;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Bytes> readBytes(const std::string& path, std::int64_t offset, std::int64_t length) {
-    if (offset < 0 || length < 0) return std::nullopt;
+    if (offset < 0 || length < 0 || !fileExists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(offset);

@@ -46,6 +46,13 @@ TEST_F(Files, ReplaceIsAllOrNothing) {
     }
 }
 
+TEST_F(Files, AFolderIsNotAReadableFile) {
+    EXPECT_FALSE(ui::readFile(dir.string()).has_value());
+    EXPECT_FALSE(ui::readBytes(dir.string(), 0, 10).has_value());
+    EXPECT_FALSE(ui::replaceFile(dir.string(), {'x'}));
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
 TEST_F(Files, PathsAndProgramFolder) {
     EXPECT_EQ(ui::pathIn("/opt/games", "KELTO.SAV"), "/opt/games/KELTO.SAV");
     EXPECT_EQ(ui::pathIn("/", "KELTO.SAV"), "/KELTO.SAV");
