@@ -38,6 +38,7 @@ struct Row {
     Box caption;
     Box value;
 };
+const Box kHeading{kNoValue, 0, 0, 0, 0, 0, nullptr, nullptr};
 
 const Row kRows[] = {
     {{0, 120, 360, 1335, 375, kRed, &kCaptionFont, "Spins:"}, {0, 1560, 360, 1695, 255, kBlue, &kValueFont, "0"}},
@@ -47,7 +48,7 @@ const Row kRows[] = {
      {11, 1560, 1440, 1695, 255, kBlue, &kValueFont, "0"}},
     {{12, 0, 1800, 1455, 375, kRed, &kCaptionFont, "Won/Lost:"},
      {12, 1560, 1800, 1695, 255, kBlue, &kValueFont, "0"}},
-    {{3, 120, 2160, 1335, 375, kRed, &kCaptionFont, "Payoffs:"}, {kNoValue}},
+    {{3, 120, 2160, 1335, 375, kRed, &kCaptionFont, "Payoffs:"}, kHeading},
     {{4, 360, 2520, 1335, 255, kWhite, &kCaptionFont, "Total:"}, {3, 1800, 2520, 1455, 255, kBlue, &kValueFont, "0"}},
     {{5, 360, 2880, 1335, 255, kWhite, &kCaptionFont, "Normal:"},
      {4, 1800, 2880, 1455, 255, kBlue, &kValueFont, "0"}},

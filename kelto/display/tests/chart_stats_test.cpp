@@ -201,9 +201,9 @@ const StatsCase kStatsCases[] = {
      [](engine::MachineState& m) {
          m.Credits = 12345.67f;
          m.CreditsIn = 2000;
-         m.TotalBets = 3;
+         m.TotalBets = 1000;
      },
-     {{1, "$12,345.67"}, {12, "$10,345.67"}, {3, "$10,348.67"}, {9, "344955.70%"}}},
+     {{1, "$12,345.67"}, {12, "$10,345.67"}, {3, "$11,345.67"}, {9, "1134.57%"}}},
 };
 
 } // namespace

@@ -1,0 +1,290 @@
+#include "display/banner.h"
+#include "display/banner_dialog.h"
+#include "display/drawing.h"
+#include "display/graphics.h"
+#include "display/payoffs_window.h"
+#include "display/slots_window.h"
+#include "engine/cycle.h"
+#include "engine/game.h"
+#include "engine/machine_state.h"
+#include "ui/clock.h"
+#include "ui/files.h"
+#include "ui/random.h"
+#include "ui/sound.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+using namespace display;
+using engine::Machine;
+
+namespace {
+
+const std::string kRunOut(20, ' ');
+
+// Acts on a window of type T as soon as one shows, from inside the modal loop
+// that is waiting for it.
+template <class T>
+class WhenShown {
+public:
+    explicit WhenShown(std::function<void(T*)> act) : act_(std::move(act)) {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+                    poll_.stop();
+                    ++seen;
+                    act_(t);
+                    return;
+                }
+        });
+        poll_.start();
+    }
+    int seen = 0;
+
+private:
+    std::function<void(T*)> act_;
+    QTimer poll_;
+};
+
+// Types `text` into the Banner Text dialog and presses OK.
+WhenShown<CustomBanner> typing(const std::string& text, std::string* shownFirst = nullptr) {
+    return WhenShown<CustomBanner>([text, shownFirst](CustomBanner* d) {
+        if (shownFirst) *shownFirst = d->textBox()->text();
+        d->textBox()->setText(text);
+        d->okButton()->click();
+    });
+}
+
+std::string fileText(const std::string& path) {
+    if (std::filesystem::is_directory(path)) return "<folder>";
+    auto bytes = ui::readFile(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<unreadable>");
+}
+
+bool bandIsBlank(const ui::Picture& s) {
+    for (int y = 0; y < kBandHeight; ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != Palette(9)) return false;
+    return true;
+}
+
+// The band shows the strip from column `offset` on.
+void expectBandFromOffset(const ui::Picture& band, int offset) {
+    const ui::Picture& strip = Graphics().Banner;
+    for (int x = 0; x < 600 && offset + x < strip.width(); x += 3)
+        for (int y = 0; y < kBandHeight; ++y)
+            ASSERT_EQ(band.pixel(x, y), strip.pixel(offset + x, y)) << "band x " << x << ", offset " << offset;
+}
+
+class BannerFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        engine::ResetMachine();
+        ui::setProgramFolder(folder.path().toStdString());
+        Machine().AppPath = folder.path().toStdString();
+        engine::SetProgramInfo();
+        ui::setSoundPlayer(&sounds);
+        ui::setClock(&clock);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(folder.path().toStdString(), std::filesystem::perms::owner_all);
+        ui::setProgramFolder("");
+        ui::setSoundPlayer(nullptr);
+        ui::setClock(nullptr);
+        ui::setRng(nullptr);
+    }
+    std::string path() const { return BannerFilePath(); }
+
+    QTemporaryDir folder;
+    ui::RecordingSoundPlayer sounds;
+    ui::ManualClock clock;
+};
+
+} // namespace
+
+TEST(BannerSource, TrimsConvertsAndAppendsTwentyBlanks) {
+    struct Case { const char* name; const char* typed; std::string stored; } cases[] = {
+        {"surrounding blanks", "   Hello there  ", "Hello there" + kRunOut},
+        {"nothing typed", "", kRunOut},
+        {"only blanks", "     ", kRunOut},
+        {"cent sign and accents", "Caf\u00e9 for 50\u00a2, Se\u00f1or", "Caf\xe9 for 50\xa2, Se\xf1or" + kRunOut},
+        {"line break kept as CR LF", " two\nlines ", "two\r\nlines" + kRunOut},
+        {"tabs are not blanks", "\tTab\t", "\tTab\t" + kRunOut},
+        {"outside the code page", "\u65e5\u672c", "??" + kRunOut},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BannerSourceFrom(c.typed), c.stored) << c.name;
+    EXPECT_EQ(BannerTextForEditing("a\r\nb \xa2\xe9"), "a\nb \u00a2\u00e9");
+}
+
+TEST_F(BannerFile, DialogStoresTheTrimmedTextByteForByte) {
+    ASSERT_TRUE(ui::replaceFile(path(), ui::Bytes(300, 'x'))); // a longer old file
+    Machine().BannerText = "Se\xf1or" + kRunOut;
+    Machine().BannerFlag = 1;
+    std::string shown;
+    auto dialog = typing("   Caf\u00e9 au lait, 50\u00a2   ", &shown);
+    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_EQ(dialog.seen, 1);
+    EXPECT_EQ(shown, "Se\u00f1or" + kRunOut) << "the box shows the current text";
+    const std::string stored = "Caf\xe9 au lait, 50\xa2" + kRunOut;
+    EXPECT_EQ(fileText(path()), stored);
+    EXPECT_EQ(Machine().BannerSource, stored);
+    EXPECT_EQ(Machine().BannerText, stored);
+    EXPECT_EQ(Machine().BannerFlag, 0);
+    // And it comes back the same at the next new game.
+    Machine().BannerText.clear();
+    ASSERT_TRUE(LoadBannerText());
+    EXPECT_EQ(Machine().BannerText, stored);
+}
+
+TEST_F(BannerFile, EnterPressesOkAndCtrlEnterStartsALine) {
+    WhenShown<CustomBanner> dialog([](CustomBanner* d) {
+        d->textBox()->setText("up");
+        d->textBox()->moveCursor(QTextCursor::End);
+        QTest::keyClick(d->textBox(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(d->textBox(), "down");
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(d->textBox(), Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
+        d->close(); // no close box: refused, but the dialog is already done
+    });
+    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_EQ(fileText(path()), "up\r\ndown" + kRunOut);
+}
+
+// A banner file that cannot be written ----------------------------------------
+
+namespace {
+struct WriteFailure {
+    const char* name;
+    bool needsPermissions; // root writes anywhere
+    void (*arrange)(const std::string& folder, const std::string& bannerPath);
+};
+const WriteFailure kWriteFailures[] = {
+    {"BannerPathIsAFolder", false,
+     [](const std::string&, const std::string& banner) { std::filesystem::create_directory(banner); }},
+    {"ReadOnlyFolder", true,
+     [](const std::string& folder, const std::string& banner) {
+         ui::replaceFile(banner, ui::Bytes{'O', 'l', 'd'});
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+     }},
+};
+} // namespace
+
+class BannerWriteFailure : public BannerFile, public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
+    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    const std::string folderPath = folder.path().toStdString();
+    GetParam().arrange(folderPath, path());
+    const std::string before = fileText(path());
+    auto& m = Machine();
+    m.BannerText = "Old" + kRunOut;
+    m.BannerSource = "Old" + kRunOut;
+    m.BannerFlag = 1;
+    auto dialog = typing("New text");
+    std::string message;
+    WhenShown<QMessageBox> box([&](QMessageBox* b) {
+        message = b->text().toStdString();
+        b->accept();
+    });
+    EXPECT_FALSE(BannerTextClick(nullptr));
+    EXPECT_EQ(box.seen, 1);
+    EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
+    EXPECT_NE(message.find(path()), std::string::npos) << message;
+    EXPECT_EQ(m.BannerText, "Old" + kRunOut);
+    EXPECT_EQ(m.BannerSource, "Old" + kRunOut);
+    EXPECT_EQ(fileText(path()), before);
+    EXPECT_FALSE(ui::fileExists(path() + ".new"));
+    // The strip was blanked for the dialog: the next tick builds the old text again.
+    EXPECT_EQ(m.BannerFlag, 0);
+    ui::Picture band(640, kBandHeight, Palette(9));
+    Banner ticker(band);
+    ticker.Tick();
+    ui::Picture expected;
+    EXPECT_EQ(ticker.stripWidth(), BuildBannerStrip(expected, 11, 0, "Old" + kRunOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerWriteFailure, ::testing::ValuesIn(kWriteFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ticker around a text change -------------------------------------------------
+
+TEST_F(BannerFile, OffsetIsBroughtBelowAShorterWidth) {
+    SlotsWindow w;
+    w.banner().timer.setEnabled(false);
+    Machine().BannerText = std::string(300, 'W');
+    Machine().BannerFlag = 0;
+    w.banner().Tick();
+    const int longWidth = w.banner().stripWidth();
+    w.banner().BannerOffset = longWidth - 15;
+    ASSERT_TRUE(StoreBannerText("Hi" + kRunOut));
+    w.banner().Tick();
+    const int shortWidth = w.banner().stripWidth();
+    ASSERT_LT(shortWidth * 3, longWidth);
+    EXPECT_EQ(w.banner().BannerOffset, (longWidth - 5) % shortWidth);
+    expectBandFromOffset(w.surface(), w.banner().BannerOffset);
+}
+
+TEST_F(BannerFile, ASpinBlanksTheBandAndTheTickerResumesWhereItStopped) {
+    ui::ScriptedRandom script; // every wheel stops on Bar: a win, so Payoffs opens mid-spin
+    ui::setRng(&script);
+    SlotsWindow w;
+    w.show();
+    QApplication::processEvents();
+    w.banner().timer.setEnabled(false);
+    for (int i = 0; i < 3; ++i) w.banner().Tick();
+    ASSERT_EQ(w.banner().BannerOffset, 30);
+    ASSERT_FALSE(bandIsBlank(w.surface()));
+    Machine().SpinSpeed = 10;
+    engine::MachineButtonClick(1);
+    bool blankDuringSpin = false;
+    WhenShown<PayoffsWindow> payoffs([&](PayoffsWindow* p) {
+        blankDuringSpin = bandIsBlank(w.surface()) && !w.banner().timer.isEnabled();
+        p->takeButton()->click();
+    });
+    engine::MachineButtonClick(0);
+    EXPECT_EQ(payoffs.seen, 1);
+    EXPECT_TRUE(blankDuringSpin);
+    EXPECT_TRUE(w.banner().timer.isEnabled()) << "Banner On: the ticker restarts after the spin";
+    EXPECT_EQ(w.banner().BannerOffset, 30);
+    w.banner().timer.setEnabled(false);
+    w.banner().Tick();
+    EXPECT_EQ(w.banner().BannerOffset, 40);
+    expectBandFromOffset(w.surface(), 40);
+}
+
+TEST_F(BannerFile, TextChangedWithTheTickerOffShowsOnlyWhenSwitchedOn) {
+    SlotsWindow w;
+    w.banner().timer.setEnabled(false);
+    w.banner().Tick();
+    w.BannerClick(1);
+    ASSERT_TRUE(bandIsBlank(w.surface()));
+    ASSERT_FALSE(w.banner().timer.isEnabled());
+    auto dialog = typing("Changed while off");
+    ASSERT_TRUE(BannerTextClick(&w));
+    EXPECT_EQ(fileText(path()), "Changed while off" + kRunOut);
+    QTest::qWait(200);
+    EXPECT_TRUE(bandIsBlank(w.surface())) << "nothing is drawn while the ticker is off";
+    EXPECT_EQ(Machine().BannerFlag, 0) << "the strip is not rebuilt while the ticker is off";
+    w.BannerClick(0);
+    EXPECT_TRUE(w.banner().timer.isEnabled());
+    const int offset = w.banner().BannerOffset;
+    w.banner().timer.fire();
+    w.banner().timer.setEnabled(false);
+    EXPECT_EQ(Machine().BannerFlag, 1);
+    ui::Picture expected;
+    const int width = BuildBannerStrip(expected, 11, 0, "Changed while off" + kRunOut);
+    EXPECT_EQ(w.banner().stripWidth(), width);
+    EXPECT_EQ(w.banner().BannerOffset, (offset + 10) % width);
+    EXPECT_FALSE(bandIsBlank(w.surface()));
+}
