@@ -1,0 +1,36 @@
+// The insurance dialog: eleven chips, 0 to 10, offered when the dealer shows
+// an ace. It closes only on a chip the credits cover.
+#pragma once
+
+#include "rules/table_view.h"
+#include "ui/controls.h"
+#include "ui/window.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qorn {
+
+class Insure : public ui::Window {
+    Q_OBJECT
+  public:
+    // `view` hears the refusal of a chip the credits do not cover.
+    Insure(rules::TableView& view, QWidget* owner);
+
+    // A click on chip `chip`: accepted chips close the dialog.
+    void ChipClicked(std::int16_t chip);
+    std::int16_t chosenChip() const { return chosen_; }
+
+    ui::Label* Label1 = nullptr;
+    std::array<ui::PictureButton*, 11> Image1{};
+
+  protected:
+    // No control box: only a chip closes the dialog.
+    bool onCloseRequest() override { return false; }
+
+  private:
+    rules::TableView& view_;
+    std::int16_t chosen_ = 0;
+};
+
+} // namespace qorn

@@ -1,0 +1,55 @@
+// The opening screen: two cards forming a blackjack, a caption that cycles
+// every two seconds, and Help, About, Catalog and Quit. A click on the cards
+// opens the table; closing the table brings this screen back.
+#pragma once
+
+#include "qorn/table_window.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+#include <QPointer>
+#include <array>
+#include <string>
+
+namespace qorn {
+
+// The caption that follows `caption` in the cycle; any other text stays.
+std::string NextCaption(const std::string& caption);
+// The caption the screen opens with: the maker's name and "Presents".
+std::string FirstCaption();
+
+// The sensitive rectangle over the two cards, in client pixels.
+bool OverTheCards(int x, int y);
+
+class Opening : public ui::Window {
+    Q_OBJECT
+  public:
+    Opening();
+    ~Opening() override;
+
+    void OpenTable();
+    void ShowAboutWindow();
+    // The caption of Label1 as set (lines joined by CR LF).
+    const std::string& caption() const { return caption_; }
+    ZUNO* table() const { return table_; }
+
+    ui::Label* Label4 = nullptr; // "Click on cards to begin"
+    ui::Label* Label1 = nullptr; // the cycling caption
+    std::array<ui::PictureButton*, 4>
+        Buttons{}; // Image5 Help, Image6 About, Image7 Catalog, Image8 Quit
+    ui::Timer Timer2;
+
+  protected:
+    void onPaint() override;
+    void onMouseDown(int buttons, int x, int y) override;
+
+  private:
+    void setCaptionText(const std::string& caption);
+    void pressF1();
+
+    std::string caption_;
+    QPointer<ZUNO> table_;
+};
+
+} // namespace qorn

@@ -1,0 +1,24 @@
+// The blackjack program's start-up: the program-wide texts, the help file and
+// the opening values of the meter, the shoe size and the sound switch.
+#pragma once
+
+#include <string>
+
+namespace qorn {
+
+inline constexpr int kHelpTopic = 41002;
+
+extern std::string AppPath;    // program folder, no trailing separator
+extern const std::string CrLf; // "\r\n"
+extern const std::string ProgramName;
+extern const std::string ProgramVersion;
+extern std::string ProgramBlurb;
+
+// Every step of Main before the opening screen shows: folder, help file,
+// texts, 100 credits, a 104-card shoe, sound on.
+void StartUp();
+
+// The program's entry: start-up, then the opening screen until it closes.
+int Main();
+
+} // namespace qorn

@@ -1,0 +1,106 @@
+// The blackjack table window: the dealer's and the player's cards drawn on the
+// client area at two sizes, the readouts, the blinking result message, eight
+// picture buttons down the right side and four action buttons at the bottom.
+// The game itself lives in qorn_rules; this window is its TableView.
+#pragma once
+
+#include "rules/table_view.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+#include <QSize>
+#include <array>
+#include <functional>
+
+namespace qorn {
+
+// Outer size (frame included) and client size of the table in one card mode.
+struct TableSize {
+    QSize outer;
+    QSize client;
+};
+
+// What the window frame adds around the client area: a fixed single border of
+// 3 pixels on each side and a 19-pixel caption. The Mode button sets outer sizes.
+inline constexpr QSize kFrameAllowance{6, 25};
+
+// The table opens at its form size; the Mode button then switches between these.
+TableSize TableSizeAtStart();
+TableSize TableSizeOf(rules::CardMode mode);
+
+// The side buttons from top to bottom.
+enum SideButton { Quit, Help, Sound, Credits, Mode, DealButton, BetOneButton, MaxBetButton };
+
+class ZUNO : public ui::Window, public rules::TableView {
+    Q_OBJECT
+  public:
+    ZUNO();
+    ~ZUNO() override;
+
+    // Runs when the window has been unloaded (Quit): the opening screen comes back.
+    std::function<void()> onUnload;
+
+    // The window's own operations.
+    void ShowDemoHand();
+    void ToggleCardMode();
+    void ToggleSound();
+    void QuitTable();
+    // Where the frame would put the outer edges: the client plus the frame.
+    QSize outerSize() const;
+
+    // rules::TableView
+    void SetReadout(rules::Readout readout, const std::string& text) override;
+    void Show(rules::Control control) override;
+    void Hide(rules::Control control) override;
+    void MoveHitStand(rules::HitStandX x) override;
+    void DrawCard(rules::Place at, std::int16_t card, rules::CardSize size) override;
+    void DrawCardBack(rules::Place at, rules::CardSize size) override;
+    void ClearTable() override;
+    void RepaintTable() override;
+    void SetResultMessage(const std::string& text) override;
+    void StartBlinking() override;
+    void StopBlinking() override;
+    void PlaySound(rules::Sound sound) override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+    std::int16_t RunInsuranceDialog() override;
+
+    // Controls, named as on the old form.
+    std::array<ui::PictureButton*, 8> Side{}; // Image7, 6, 5, 12, 13, 9, 10, 11
+    ui::PictureButton* Image1 = nullptr;      // STAND
+    ui::PictureButton* Image2 = nullptr;      // SPLIT!
+    ui::PictureButton* Image3 = nullptr;      // HIT
+    ui::PictureButton* Image4 = nullptr;      // 2-X
+    ui::Label* CoinsInLabel = nullptr;        // Label1(0)
+    ui::Label* CreditsLabel = nullptr;        // Label1(1)
+    ui::Label* Label2 = nullptr;              // "Dealer"
+    ui::Label* Label3 = nullptr;              // "Player"
+    ui::Label* Label4 = nullptr;              // dealer total
+    ui::Label* Label5 = nullptr;              // player total
+    ui::Label* Label6 = nullptr;              // dealer "Busted"
+    ui::Label* Label7 = nullptr;              // player "Busted"
+    ui::Label* Label8 = nullptr;              // "Hand 2"
+    ui::Label* Label9 = nullptr;              // second-hand total
+    ui::Label* Label10 = nullptr;             // second hand "Busted"
+    ui::Label* Mess = nullptr;                // result message
+    ui::Timer Timer1;                         // the demo hand, once
+    ui::Timer Timer2;                         // blinking of Mess
+
+  protected:
+    void onPaint() override;
+    void onMouseDown(int buttons, int x, int y) override;
+    bool onCloseRequest() override;
+    void onHidden() override;
+
+  private:
+    void buildControls();
+    void placeForMode();
+    void pressF1();
+    QWidget* widgetOf(rules::Control control) const;
+    void PlayCardSound();
+    void playIfOn(rules::Sound sound);
+
+    bool unloaded_ = false;
+};
+
+} // namespace qorn

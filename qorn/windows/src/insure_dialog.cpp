@@ -1,0 +1,41 @@
+#include "qorn/insure_dialog.h"
+
+#include "qorn/artwork.h"
+#include "rules/blackjack.h"
+
+namespace qorn {
+
+namespace {
+
+// Chip places in twips, chips 0 to 10: four, three and four in a row.
+constexpr int kChipLeft[11] = {120, 840, 1560, 2280, 480, 1200, 1920, 120, 840, 1560, 2280};
+constexpr int kChipTop[11] = {1080, 1080, 1080, 1080, 1680, 1680, 1680, 2280, 2280, 2280, 2280};
+
+} // namespace
+
+Insure::Insure(rules::TableView& view, QWidget* owner)
+    : ui::Window(ui::twips(2880), ui::twips(2865), owner), view_(view) {
+    setCaption("Insurance?");
+    setBorder(ui::Border::FixedDialog, false, false);
+    setBackground(ui::fromBgr(0x00C000));
+    font = ui::Font{"MS Sans Serif", 9.75, true};
+    Label1 = new ui::Label(this, ui::twips(120), ui::twips(120), ui::twips(2610), ui::twips(735),
+                           rules::kInsuranceQuestion);
+    Label1->setColour(ui::fromBgr(0x00FFFF));
+    Label1->setAlign(ui::Align::Centre);
+    for (std::int16_t i = 0; i < rules::kInsuranceChips; ++i) {
+        Image1[i] =
+            new ui::PictureButton(this, ui::twips(kChipLeft[i]), ui::twips(kChipTop[i]), 32, 32);
+        Image1[i]->setPicture(artwork().chips[i]);
+        Image1[i]->onClick = [this, i] { ChipClicked(i); };
+    }
+}
+
+void Insure::ChipClicked(std::int16_t chip) {
+    if (rules::InsuranceChipClicked(chip, view_)) {
+        chosen_ = chip;
+        hide();
+    }
+}
+
+} // namespace qorn

@@ -1,0 +1,136 @@
+#include "qorn/opening_window.h"
+
+#include "about/about_window.h"
+#include "about/maker.h"
+#include "cards/cards.h"
+#include "qorn/artwork.h"
+#include "qorn/program.h"
+#include "qorn/table_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace qorn {
+
+namespace {
+
+const ui::Rgb kBlue = ui::fromBgr(0xFF0000);
+const ui::Rgb kLightGrey = ui::fromBgr(0xC0C0C0);
+constexpr int kCaptionCycleMs = 2000;
+
+// The jack of spades with the ace of spades over it.
+constexpr std::int16_t kJackOfSpades = 50, kAceOfSpades = 40;
+
+std::string withoutCr(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    return s;
+}
+
+} // namespace
+
+std::string FirstCaption() {
+    return about::makerName() + CrLf + "Presents";
+}
+
+std::string NextCaption(const std::string& caption) {
+    const std::string cycle[4] = {
+        FirstCaption(),
+        ProgramName + CrLf + "for Windows",
+        about::captionNotice() + CrLf + "by " + about::makerName(),
+        "To Play" + CrLf + "Click on Cards",
+    };
+    for (int i = 0; i < 4; ++i)
+        if (caption == cycle[i])
+            return cycle[(i + 1) % 4];
+    return caption;
+}
+
+bool OverTheCards(int x, int y) {
+    return x >= 74 && x <= 175 && y >= 25 && y <= 124;
+}
+
+Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
+    setCaption(ProgramName);
+    setBorder(ui::Border::FixedSingle, true, true);
+    setBackground(kBlue);
+    setWindowIcon(artwork().windowIcon);
+    font = ui::Font{"MS Sans Serif", 8.25, true};
+
+    Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
+    Label4->setColour(ui::rgb(255, 255, 255));
+    Label4->setAlign(ui::Align::Centre);
+    // A little wider than the old form so that the program's title fits on one line.
+    Label1 = new ui::Label(this, 2, ui::twips(2160), 238, ui::twips(855));
+    Label1->setColour(ui::fromBgr(0x00FFFF));
+    Label1->setFont(ui::Font{"MS Sans Serif", 13.5, true});
+    Label1->setAlign(ui::Align::Centre);
+    Label1->setWordWrap(false);
+
+    const int tops[4] = {160, 880, 1600, 2320};
+    for (int i = 0; i < 4; ++i) {
+        Buttons[i] = new ui::PictureButton(this, ui::twips(3840), ui::twips(tops[i]), 64, 40);
+        Buttons[i]->setPicture(artwork().opening[i]);
+    }
+    Buttons[0]->onClick = [this] { pressF1(); };
+    Buttons[1]->onClick = [this] { ShowAboutWindow(); };
+    Buttons[2]->onClick = [this] { about::ShowCatalog(this); };
+    Buttons[3]->onClick = [this] { close(); };
+
+    // Load.
+    setHelpContext(kHelpTopic);
+    setCaptionText(FirstCaption());
+    Timer2.setInterval(kCaptionCycleMs);
+    Timer2.onTimer = [this] { setCaptionText(NextCaption(caption_)); };
+    Timer2.setEnabled(true);
+    centreOnScreen();
+}
+
+Opening::~Opening() {
+    delete table_.data();
+}
+
+void Opening::setCaptionText(const std::string& caption) {
+    caption_ = caption;
+    Label1->setText(withoutCr(caption));
+}
+
+void Opening::onPaint() {
+    ui::Picture& s = surface();
+    s.fill(background());
+    // The divider between the cards and the buttons, 3 pixels wide.
+    const int x = ui::twips(3640);
+    ui::fillRect(s, x - 1, 0, x + 1, ui::twips(3120), kLightGrey);
+    cards::DrawCard(s, 54, 25, kJackOfSpades);
+    cards::DrawCard(s, 84, 30, kAceOfSpades);
+    present();
+}
+
+void Opening::onMouseDown(int, int x, int y) {
+    if (OverTheCards(x, y))
+        OpenTable();
+}
+
+void Opening::OpenTable() {
+    if (table_)
+        return;
+    hide();
+    table_ = new ZUNO();
+    table_->setAttribute(Qt::WA_DeleteOnClose);
+    table_->onUnload = [this] { show(); };
+}
+
+void Opening::ShowAboutWindow() {
+    about::ShowAbout(about::AboutInfo{"About " + ProgramName + " for Windows 95",
+                                      ProgramName + " " + ProgramVersion, ProgramBlurb,
+                                      iconOn(ui::rgb(192, 192, 192))},
+                     this);
+}
+
+void Opening::pressF1() {
+    setHelpContext(kHelpTopic);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+} // namespace qorn

@@ -1,0 +1,74 @@
+#include "modal_helper.h"
+
+#include "qorn/insure_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qorn::testing {
+
+ModalAnswerer::ModalAnswerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    timer_.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+        box->accept();
+    } else if (auto* insure = qobject_cast<Insure*>(modal)) {
+        if (chipPending_)
+            return;
+        chipPending_ = true;
+        ++chipsClicked;
+        const int chip = chips.empty() ? 0 : chips.front();
+        if (!chips.empty())
+            chips.pop_front();
+        // Later, from the event loop: a refused chip opens a message box, and
+        // this timer does not fire again while its own handler is running.
+        QPointer<Insure> target(insure);
+        QTimer::singleShot(0, [this, target, chip] {
+            chipPending_ = false;
+            if (target)
+                target->ChipClicked(std::int16_t(chip));
+        });
+    } else if (auto* window = qobject_cast<ui::Window*>(modal)) {
+        windows.push_back(window);
+        windowCaptions.push_back(window->caption());
+        if (inspect)
+            inspect(*window);
+        window->hide();
+    }
+}
+
+void click(ui::Window& window, QWidget* control) {
+    ASSERT_TRUE(control->isVisible()) << "clicking a hidden control";
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(&window, QPoint(5, 5)));
+}
+
+void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y) {
+    QTest::mousePress(window.windowHandle(), button, {},
+                      window.client()->mapTo(&window, QPoint(x, y)));
+    QTest::mouseRelease(window.windowHandle(), button, {},
+                        window.client()->mapTo(&window, QPoint(x, y)));
+}
+
+QuietProgram::QuietProgram() {
+    ui::setSoundPlayer(&sounds);
+}
+
+QuietProgram::~QuietProgram() {
+    ui::setSoundPlayer(nullptr);
+}
+
+} // namespace qorn::testing

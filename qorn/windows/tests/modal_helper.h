@@ -1,0 +1,54 @@
+// Answers the modal windows a test runs into: message boxes are read and
+// closed with OK, the insurance dialog gets the scripted chips, and About and
+// catalog windows are noted and closed.
+#pragma once
+
+#include "ui/sound.h"
+#include "ui/window.h"
+
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qorn::testing {
+
+class ModalAnswerer {
+  public:
+    ModalAnswerer();
+    ~ModalAnswerer();
+
+    struct Message {
+        std::string title;
+        std::string text;
+    };
+    std::vector<Message> messages;
+    std::deque<int> chips; // clicked in turn on the insurance dialog
+    int chipsClicked = 0;
+    std::vector<ui::Window*> windows; // other modal windows seen (then hidden)
+    std::vector<std::string> windowCaptions;
+    // Runs on each other modal window before it is hidden.
+    std::function<void(ui::Window&)> inspect;
+
+    std::string lastMessage() const { return messages.empty() ? "" : messages.back().text; }
+
+  private:
+    void answer();
+    QTimer timer_;
+    bool chipPending_ = false;
+};
+
+// A left click on a child control at (5, 5) of that control, as the mouse gives it.
+void click(ui::Window& window, QWidget* control);
+// A press of `button` at client pixel (x, y).
+void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y);
+
+// Sounds are recorded instead of played for the length of a test.
+class QuietProgram {
+  public:
+    QuietProgram();
+    ~QuietProgram();
+    ui::RecordingSoundPlayer sounds;
+};
+
+} // namespace qorn::testing

@@ -1,0 +1,155 @@
+// The opening screen: its click rectangle, the caption cycle, the way to the
+// table and back, About and Help; and the program's start-up values.
+#include "modal_helper.h"
+
+#include "about/about_window.h"
+#include "about/maker.h"
+#include "qorn/opening_window.h"
+#include "qorn/program.h"
+#include "qorn/table_window.h"
+#include "rules/state.h"
+#include "ui/help.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace qorn::testing {
+namespace {
+
+class OpeningTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules::ResetProgramState();
+        rules::ResetTableState();
+        StartUp();
+        opening = std::make_unique<Opening>();
+        opening->show();
+    }
+    void TearDown() override { opening.reset(); }
+
+    QuietProgram quiet;
+    ModalAnswerer modals;
+    std::unique_ptr<Opening> opening;
+};
+
+struct ClickRow {
+    const char* name;
+    int x, y;
+    bool opens;
+};
+
+class CardRectangle : public ::testing::TestWithParam<ClickRow> {};
+
+TEST_P(CardRectangle, OnlyTheCardsOpenTheTable) {
+    EXPECT_EQ(OverTheCards(GetParam().x, GetParam().y), GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CardRectangle,
+                         ::testing::Values(ClickRow{"right_of_the_ace", 170, 60, true},
+                                           ClickRow{"on_the_jack_only", 60, 60, false},
+                                           ClickRow{"top_left_corner", 74, 25, true},
+                                           ClickRow{"left_of_the_corner", 73, 25, false},
+                                           ClickRow{"above_the_corner", 74, 24, false},
+                                           ClickRow{"bottom_right_corner", 175, 124, true},
+                                           ClickRow{"right_of_the_corner", 176, 124, false},
+                                           ClickRow{"below_the_corner", 175, 125, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpeningTest, AClickRightOfTheAceOpensTheTableAndOneOnTheJackDoesNot) {
+    pressAt(*opening, Qt::LeftButton, 60, 60);
+    EXPECT_EQ(opening->table(), nullptr);
+    EXPECT_TRUE(opening->isVisible());
+    pressAt(*opening, Qt::RightButton, 170, 60);
+    ASSERT_NE(opening->table(), nullptr) << "any mouse button opens it";
+    EXPECT_FALSE(opening->isVisible());
+    EXPECT_TRUE(opening->table()->isVisible());
+}
+
+TEST_F(OpeningTest, CaptionCyclesThroughFourTextsEveryTwoSeconds) {
+    const std::string maker = about::makerName();
+    const std::string expected[5] = {
+        maker + "\r\nPresents",
+        "ZUNO Video Blackjack\r\nfor Windows",
+        about::captionNotice() + "\r\nby " + maker,
+        "To Play\r\nClick on Cards",
+        maker + "\r\nPresents",
+    };
+    EXPECT_EQ(opening->Timer2.interval(), 2000);
+    EXPECT_TRUE(opening->Timer2.isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(opening->caption(), expected[i]) << "after " << i << " ticks";
+        opening->Timer2.fire();
+    }
+    EXPECT_EQ(opening->Label1->text(), "ZUNO Video Blackjack\nfor Windows") << "shown on two lines";
+    EXPECT_EQ(NextCaption("Something else"), "Something else");
+}
+
+TEST_F(OpeningTest, QuitOnTheTableBringsTheScreenBackWithTheCreditsKept) {
+    opening->OpenTable();
+    ZUNO* table = opening->table();
+    click(*table, table->Side[Credits]);
+    click(*table, table->Side[Quit]);
+    QApplication::processEvents(); // the closed table is deleted
+    EXPECT_TRUE(opening->isVisible());
+    EXPECT_EQ(opening->table(), nullptr);
+    opening->Timer2.fire();
+    EXPECT_EQ(opening->caption(), "ZUNO Video Blackjack\r\nfor Windows") << "the cycle goes on";
+    opening->OpenTable();
+    EXPECT_EQ(opening->table()->CreditsLabel->text(), "Credits: 200");
+    EXPECT_EQ(opening->table()->CoinsInLabel->text(), "Coins In: 0");
+}
+
+TEST_F(OpeningTest, AboutShowsTheProgramTitleInEightPointType) {
+    std::string title;
+    int pixelSize = 0;
+    modals.inspect = [&](ui::Window& w) {
+        if (auto* about = qobject_cast<about::AboutWindow*>(&w)) {
+            title = about->title()->text();
+            pixelSize = about->title()->font().pixelSize();
+        }
+    };
+    click(*opening, opening->Buttons[1]);
+    ASSERT_EQ(modals.windowCaptions.size(), 1u);
+    EXPECT_EQ(modals.windowCaptions[0], "About ZUNO Video Blackjack for Windows 95");
+    EXPECT_EQ(title, "ZUNO Video Blackjack 4.1");
+    EXPECT_EQ(pixelSize, 11) << "8 points at 96 dots per inch";
+}
+
+TEST_F(OpeningTest, CatalogOpensAndQuitClosesTheScreen) {
+    click(*opening, opening->Buttons[2]);
+    EXPECT_EQ(modals.windowCaptions.size(), 1u);
+    click(*opening, opening->Buttons[3]);
+    EXPECT_FALSE(opening->isVisible());
+}
+
+TEST_F(OpeningTest, HelpOpensTheGuideAtTheProgramTopic) {
+    click(*opening, opening->Buttons[0]);
+    EXPECT_EQ(opening->helpContext(), 41002);
+    const std::string url = ui::helpWindowUrl();
+    if (ui::fileExists(ui::helpFile())) {
+        EXPECT_NE(url.find("QORN.html#topic-41002"), std::string::npos) << url;
+    }
+}
+
+TEST(StartUp, SetsTheProgramWideState) {
+    rules::ResetProgramState();
+    rules::Program.Credits = 5;
+    rules::Program.SoundOn = 0;
+    StartUp();
+    EXPECT_EQ(rules::Program.Credits, 100);
+    EXPECT_EQ(rules::Program.SoundOn, 1);
+    EXPECT_EQ(rules::Program.ShoeSize, 104);
+    EXPECT_FALSE(AppPath.empty());
+    EXPECT_NE(AppPath.back(), '/');
+    EXPECT_EQ(ui::helpFile(), ui::pathIn(AppPath, "QORN.html"));
+    EXPECT_EQ(ProgramName + " " + ProgramVersion, "ZUNO Video Blackjack 4.1");
+    EXPECT_EQ(ProgramBlurb.rfind("ZUNO Video Blackjack is a very ZUNOistic video blackjack "
+                                 "machine game (like the ones in casinos).\r\n\r\nYou will "
+                                 "enjoy the card designs and comfortable user interface.\r\n\r\n",
+                                 0),
+              0u);
+    EXPECT_NE(ProgramBlurb.find(about::ownershipNotice()), std::string::npos);
+}
+
+} // namespace
+} // namespace qorn::testing

@@ -1,0 +1,398 @@
+// The table window on the offscreen platform: its sizes and places in both card
+// modes, the cards on its surface, the demo hand, blinking, the side buttons
+// and the right mouse button, driven through real clicks.
+#include "fake_table.h"
+#include "modal_helper.h"
+
+#include "cards/cards.h"
+#include "qorn/insure_dialog.h"
+#include "qorn/program.h"
+#include "qorn/table_window.h"
+#include "rules/state.h"
+#include "ui/help.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qorn::testing {
+namespace {
+
+using rules::Control;
+using rules::Program;
+using rules::Table;
+using rules::testing::StackShoe;
+
+const ui::Rgb kBlue = ui::rgb(0, 0, 255);
+
+// A card on the expected picture: its corner and number (0 for a back).
+struct Laid {
+    int x, y;
+    std::int16_t card;
+};
+
+ui::Picture expectedTable(QSize client, std::initializer_list<Laid> laid, std::int16_t large) {
+    ui::Picture p(client.width(), client.height(), kBlue);
+    for (const Laid& c : laid) {
+        if (c.card == 0)
+            cards::DrawTableCardBack(p, std::int16_t(c.x), std::int16_t(c.y), large);
+        else
+            cards::DrawTableCard(p, std::int16_t(c.x), std::int16_t(c.y), c.card, large);
+    }
+    return p;
+}
+
+class TableWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules::ResetProgramState();
+        rules::ResetTableState();
+        StartUp();
+        table = std::make_unique<ZUNO>();
+    }
+    void TearDown() override { table.reset(); }
+
+    ui::PictureButton* side(SideButton b) { return table->Side[b]; }
+    void press(SideButton b) { click(*table, side(b)); }
+    // Stacks the shoe (P1 D1 P2 D2, then later cards), bets and deals.
+    void deal(const std::string& cards, int coins = 5) {
+        StackShoe(cards);
+        for (int i = 0; i < coins; ++i)
+            press(BetOneButton);
+        press(DealButton);
+    }
+    // Runs the window's Paint handler now, as an uncovering would.
+    const ui::Picture& painted() {
+        table->refresh();
+        table->presentNow();
+        return table->surface();
+    }
+
+    QuietProgram quiet;
+    ModalAnswerer modals;
+    std::unique_ptr<ZUNO> table;
+};
+
+TEST_F(TableWindowTest, OpensAtItsFormSizeWithThePlaceYourBetMessageBlinking) {
+    EXPECT_EQ(QSize(table->clientWidth(), table->clientHeight()), QSize(550, 363));
+    EXPECT_EQ(table->caption(), "ZUNO Video Blackjack");
+    EXPECT_EQ(table->helpContext(), 41002);
+    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 100");
+    EXPECT_EQ(table->CoinsInLabel->text(), "Coins In: 0");
+    EXPECT_EQ(table->Mess->text(), "To Play -- Place Your Bet");
+    EXPECT_FALSE(table->Mess->isVisible()) << "shows at the first tick";
+    EXPECT_TRUE(table->Timer2.isEnabled());
+    EXPECT_EQ(table->Timer2.interval(), 500);
+    EXPECT_TRUE(table->Timer1.isEnabled());
+    EXPECT_EQ(table->Timer1.interval(), 500);
+    for (QWidget* action : {table->Image1, table->Image2, table->Image3, table->Image4})
+        EXPECT_FALSE(action->isVisible());
+    EXPECT_EQ(table->Image3->x(), 80);
+    EXPECT_EQ(table->Image1->x(), 128);
+    EXPECT_EQ(Table.ShoePosition, 0);
+}
+
+TEST_F(TableWindowTest, DemoHandHalfASecondLaterShowsAceJackAgainstKingJack) {
+    table->Timer1.fire();
+    EXPECT_EQ(table->Label4->text(), "20");
+    EXPECT_EQ(table->Label5->text(), "21");
+    EXPECT_EQ(Program.Credits, 100);
+    ASSERT_EQ(quiet.sounds.played.size(), 5u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(quiet.sounds.played[i].path, ui::pathIn(AppPath, "snd2.wav"));
+    EXPECT_EQ(quiet.sounds.played[4].path, ui::pathIn(AppPath, "snd0.wav"));
+    EXPECT_EQ(quiet.sounds.played[4].wait, ui::Wait::Async);
+    // A repaint before the first deal shows the same four cards, all face up.
+    const QSize client(550, 363);
+    EXPECT_EQ(painted().image(),
+              expectedTable(client, {{50, 45, 13}, {50, 210, 14}, {130, 45, 37}, {130, 210, 50}}, 0)
+                  .image());
+}
+
+TEST_F(TableWindowTest, DemoHandLeavesAHandDealtInTheFirstHalfSecondAlone) {
+    deal("TH 7D 9C 5S");
+    const auto player = Table.PlayerCards;
+    table->Timer1.fire();
+    EXPECT_EQ(Table.PlayerCards, player);
+    EXPECT_EQ(table->Label5->text(), "19");
+}
+
+TEST_F(TableWindowTest, ResultMessageBlinksUntilTheFirstCoin) {
+    table->Timer2.fire();
+    EXPECT_TRUE(table->Mess->isVisible());
+    table->Timer2.fire();
+    EXPECT_FALSE(table->Mess->isVisible());
+    table->Timer2.fire();
+    press(BetOneButton);
+    EXPECT_FALSE(table->Timer2.isEnabled());
+    EXPECT_FALSE(table->Mess->isVisible());
+    EXPECT_EQ(table->CoinsInLabel->text(), "Coins In: 1");
+    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 99");
+}
+
+TEST_F(TableWindowTest, SettledResultShowsAtTheNextTick) {
+    deal("TH 7D 9C QS"); // 19 against 17
+    click(*table, table->Image1);
+    EXPECT_EQ(table->Mess->text(), "You Won!");
+    EXPECT_FALSE(table->Mess->isVisible());
+    table->Timer2.fire();
+    EXPECT_TRUE(table->Mess->isVisible());
+    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 105");
+}
+
+// Places of one card mode, as the Mode button leaves them.
+struct ModeRow {
+    const char* name;
+    QSize outer;
+    int sideLeft;
+    std::array<int, 8> sideTops;
+    int actionTop, messageTop, playerLabelsTop;
+    int handTwoLeft, secondTotalLeft, secondBustedLeft;
+};
+
+const ModeRow kLargeRow{
+    "LARGE", {750, 580}, 676, {10, 60, 110, 160, 210, 340, 390, 440}, 510, 244, 286, 380, 454, 490};
+const ModeRow kSmallRow{
+    "SMALL", {554, 390}, 480, {8, 52, 96, 140, 184, 232, 276, 320}, 320, 150, 186, 224, 296, 328};
+
+void expectPlaces(ZUNO& t, const ModeRow& row) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(t.outerSize(), row.outer);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(t.Side[i]->pos(), QPoint(row.sideLeft, row.sideTops[i])) << "side button " << i;
+        EXPECT_TRUE(t.Side[i]->isVisible());
+    }
+    for (QWidget* action : {t.Image1, t.Image2, t.Image3, t.Image4})
+        EXPECT_EQ(action->y(), row.actionTop);
+    EXPECT_EQ(t.Mess->y(), row.messageTop);
+    for (QWidget* label : {t.Label3, t.Label5, t.Label7, t.Label8, t.Label9, t.Label10})
+        EXPECT_EQ(label->y(), row.playerLabelsTop);
+    EXPECT_EQ(t.Label8->x(), row.handTwoLeft);
+    EXPECT_EQ(t.Label9->x(), row.secondTotalLeft);
+    EXPECT_EQ(t.Label10->x(), row.secondBustedLeft);
+    // What stays put in both modes.
+    EXPECT_EQ(t.Label2->pos(), QPoint(24, 24));
+    EXPECT_EQ(t.Label4->y(), 22);
+    EXPECT_EQ(t.CoinsInLabel->pos(), QPoint(8, 0));
+    EXPECT_EQ(t.Image3->x(), 80);
+    EXPECT_EQ(t.Image1->x(), 128);
+    // Everything fits inside the client area.
+    const QRect client(0, 0, t.clientWidth(), t.clientHeight());
+    for (QWidget* w : {static_cast<QWidget*>(t.Side[7]), static_cast<QWidget*>(t.Image2)})
+        EXPECT_TRUE(client.contains(w->geometry())) << "cut off at the edge";
+}
+
+TEST_F(TableWindowTest, ModeButtonResizesAndMovesTheControlsBothWays) {
+    press(Mode);
+    EXPECT_EQ(Table.Layout.LargeMode, 1);
+    expectPlaces(*table, kLargeRow);
+    const QPoint centred = table->position();
+    press(Mode);
+    EXPECT_EQ(Table.Layout.LargeMode, 0);
+    expectPlaces(*table, kSmallRow);
+    EXPECT_EQ(table->position(), centred) << "SMALL is not centred again";
+    press(Mode);
+    expectPlaces(*table, kLargeRow);
+}
+
+TEST_F(TableWindowTest, SwitchingMidHandRedrawsEveryCardAtTheNewSizeHoleCardDown) {
+    deal("2C 7D 3C 5S 2H 3H"); // 5 against 7 + hole card
+    click(*table, table->Image3);
+    click(*table, table->Image3);
+    ASSERT_EQ(Table.PlayerCardCount, 4);
+    const std::int16_t p1 = Table.PlayerCards[1], p2 = Table.PlayerCards[2],
+                       p3 = Table.PlayerCards[3], p4 = Table.PlayerCards[4],
+                       d1 = Table.DealerCards[1];
+
+    press(Mode);
+    EXPECT_EQ(painted().image(), expectedTable({744, 555},
+                                               {{50, 45, d1},
+                                                {50, 310, p1},
+                                                {200, 45, 0},
+                                                {200, 310, p2},
+                                                {350, 310, p3},
+                                                {380, 310, p4}},
+                                               1)
+                                     .image());
+
+    // Back in SMALL the later cards overlap by 16, not the 25 of window start.
+    press(Mode);
+    EXPECT_EQ(painted().image(), expectedTable({548, 365},
+                                               {{50, 45, d1},
+                                                {50, 210, p1},
+                                                {130, 45, 0},
+                                                {130, 210, p2},
+                                                {210, 210, p3},
+                                                {226, 210, p4}},
+                                               0)
+                                     .image());
+}
+
+TEST_F(TableWindowTest, QuitAbandonsTheHandAndGoesBackToSmall) {
+    int unloads = 0;
+    table->onUnload = [&] { ++unloads; };
+    press(Mode);
+    deal("TH 7D 9C 5S");
+    press(Quit);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(Table.Layout.LargeMode, 0);
+    EXPECT_EQ(Table.PlayerCards[1], 0);
+    EXPECT_EQ(Table.DealerCards[1], 0);
+    EXPECT_EQ(Program.Credits, 95) << "the stake stays lost";
+    EXPECT_FALSE(table->Timer2.isEnabled());
+}
+
+struct SplitRow {
+    const char* name;
+    bool large;
+    int hit, stand;
+};
+
+class SecondSplitHand : public TableWindowTest, public ::testing::WithParamInterface<SplitRow> {};
+
+TEST_P(SecondSplitHand, HitAndStandSitUnderTheSecondHandThenGoHome) {
+    const SplitRow& row = GetParam();
+    if (row.large)
+        press(Mode);
+    deal("8H TC 8D 7S 3C 2C"); // a pair of eights against 17
+    ASSERT_TRUE(table->Image2->isVisible()) << "SPLIT offered";
+    click(*table, table->Image2);
+    EXPECT_TRUE(table->Label8->isVisible());
+    EXPECT_EQ(table->Label9->text(), "10");
+    click(*table, table->Image1); // the first hand stands on 11
+    EXPECT_EQ(Table.SplitHand, 2);
+    EXPECT_EQ(table->Image3->x(), row.hit);
+    EXPECT_EQ(table->Image1->x(), row.stand);
+    click(*table, table->Image1); // the second hand stands on 10
+    EXPECT_EQ(Table.HandActive, 0);
+    EXPECT_EQ(table->Image3->x(), 80);
+    EXPECT_EQ(table->Image1->x(), 120);
+    EXPECT_FALSE(table->Image1->isVisible());
+    EXPECT_FALSE(table->Image3->isVisible());
+    EXPECT_EQ(table->Mess->text(), "You Lost / You Lost");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SecondSplitHand,
+                         ::testing::Values(SplitRow{"SMALL", false, 280, 320},
+                                           SplitRow{"LARGE", true, 400, 440}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableWindowTest, ModeSwitchDuringTheSecondSplitHandTakesHitAndStandAlong) {
+    deal("8H TC 8D 7S 3C 2C");
+    click(*table, table->Image2);
+    click(*table, table->Image1);
+    press(Mode);
+    EXPECT_EQ(table->Image3->x(), 400);
+    EXPECT_EQ(table->Image1->x(), 440);
+    press(Mode);
+    EXPECT_EQ(table->Image3->x(), 280);
+    EXPECT_EQ(table->Image1->x(), 320);
+}
+
+TEST_F(TableWindowTest, SoundButtonSwitchesSoundAndSaysSo) {
+    press(Sound);
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0].title, "ZUNO Video Blackjack");
+    EXPECT_EQ(modals.messages[0].text, "Sound is now off.");
+    EXPECT_EQ(Program.SoundOn, 0);
+    deal("TH 7D 9C QS");
+    click(*table, table->Image1);
+    table->Timer1.fire();
+    EXPECT_TRUE(quiet.sounds.played.empty()) << "no coin, card or win sound";
+    press(Sound);
+    EXPECT_EQ(modals.lastMessage(), "Sound is now on.");
+    EXPECT_EQ(Program.SoundOn, 1);
+}
+
+TEST_F(TableWindowTest, SoundsPlayTheirFilesAtTheirPace) {
+    deal("TH 7D 9C QS", 1);
+    ASSERT_EQ(quiet.sounds.played.size(), 5u);
+    EXPECT_EQ(quiet.sounds.played[0].path, ui::pathIn(AppPath, "snd1.wav"));
+    for (const auto& request : quiet.sounds.played)
+        EXPECT_EQ(request.wait, ui::Wait::Sync);
+    for (const auto& request : quiet.sounds.played)
+        EXPECT_EQ(request.fallback, ui::Fallback::DefaultSound);
+}
+
+TEST_F(TableWindowTest, RightClickOnTheTableDealsOnlyWithoutAHandInPlay) {
+    StackShoe("TH 7D 9C 5S 2H");
+    press(BetOneButton);
+    pressAt(*table, Qt::LeftButton, 300, 120);
+    EXPECT_EQ(Table.HandActive, 0) << "the left button does not deal";
+    pressAt(*table, Qt::RightButton, 300, 120);
+    EXPECT_EQ(Table.HandActive, 1);
+    EXPECT_EQ(Table.ShoePosition, 4);
+    pressAt(*table, Qt::RightButton, 300, 120);
+    EXPECT_EQ(Table.ShoePosition, 4) << "a hand in play is not dealt again";
+    EXPECT_EQ(Table.PlayerCardCount, 2);
+    EXPECT_TRUE(modals.messages.empty());
+}
+
+TEST_F(TableWindowTest, RightClickWithNothingBetAsksForABet) {
+    pressAt(*table, Qt::RightButton, 300, 120);
+    EXPECT_EQ(modals.lastMessage(), "You must place a bet first!");
+    EXPECT_EQ(Table.HandActive, 0);
+}
+
+TEST_F(TableWindowTest, CreditsButtonAddsAHundred) {
+    press(Credits);
+    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 200");
+}
+
+TEST_F(TableWindowTest, InsuranceDialogTakesTheChosenChip) {
+    modals.chips = {3};
+    deal("TH AS 9C 5D"); // 19 against an ace showing, no blackjack
+    EXPECT_EQ(modals.chipsClicked, 1);
+    EXPECT_EQ(Program.Credits, 92);
+    EXPECT_EQ(modals.lastMessage(),
+              "Dealer doesn't have Blackjack.  You lost your insurance bet of $3.");
+    EXPECT_TRUE(table->Image1->isVisible());
+    EXPECT_TRUE(table->Image3->isVisible());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(TableWindowTest, InsuranceDialogStaysOpenOnAChipTheCreditsDoNotCover) {
+    Program.Credits = 9;
+    modals.chips = {7, 2};
+    deal("TH AS 9C 5D", 3); // 3 coins in leave 6 credits
+    EXPECT_EQ(modals.chipsClicked, 2);
+    ASSERT_GE(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0].text,
+              "You do not have enough credits to make that insurance bet.");
+    EXPECT_EQ(Program.Credits, 4);
+}
+
+TEST(InsureDialog, ElevenChipsInFourThreeFourRows) {
+    rules::testing::FakeTable view;
+    Insure dialog(view, nullptr);
+    EXPECT_EQ(dialog.caption(), "Insurance?");
+    EXPECT_EQ(dialog.background(), ui::rgb(0, 192, 0));
+    EXPECT_EQ(dialog.Label1->text(),
+              "How much do you wish to bet that the dealer has 21?  ('0' for none).");
+    const QPoint places[11] = {{8, 72},    {56, 72}, {104, 72}, {152, 72},  {32, 112}, {80, 112},
+                               {128, 112}, {8, 152}, {56, 152}, {104, 152}, {152, 152}};
+    const QRect client(0, 0, dialog.clientWidth(), dialog.clientHeight());
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(dialog.Image1[i]->geometry(), QRect(places[i], QSize(32, 32))) << "chip " << i;
+        EXPECT_TRUE(client.contains(dialog.Image1[i]->geometry())) << "chip " << i;
+    }
+}
+
+TEST_F(TableWindowTest, HelpButtonOpensTheGuideAtTheTableTopic) {
+    const QString guide = QDir::temp().filePath("qorn_test_guide.html");
+    QFile file(guide);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><a name=\"topic-41002\"></a><p>Guide</p></body></html>");
+    file.close();
+    ui::setHelpFile(guide.toStdString());
+    press(Help);
+    EXPECT_NE(ui::helpWindowUrl().find("#topic-41002"), std::string::npos) << ui::helpWindowUrl();
+    QFile::remove(guide);
+}
+
+} // namespace
+} // namespace qorn::testing

@@ -1,0 +1,90 @@
+// Developer tool: plays stacked hands on the real table window and saves what
+// the player sees (a split hand in both card sizes and the insurance dialog)
+// as PNG files in the folder given, to look at the screens without luck.
+#include "fake_table.h"
+
+#include "qorn/insure_dialog.h"
+#include "qorn/program.h"
+#include "qorn/table_window.h"
+#include "rules/blackjack.h"
+#include "rules/state.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+QString folder;
+
+void save(QWidget* w, const char* name) {
+    QApplication::processEvents();
+    w->grab().save(folder + "/" + name);
+    std::printf("%s/%s\n", qPrintable(folder), name);
+}
+
+void bet(qorn::ZUNO& t, int coins) {
+    for (int i = 0; i < coins; ++i)
+        rules::BetOne(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    folder = argc > 1 ? argv[1] : ".";
+    qorn::StartUp();
+    rules::Program.SoundOn = 0;
+
+    qorn::ZUNO table;
+    // A pair of eights split; the first hand drew to 19 and stands, the second is played.
+    rules::testing::StackShoe("8H TC 8D 7S 3C 2C 8S 4D");
+    bet(table, 4);
+    rules::Deal(table);
+    rules::SplitPair(table);
+    rules::Hit(table);
+    rules::Stand(table);
+    save(&table, "split_small.png");
+    table.ToggleCardMode();
+    save(&table, "split_large.png");
+    rules::Hit(table);
+    rules::Stand(table);
+    table.Timer2.fire();
+    save(&table, "split_large_settled.png");
+    table.ToggleCardMode();
+
+    // Both split hands bust: the Busted labels of both hands.
+    rules::testing::StackShoe("8H TC 8D 7S TD TS 5C 9C");
+    bet(table, 2);
+    rules::Deal(table);
+    rules::SplitPair(table);
+    rules::Hit(table);
+    rules::Hit(table);
+    table.Timer2.fire();
+    save(&table, "split_both_busted.png");
+
+    // The dealer shows an ace: the dialog is photographed over the table.
+    rules::testing::StackShoe("TH AS 9C 5D");
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<qorn::Insure*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        save(dialog, "insure_dialog.png");
+        QRect onTable(table.client()->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))),
+                      dialog->size());
+        QPixmap shot = table.grab();
+        {
+            QPainter p(&shot);
+            p.drawPixmap(onTable.topLeft(), dialog->grab());
+        }
+        shot.save(folder + "/insure_over_table.png");
+        std::printf("%s/insure_over_table.png\n", qPrintable(folder));
+        dialog->ChipClicked(0);
+    });
+    bet(table, 2);
+    rules::Deal(table);
+    save(&table, "after_insurance.png");
+    return 0;
+}
