@@ -37,26 +37,11 @@ struct Tally {
     std::int64_t poolsWon = 0;
 };
 
-class TakingView final : public engine::MachineView {
+// Counts what the simulator reports while it takes every win.
+class TakingView final : public engine::SilentMachineView {
 public:
-    void drawStatusPanel() override {}
-    void drawLineBets() override {}
-    void drawSpinCount() override {}
-    void drawSpinFrame(int) override {}
-    void processEvents() override {}
-    bool isMinimized() const override { return false; }
-    void setMenusEnabled(bool) override {}
-    void setButtonsEnabled(bool) override {}
-    void setButtonFace(engine::MachineButton, engine::ButtonFace) override {}
     void showBonusSpinLabel(bool shown) override;
-    void setAutoSpinTicked(bool) override {}
-    void setCaption(const std::string&) override {}
-    void loadBannerText() override {}
-    void clearBanner() override {}
-    void restartBannerIfOn() override {}
-    void showMessage(const std::string&, const std::string&, engine::MessageIcon) override {}
     void showPayoffs() override;
-    std::string askWinStopValue() override { return "0"; }
 
     Tally tally;
 };

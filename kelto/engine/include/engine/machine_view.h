@@ -49,6 +49,31 @@ public:
     virtual std::string askWinStopValue() = 0;
 };
 
+// A machine without a window: nothing is drawn, it is never minimized, the Win
+// Stop Value is "0" and every win is taken as the Payoffs window's Take takes it.
+// Stands in while no window is attached; simulators and tests build on it.
+class SilentMachineView : public MachineView {
+public:
+    void drawStatusPanel() override {}
+    void drawLineBets() override {}
+    void drawSpinCount() override {}
+    void drawSpinFrame(int) override {}
+    void processEvents() override {}
+    bool isMinimized() const override { return false; }
+    void setMenusEnabled(bool) override {}
+    void setButtonsEnabled(bool) override {}
+    void setButtonFace(MachineButton, ButtonFace) override {}
+    void showBonusSpinLabel(bool) override {}
+    void setAutoSpinTicked(bool) override {}
+    void setCaption(const std::string&) override {}
+    void loadBannerText() override {}
+    void clearBanner() override {}
+    void restartBannerIfOn() override {}
+    void showMessage(const std::string&, const std::string&, MessageIcon) override {}
+    void showPayoffs() override;
+    std::string askWinStopValue() override { return "0"; }
+};
+
 // The window the engine talks to. Without one set, a silent stand-in is used
 // that never minimizes, answers "0" and takes every win.
 MachineView& View();
