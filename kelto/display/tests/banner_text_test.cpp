@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <filesystem>
 #include <functional>
@@ -168,6 +169,7 @@ struct WriteFailure {
     const char* name;
     bool needsPermissions; // root writes anywhere
     void (*arrange)(const std::string& folder, const std::string& bannerPath);
+    friend void PrintTo(const WriteFailure& w, std::ostream* os) { *os << w.name; }
 };
 const WriteFailure kWriteFailures[] = {
     {"BannerPathIsAFolder", false,
