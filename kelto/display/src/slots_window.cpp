@@ -16,6 +16,7 @@
 #include "ui/numbers.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <QKeyEvent>
 
 namespace display {
@@ -398,6 +399,8 @@ void SlotsWindow::onKeyUp(int key) {
 
 bool SlotsWindow::onCloseRequest() {
     // Closing the machine ends the program at once: every other window goes too.
+    // In the middle of a spin the animation loop would otherwise play on unseen.
+    if (Machine().SpinReady == 0) std::exit(0);
     QCoreApplication::exit(0);
     return true;
 }
