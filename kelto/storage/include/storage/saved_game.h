@@ -1,0 +1,99 @@
+// The saved-game file KELTO.SAV as bytes: ten slots of 190 bytes, each a 188-byte
+// record of 19 fixed-width text fields followed by CR LF, no header, no extra bytes.
+// Nothing here touches files or windows, so the fuzz target can drive it directly.
+#pragma once
+
+#include "ui/files.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+struct MachineState;
+}
+
+namespace storage {
+
+constexpr int kSlotCount = 10;
+constexpr int kRecordSize = 188;
+constexpr int kSlotSize = 190; // the record and CR LF
+constexpr int kSaveFileSize = kSlotCount * kSlotSize;
+constexpr int kNameWidth = 40;
+
+// One slot's record, byte for byte (single-byte Windows-1252 text).
+using SavedGameRecord = std::array<std::uint8_t, kRecordSize>;
+
+// What a slot holds, as the machine keeps it. Defaults are a fresh slot.
+struct SavedGame {
+    std::string SlotName; // Windows-1252, surrounding blanks removed
+    float Credits = 1000;
+    float TotalBets = 0;
+    float BonusPool = 0;
+    float StatFreeSpinWon = 0;
+    float StatReserved = 0;
+    float StatPoolWon = 0;
+    float CreditsIn = 1000;
+    float CardGameNet = 0;
+    std::int16_t BonusNeedA = 1;
+    std::int16_t BonusNeedC = 2;
+    std::int16_t BonusNeedB = 3;
+    std::int16_t PoolNeed = 3;
+    std::int32_t SpinCount = 0;
+    float LastWager = 0;
+    std::int16_t CoinValueIndex = 2; // 25 cents
+    std::int16_t BannerIndex = 0;    // on
+    std::int16_t SpeedIndex = 1;     // fast
+    bool operator==(const SavedGame&) const = default;
+};
+
+// A game read from a record, or why the record cannot be loaded.
+struct DecodedGame {
+    std::optional<SavedGame> game;
+    std::string problem;
+};
+// A record for a game, or why the game cannot be written without changing a value.
+struct EncodedGame {
+    std::optional<SavedGameRecord> record;
+    std::string problem;
+};
+
+// Reads and checks a whole record before anything is applied: a damaged field,
+// a value outside what the machine can hold or a short record gives a problem.
+DecodedGame DecodeRecord(std::span<const std::uint8_t> record);
+// Writes a game; refuses rather than write a value that would read back as another number.
+EncodedGame EncodeRecord(const SavedGame& game);
+
+// The money, counters and statistics of the machine with the three menu choices.
+SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name, int coinValueIndex,
+                          int bannerIndex, int speedIndex);
+
+// "Game Slot #1" to "Game Slot #10".
+std::string FreshSlotName(int slot);
+// The record of an untouched slot (the money of a new game, "1000" and "0" fields).
+SavedGameRecord FreshRecord(int slot);
+// The 1,900 bytes of a new file.
+ui::Bytes FreshSaveFile();
+
+// True when the file holds all 188 bytes of the slot's record.
+bool SlotPresent(std::span<const std::uint8_t> file, int slot);
+// The slot's name without surrounding blanks (Windows-1252); a slot missing from a
+// short file shows the fresh name.
+std::string SlotNameIn(std::span<const std::uint8_t> file, int slot);
+
+// The file after a save into `slot`: only the slot's 188 bytes change. A file cut
+// short first gets the slots it lacks as fresh slots (its complete slots and any
+// bytes it holds keep their values); `firstAdded` tells which slot was the first
+// added, kSlotCount when none was.
+struct PatchedFile {
+    ui::Bytes bytes;
+    int firstAdded = kSlotCount;
+};
+PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot, const SavedGameRecord& record);
+
+// Dollars of a 64-coin wager at each coin value, by the Bet Amount index.
+double MaxWagerFor(int coinValueIndex);
+
+} // namespace storage

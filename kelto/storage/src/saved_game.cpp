@@ -1,0 +1,287 @@
+#include "storage/saved_game.h"
+
+#include "engine/machine_state.h"
+#include "ui/numbers.h"
+#include "ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace storage {
+
+namespace {
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr int kReservedOffset = 138;
+constexpr int kReservedWidth = 50;
+
+// One numeric field of the record. `min` and `max` are what the machine can hold
+// at rest (the File menu is only open between spins), so whatever is written can
+// be loaded again and nothing loaded can put the machine in a state it never has.
+struct NumberField {
+    const char* label; // as the player reads it in a message
+    int offset;
+    int width;
+    const char* picture;
+    double min;
+    double max;
+    bool whole; // read back rounded to a whole number
+    double (*get)(const SavedGame&);
+    void (*set)(SavedGame&, double);
+};
+
+#define MONEY(member, label, offset, picture, min)                                             \
+    NumberField {                                                                               \
+        label, offset, 10, picture, min, kNoLimit, false,                                       \
+            [](const SavedGame& g) { return double(g.member); },                                \
+            [](SavedGame& g, double v) { g.member = ui::f32(v); }                               \
+    }
+#define WHOLE(member, type, label, offset, width, picture, min, max)                            \
+    NumberField {                                                                               \
+        label, offset, width, picture, min, max, true,                                          \
+            [](const SavedGame& g) { return double(g.member); },                                \
+            [](SavedGame& g, double v) { g.member = type(v); }                                  \
+    }
+
+// In file order. Note the counters stand A, C, B, pool and the choices coin, banner, speed.
+const NumberField kFields[] = {
+    MONEY(Credits, "credits", 40, "######0.00", 0),
+    MONEY(TotalBets, "total bets", 50, "######0.00", 0),
+    MONEY(BonusPool, "bonus pool", 60, "######0.00", 0),
+    MONEY(StatFreeSpinWon, "free spin winnings", 70, "######0.00", 0),
+    MONEY(StatReserved, "reserved statistic", 80, "######0.00", -kNoLimit),
+    MONEY(StatPoolWon, "bonus pool winnings", 90, "######0.00", 0),
+    MONEY(CreditsIn, "credits brought in", 100, "#########0", 0),
+    MONEY(CardGameNet, "card game result", 110, "######0.00", -kNoLimit),
+    WHOLE(BonusNeedA, std::int16_t, "watermelon counter", 120, 1, "0", 0, 1),
+    WHOLE(BonusNeedC, std::int16_t, "apple counter", 121, 1, "0", 0, 2),
+    WHOLE(BonusNeedB, std::int16_t, "grapes counter", 122, 1, "0", 0, 3),
+    WHOLE(PoolNeed, std::int16_t, "lightning counter", 123, 1, "0", 1, 3),
+    WHOLE(SpinCount, std::int32_t, "spin count", 124, 6, "#####0", 0, 999999),
+    NumberField{"last wager", 130, 5, "#0.00", 0, 64, false,
+                [](const SavedGame& g) { return double(g.LastWager); },
+                [](SavedGame& g, double v) { g.LastWager = ui::f32(v); }},
+    WHOLE(CoinValueIndex, std::int16_t, "coin value choice", 135, 1, "0", 0, 4),
+    WHOLE(BannerIndex, std::int16_t, "banner choice", 136, 1, "0", 0, 1),
+    WHOLE(SpeedIndex, std::int16_t, "spin speed choice", 137, 1, "0", 0, 3),
+};
+
+#undef MONEY
+#undef WHOLE
+
+const double kMaxWagers[5] = {64, 32, 16, 6.4, 3.2};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Shown(double v, bool whole) { return ui::formatNumber(v, whole ? "0" : "0.00"); }
+
+// The field's number when it holds exactly one plain decimal number between
+// blanks ("1000.00   ", "1000", "-250.00"); nothing for an empty or damaged field.
+std::optional<double> ReadField(std::string_view field) {
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string_view t = field.substr(first, field.find_last_not_of(' ') - first + 1);
+    std::size_t i = 0;
+    if (t[i] == '-' || t[i] == '+') ++i;
+    int digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0 || i != t.size()) return std::nullopt;
+    return ui::readNumber(t);
+}
+
+// Empty when `value` (as it would be loaded) may stand in the field.
+std::string RangeProblem(const NumberField& f, double value) {
+    if (value >= f.min && value <= f.max) return {};
+    if (f.max == kNoLimit) return "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+                                  " is negative, which the machine never has.";
+    return "the " + std::string(f.label) + " is " + Shown(value, f.whole) + "; it can only be " +
+           Shown(f.min, f.whole) + " to " + Shown(f.max, f.whole) + ".";
+}
+
+// Checks that need more than one field.
+std::string GameProblem(const SavedGame& g) {
+    if (g.LastWager > MaxWagerFor(g.CoinValueIndex) + 0.001)
+        return "the last wager of " + Shown(g.LastWager, false) + " dollars is more than 64 coins.";
+    if (g.BonusNeedA + g.BonusNeedB + g.BonusNeedC <= 0)
+        return "the three bonus counters are all 0, which the machine never has between spins.";
+    return {};
+}
+
+// The picture's text of `value`, with zero decimals dropped while it is too wide:
+// 12,345,678 credits become "12345678.0" and keep their value. Empty when no text
+// of the value fits (cutting it, as a plain fixed-width write would, changes the number:
+// 12,345,678,901 would read back as 1,234,567,890, a million spins as 100,000).
+std::string FittingText(double value, const NumberField& f) {
+    std::string text = ui::formatNumber(value, f.picture);
+    while (int(text.size()) > f.width && text.find('.') != std::string::npos &&
+           (text.back() == '0' || text.back() == '.')) {
+        const bool point = text.back() == '.';
+        text.pop_back();
+        if (point) break;
+    }
+    if (int(text.size()) > f.width) return {};
+    return text;
+}
+
+int Decimals(std::string_view picture) {
+    const auto point = picture.find('.');
+    return point == std::string_view::npos ? 0 : int(picture.size() - point - 1);
+}
+
+void Put(SavedGameRecord& record, int offset, int width, std::string_view text) {
+    for (int i = 0; i < width; ++i)
+        record[std::size_t(offset + i)] = i < int(text.size()) ? std::uint8_t(text[std::size_t(i)]) : ' ';
+}
+
+} // namespace
+
+double MaxWagerFor(int coinValueIndex) {
+    return coinValueIndex >= 0 && coinValueIndex < 5 ? kMaxWagers[coinValueIndex] : 0;
+}
+
+DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
+    if (record.size() < std::size_t(kRecordSize))
+        return {std::nullopt, "its record is incomplete (" + std::to_string(record.size()) + " of " +
+                                  std::to_string(kRecordSize) + " bytes)."};
+    const std::string_view text(reinterpret_cast<const char*>(record.data()), kRecordSize);
+    SavedGame game;
+    game.SlotName = ui::trimBlanks(std::string(text.substr(0, kNameWidth)));
+    for (const auto& f : kFields) {
+        const std::string_view field = text.substr(std::size_t(f.offset), std::size_t(f.width));
+        const auto number = ReadField(field);
+        if (!number) {
+            const bool blank = field.find_first_not_of(' ') == std::string_view::npos;
+            return {std::nullopt, "the " + std::string(f.label) + " field " +
+                                      (blank ? std::string("is empty.")
+                                             : "holds " + Quoted(ui::fromWindows1252(std::string(field))) +
+                                                   ", which is not a number.")};
+        }
+        const double value = f.whole ? ui::roundHalfEven(*number) : *number;
+        if (auto problem = RangeProblem(f, value); !problem.empty()) return {std::nullopt, problem};
+        f.set(game, value);
+        // Single precision may round a long number up past the field (9999999999 to
+        // 1e10); such a game could never be saved again, so it is not loaded.
+        if (FittingText(f.get(game), f).empty())
+            return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+                                      " is more than the machine can keep exactly."};
+    }
+    if (auto problem = GameProblem(game); !problem.empty()) return {std::nullopt, problem};
+    return {game, {}};
+}
+
+EncodedGame EncodeRecord(const SavedGame& game) {
+    SavedGameRecord record;
+    std::string name = game.SlotName.substr(0, kNameWidth);
+    Put(record, 0, kNameWidth, name);
+    for (const auto& f : kFields) {
+        const double value = f.get(game);
+        if (!std::isfinite(value)) return {std::nullopt, "the " + std::string(f.label) + " is not a number."};
+        if (f.whole)
+            if (auto problem = RangeProblem(f, value); !problem.empty()) return {std::nullopt, problem};
+        const std::string text = FittingText(value, f);
+        if (text.empty())
+            return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+                                      " does not fit in the " +
+                                      (f.width == 1 ? std::string("one character") : std::to_string(f.width) + " characters") +
+                                      " the file has for it."};
+        // What a reader gets back must be the value as the picture rounds it (give or
+        // take the single-precision step at that size).
+        const double back = ui::readNumber(text);
+        const float stored = float(value);
+        const double step = double(std::nextafter(stored, std::numeric_limits<float>::infinity())) - stored;
+        const double tolerance = 0.5 * std::pow(10.0, -Decimals(f.picture)) + step;
+        if (std::fabs(back - value) > tolerance)
+            return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+                                      " would be written as " + Quoted(text) + "."};
+        if (auto problem = RangeProblem(f, f.whole ? ui::roundHalfEven(back) : back); !problem.empty())
+            return {std::nullopt, problem};
+        Put(record, f.offset, f.width, text);
+    }
+    if (auto problem = GameProblem(game); !problem.empty()) return {std::nullopt, problem};
+    Put(record, kReservedOffset, kReservedWidth, "");
+    return {record, {}};
+}
+
+SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name, int coinValueIndex,
+                          int bannerIndex, int speedIndex) {
+    SavedGame g;
+    g.SlotName = name;
+    g.Credits = m.Credits;
+    g.TotalBets = m.TotalBets;
+    g.BonusPool = m.BonusPool;
+    g.StatFreeSpinWon = m.StatFreeSpinWon;
+    g.StatReserved = m.StatReserved;
+    g.StatPoolWon = m.StatPoolWon;
+    g.CreditsIn = m.CreditsIn;
+    g.CardGameNet = m.CardGameNet;
+    g.BonusNeedA = m.BonusNeedA;
+    g.BonusNeedC = m.BonusNeedC;
+    g.BonusNeedB = m.BonusNeedB;
+    g.PoolNeed = m.PoolNeed;
+    g.SpinCount = m.SpinCount;
+    g.LastWager = m.LastWager;
+    g.CoinValueIndex = std::int16_t(coinValueIndex);
+    g.BannerIndex = std::int16_t(bannerIndex);
+    g.SpeedIndex = std::int16_t(speedIndex);
+    return g;
+}
+
+std::string FreshSlotName(int slot) { return "Game Slot #" + ui::formatNumber(slot + 1, "#0"); }
+
+SavedGameRecord FreshRecord(int slot) {
+    SavedGameRecord record;
+    Put(record, 0, kRecordSize, "");
+    Put(record, 0, kNameWidth, FreshSlotName(slot));
+    for (const auto& f : kFields) {
+        // The fresh texts are the new game's values as plain numbers ("1000", "0").
+        Put(record, f.offset, f.width, ui::formatNumber(f.get(SavedGame{}), "0"));
+    }
+    return record;
+}
+
+ui::Bytes FreshSaveFile() {
+    ui::Bytes file;
+    file.reserve(kSaveFileSize);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto record = FreshRecord(slot);
+        file.insert(file.end(), record.begin(), record.end());
+        file.push_back('\r');
+        file.push_back('\n');
+    }
+    return file;
+}
+
+bool SlotPresent(std::span<const std::uint8_t> file, int slot) {
+    return slot >= 0 && slot < kSlotCount && file.size() >= std::size_t(slot * kSlotSize + kRecordSize);
+}
+
+std::string SlotNameIn(std::span<const std::uint8_t> file, int slot) {
+    if (!SlotPresent(file, slot)) return FreshSlotName(slot);
+    const auto* start = reinterpret_cast<const char*>(file.data()) + slot * kSlotSize;
+    return ui::trimBlanks(std::string(start, kNameWidth));
+}
+
+PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot, const SavedGameRecord& record) {
+    PatchedFile out;
+    out.bytes.assign(file.begin(), file.end());
+    if (out.bytes.size() < std::size_t(kSaveFileSize)) {
+        int first = 0;
+        while (SlotPresent(file, first)) ++first;
+        // A slot cut inside its record is dropped; one cut inside its CR LF keeps its record.
+        const std::size_t keep = std::min(file.size(), std::size_t(first * kSlotSize));
+        const ui::Bytes fresh = FreshSaveFile();
+        out.bytes.resize(keep);
+        out.bytes.insert(out.bytes.end(), fresh.begin() + std::ptrdiff_t(keep), fresh.end());
+        out.firstAdded = first;
+    }
+    std::copy(record.begin(), record.end(), out.bytes.begin() + std::ptrdiff_t(slot * kSlotSize));
+    return out;
+}
+
+} // namespace storage

@@ -1,0 +1,75 @@
+// The Load/Save dialog's layout and its two modes. With KELTO_DIALOG_PICTURES set
+// to a folder, the test also leaves load_dialog.png and save_dialog.png there.
+#include "storage/load_save_dialog.h"
+#include "storage/saved_game.h"
+
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using storage::LoadSaveDialog;
+using storage::SaveDialogMode;
+
+namespace {
+
+std::array<std::string, 10> Names() {
+    std::array<std::string, 10> names;
+    for (int i = 0; i < 10; ++i) names[std::size_t(i)] = storage::FreshSlotName(i);
+    names[3] = "Tom & Jerry's big night";
+    return names;
+}
+
+void KeepPicture(LoadSaveDialog& d, const char* file) {
+    const char* folder = std::getenv("KELTO_DIALOG_PICTURES");
+    if (folder) d.grab().save(QString::fromStdString(std::string(folder) + "/" + file));
+}
+
+} // namespace
+
+TEST(LoadSaveDialog, SlotButtonsStandInTwoColumnsOfFive) {
+    LoadSaveDialog d(SaveDialogMode::Load, Names());
+    EXPECT_EQ(d.caption(), "Load a Game");
+    EXPECT_EQ(d.clientWidth(), 312);
+    EXPECT_EQ(d.clientHeight(), 273);
+    for (int slot = 0; slot < 10; ++slot) {
+        const QRect r = d.slotButton(slot)->geometry();
+        EXPECT_EQ(r, QRect(slot < 5 ? 8 : 160, 40 + 32 * (slot % 5), 145, 25)) << "slot " << slot;
+        EXPECT_FALSE(d.slotButton(slot)->font().bold());
+    }
+    EXPECT_EQ(d.cancelButton()->geometry(), QRect(24, 224, 113, 33));
+    EXPECT_EQ(d.okButton()->geometry(), QRect(176, 224, 113, 33));
+    EXPECT_TRUE(d.cancelButton()->isDefault());
+    EXPECT_TRUE(d.nameLabel()->isHidden());
+    EXPECT_TRUE(d.nameBox()->isHidden());
+    EXPECT_TRUE(d.okButton()->isHidden());
+    // An ampersand in a name is shown, not taken as an access key.
+    EXPECT_EQ(d.slotButton(3)->text().toStdString(), "Tom && Jerry's big night");
+    d.show();
+    KeepPicture(d, "load_dialog.png");
+}
+
+TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
+    LoadSaveDialog d(SaveDialogMode::Save, Names());
+    EXPECT_EQ(d.caption(), "Save a Game");
+    int savedSlot = -1;
+    std::string savedName;
+    d.onSave = [&](int slot, const std::string& name) { savedSlot = slot, savedName = name; };
+    d.show();
+    d.slotButton(3)->click();
+    EXPECT_EQ(d.nameBox()->text(), "Tom & Jerry's big night");
+    EXPECT_FALSE(d.nameLabel()->isHidden());
+    EXPECT_FALSE(d.nameBox()->isHidden());
+    EXPECT_FALSE(d.okButton()->isHidden());
+    EXPECT_TRUE(d.okButton()->isDefault());
+    EXPECT_FALSE(d.cancelButton()->isDefault());
+    EXPECT_EQ(d.nameBox()->selectedText(), d.nameBox()->QLineEdit::text()) << "typing replaces the name";
+    d.slotButton(8)->click(); // another slot takes over
+    EXPECT_EQ(d.nameBox()->text(), "Game Slot #9");
+    KeepPicture(d, "save_dialog.png");
+    d.nameBox()->setText(" Evening ");
+    d.okButton()->click();
+    EXPECT_EQ(savedSlot, 8);
+    EXPECT_EQ(savedName, "Evening");
+    EXPECT_FALSE(d.isVisible());
+}

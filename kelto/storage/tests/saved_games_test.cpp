@@ -1,0 +1,427 @@
+// Loading and saving through the machine window: KELTO.SAV in a scratch program folder.
+#include "display/slots_window.h"
+#include "engine/cycle.h"
+#include "engine/game.h"
+#include "engine/machine_state.h"
+#include "engine/settle.h"
+#include "storage/load_save_dialog.h"
+#include "storage/menus.h"
+#include "storage/options.h"
+#include "storage/saved_game.h"
+#include "storage/saved_games.h"
+#include "ui/clock.h"
+#include "ui/menu.h"
+#include "ui/sound.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using engine::Machine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Pad(const std::string& text, std::size_t width) {
+    std::string s = text.substr(0, width);
+    s.resize(width, ' ');
+    return s;
+}
+
+// What a load may change, to show that a refused load changed nothing.
+struct Snapshot {
+    float credits, creditsIn, totalBets, pool, wager, lastWager, coin, cardNet;
+    std::int32_t spins;
+    std::int16_t a, b, c, poolNeed, speed;
+    int coinItem, bannerItem, speedItem;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class SavedGames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetMachine();
+        ui::setSoundPlayer(&sounds);
+        ui::setClock(&clock);
+        machine = std::make_unique<display::SlotsWindow>();
+        storage::ConnectMenus(*machine);
+        char pattern[] = "/tmp/kelto_saves_XXXXXX";
+        folder = mkdtemp(pattern);
+        Machine().AppPath = folder;
+        storage::SetSaveMessageSink([this](const std::string& title, const std::string& text, ui::MessageIcon) {
+            messages.push_back(title + ": " + text);
+        });
+    }
+    void TearDown() override {
+        storage::SetSaveMessageSink(nullptr);
+        machine.reset();
+        ui::setSoundPlayer(nullptr);
+        ui::setClock(nullptr);
+        chmod(folder.c_str(), 0700);
+        fs::remove_all(folder);
+    }
+
+    std::string path() const { return folder + "/KELTO.SAV"; }
+    std::string file() const {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeFile(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
+    static std::string freshFile() {
+        const auto b = storage::FreshSaveFile();
+        return std::string(b.begin(), b.end());
+    }
+    // A fresh file with `text` written at `offset` of slot `slot`.
+    static std::string fileWith(int slot, int offset, const std::string& text) {
+        std::string f = freshFile();
+        f.replace(std::size_t(slot * 190 + offset), text.size(), text);
+        return f;
+    }
+
+    Snapshot snapshot() const {
+        const auto& m = Machine();
+        return {m.Credits, m.CreditsIn, m.TotalBets, m.BonusPool, m.Wager, m.LastWager, m.CoinValue,
+                m.CardGameNet, m.SpinCount, m.BonusNeedA, m.BonusNeedB, m.BonusNeedC, m.PoolNeed,
+                m.SpinSpeed, storage::CheckedIndex(machine->betAmountMenu()),
+                storage::CheckedIndex(machine->bannerMenu()), storage::CheckedIndex(machine->spinSpeedMenu())};
+    }
+    // A game in progress that differs from every saved value used below.
+    void playSomething() {
+        storage::BetAmountClick(*machine, 0);
+        storage::SpinSpeedClick(*machine, 3);
+        machine->BannerClick(1);
+        auto& m = Machine();
+        m.Credits = 5;
+        m.CreditsIn = 3000;
+        m.TotalBets = 2995;
+        m.BonusPool = 12;
+        m.SpinCount = 77;
+        m.BonusNeedA = 0;
+        m.BonusNeedB = 1;
+        m.BonusNeedC = 0;
+        m.PoolNeed = 2;
+        m.LastWager = 8;
+        m.CardGameNet = 40;
+    }
+
+    // Runs `act` on the Load/Save dialog once the menu handler has it on screen.
+    void whenDialogShows(std::function<void(storage::LoadSaveDialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            for (auto* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<storage::LoadSaveDialog*>(w); d && d->isVisible()) return act(*d);
+            ADD_FAILURE() << "no Load/Save dialog on screen";
+        });
+    }
+
+    ui::RecordingSoundPlayer sounds;
+    ui::ManualClock clock;
+    std::unique_ptr<display::SlotsWindow> machine;
+    std::string folder;
+    std::vector<std::string> messages;
+};
+
+} // namespace
+
+TEST_F(SavedGames, FirstUseCreatesTenSlotsAndTheLoadDialogListsThem) {
+    std::vector<std::string> captions;
+    std::string title;
+    whenDialogShows([&](storage::LoadSaveDialog& d) {
+        title = d.caption();
+        for (int i = 0; i < 10; ++i) captions.push_back(d.slotButton(i)->text().toStdString());
+        d.cancelButton()->click();
+    });
+    playSomething();
+    const Snapshot before = snapshot();
+    machine->fileMenu()->items()[1]->trigger(); // "Load "
+    EXPECT_EQ(title, "Load a Game");
+    ASSERT_EQ(captions.size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(captions[std::size_t(i)], "Game Slot #" + std::to_string(i + 1));
+    EXPECT_EQ(file(), freshFile());
+    EXPECT_EQ(file().size(), 1900u);
+    EXPECT_EQ(snapshot(), before) << "Cancel loads nothing";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SavedGames, UntouchedSlotLoadsANewGameWithItsMenus) {
+    writeFile(freshFile());
+    playSomething();
+    ASSERT_TRUE(storage::LoadSavedGame(*machine, 4));
+    const auto& m = Machine();
+    EXPECT_EQ(m.Credits, 1000);
+    EXPECT_EQ(m.CreditsIn, 1000);
+    EXPECT_EQ(m.TotalBets, 0);
+    EXPECT_EQ(m.BonusPool, 0);
+    EXPECT_EQ(m.CardGameNet, 0);
+    EXPECT_EQ(m.SpinCount, 0);
+    EXPECT_EQ(m.BonusNeedA, 1);
+    EXPECT_EQ(m.BonusNeedB, 3);
+    EXPECT_EQ(m.BonusNeedC, 2);
+    EXPECT_EQ(m.PoolNeed, 3);
+    EXPECT_EQ(m.LastWager, 0);
+    EXPECT_FLOAT_EQ(m.CoinValue, 0.25f);
+    EXPECT_EQ(m.SpinSpeed, 25);
+    EXPECT_EQ(storage::CheckedIndex(machine->betAmountMenu()), 2);
+    EXPECT_EQ(storage::CheckedIndex(machine->bannerMenu()), 0);
+    EXPECT_EQ(storage::CheckedIndex(machine->spinSpeedMenu()), 1);
+}
+
+TEST_F(SavedGames, SavedMoneyIsWrittenByItsPicturesAndReadBack) {
+    writeFile(freshFile());
+    playSomething();
+    auto& m = Machine();
+    m.Credits = 2345.5f;
+    m.CardGameNet = -250;
+    ASSERT_TRUE(storage::SaveGameToSlot(*machine, 2, "Money"));
+    const std::string slot = file().substr(2 * 190, 190);
+    EXPECT_EQ(slot.substr(40, 10), "2345.50   ");
+    EXPECT_EQ(slot.substr(110, 10), "-250.00   ");
+    EXPECT_EQ(slot.substr(100, 10), "3000      ");
+    EXPECT_EQ(slot.substr(120, 18), "0012" + Pad("77", 6) + Pad("8.00", 5) + "013");
+    const Snapshot saved = snapshot();
+
+    engine::ResetGameState();
+    storage::BetAmountClick(*machine, 2);
+    ASSERT_TRUE(storage::LoadSavedGame(*machine, 2));
+    EXPECT_EQ(m.Credits, 2345.5f);
+    EXPECT_EQ(m.CardGameNet, -250);
+    EXPECT_EQ(snapshot(), saved);
+}
+
+TEST_F(SavedGames, AfterALoadSpinRebetsTheSavedLastWager) {
+    // Slot 3 holds a game at 50 cents whose last wager was 4 coins.
+    std::string f = fileWith(3, 40, "600.00    ");
+    f.replace(3 * 190 + 130, 6, "2.00 1");
+    writeFile(f);
+    engine::MachineButtonClick(1); // a coin on the running game's table
+    ASSERT_GT(Machine().Wager, 0);
+    ASSERT_TRUE(storage::LoadSavedGame(*machine, 3));
+    auto& m = Machine();
+    EXPECT_EQ(m.Wager, 0);
+    EXPECT_EQ(m.LastWager, 2);
+    EXPECT_FLOAT_EQ(m.CoinValue, 0.5f);
+
+    // Spin without a new bet: the machine bets the saved 2 dollars again.
+    struct WinTaker : engine::MachineView {
+        void drawStatusPanel() override {}
+        void drawLineBets() override {}
+        void drawSpinCount() override {}
+        void drawSpinFrame(int) override {}
+        void processEvents() override {}
+        bool isMinimized() const override { return false; }
+        void setMenusEnabled(bool) override {}
+        void setButtonsEnabled(bool) override {}
+        void setButtonFace(engine::MachineButton, engine::ButtonFace) override {}
+        void showBonusSpinLabel(bool) override {}
+        void setAutoSpinTicked(bool) override {}
+        void setCaption(const std::string&) override {}
+        void loadBannerText() override {}
+        void clearBanner() override {}
+        void restartBannerIfOn() override {}
+        void showMessage(const std::string& title, const std::string&, engine::MessageIcon) override {
+            refusals.push_back(title);
+        }
+        void showPayoffs() override { engine::TakeWin(); }
+        std::string askWinStopValue() override { return "0"; }
+        std::vector<std::string> refusals;
+    } view;
+    engine::SetMachineView(&view);
+    engine::MachineButtonClick(0);
+    engine::SetMachineView(machine.get());
+    EXPECT_TRUE(view.refusals.empty());
+    EXPECT_FLOAT_EQ(m.TotalBets, 2);
+    EXPECT_EQ(m.SpinCount, 1);
+    EXPECT_EQ(m.LastWager, 2);
+    EXPECT_GE(m.Credits, 598); // 600 less the wager, and any win taken
+}
+
+// The mends: whatever is wrong with the file, a load says what and changes nothing.
+TEST_F(SavedGames, BadFilesNeverLoadHalfway) {
+    struct Case {
+        const char* row;
+        bool exists;
+        std::string bytes;
+        int slot;
+        const char* message;
+    } cases[] = {
+        {"no file", false, "", 0, "could not be read"},
+        {"file cut inside slot 3", true, freshFile().substr(0, 700), 3, "slot #4 is missing"},
+        {"file cut after the last record", true, freshFile().substr(0, 1898), 9, ""},
+        {"letters in the credits", true, fileWith(5, 40, "1O00.00"), 5, "is damaged"},
+        {"coin value index 5", true, fileWith(1, 135, "5"), 1, "coin value choice is 5"},
+        {"banner index 7", true, fileWith(1, 136, "7"), 1, "banner choice is 7"},
+        {"spin speed index 4", true, fileWith(1, 137, "4"), 1, "spin speed choice is 4"},
+        {"damage after the fields the load sets first", true, fileWith(0, 130, "x"), 0, "last wager"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(path());
+        if (c.exists) writeFile(c.bytes);
+        playSomething();
+        messages.clear();
+        const Snapshot before = snapshot();
+        const bool loaded = storage::LoadSavedGame(*machine, c.slot);
+        if (*c.message == 0) {
+            EXPECT_TRUE(loaded) << c.row;
+            continue;
+        }
+        EXPECT_FALSE(loaded) << c.row;
+        EXPECT_EQ(snapshot(), before) << c.row;
+        ASSERT_EQ(messages.size(), 1u) << c.row;
+        EXPECT_NE(messages[0].find(c.message), std::string::npos) << c.row << ": " << messages[0];
+        EXPECT_NE(messages[0].find("not been changed"), std::string::npos) << c.row;
+        EXPECT_EQ(file(), c.bytes) << c.row;
+    }
+}
+
+TEST_F(SavedGames, SaveRewritesOnlyItsRecord) {
+    std::string before;
+    for (int slot = 0; slot < 10; ++slot) {
+        std::string s = fileWith(slot, 138, Pad("another program's note " + std::to_string(slot), 50));
+        before += s.substr(std::size_t(slot * 190), 190);
+    }
+    writeFile(before);
+    playSomething();
+    ASSERT_TRUE(storage::SaveGameToSlot(*machine, 7, "Seven"));
+    const std::string after = file();
+    ASSERT_EQ(after.size(), 1900u);
+    EXPECT_EQ(after.substr(0, 7 * 190), before.substr(0, 7 * 190));
+    EXPECT_EQ(after.substr(7 * 190 + 188), before.substr(7 * 190 + 188));
+    EXPECT_EQ(after.substr(7 * 190, 40), Pad("Seven", 40));
+    EXPECT_EQ(after.substr(7 * 190 + 138, 50), std::string(50, ' '));
+    EXPECT_FALSE(fs::exists(path() + ".new"));
+}
+
+TEST_F(SavedGames, ValuesThatDoNotFitAreNotSaved) {
+    writeFile(freshFile());
+    struct Case {
+        const char* row;
+        void (*set)(engine::MachineState&);
+        const char* message;
+    } cases[] = {
+        {"a million spins", [](engine::MachineState& m) { m.SpinCount = 1000000; }, "spin count"},
+        {"eleven digits of credits", [](engine::MachineState& m) { m.Credits = 2e10f; }, "credits"},
+    };
+    for (const auto& c : cases) {
+        engine::ResetGameState();
+        c.set(Machine());
+        messages.clear();
+        EXPECT_FALSE(storage::SaveGameToSlot(*machine, 0, "Too big")) << c.row;
+        ASSERT_EQ(messages.size(), 1u) << c.row;
+        EXPECT_NE(messages[0].find(c.message), std::string::npos) << c.row << ": " << messages[0];
+        EXPECT_EQ(file(), freshFile()) << c.row;
+    }
+    // Ten million credits keep their layout with one decimal fewer.
+    engine::ResetGameState();
+    Machine().Credits = 10000000;
+    ASSERT_TRUE(storage::SaveGameToSlot(*machine, 0, "Rich"));
+    EXPECT_EQ(file().substr(40, 10), "10000000.0");
+    Machine().Credits = 0;
+    ASSERT_TRUE(storage::LoadSavedGame(*machine, 0));
+    EXPECT_EQ(Machine().Credits, 10000000);
+}
+
+TEST_F(SavedGames, ShortFileIsCompletedByASave) {
+    const std::string shortFile = freshFile().substr(0, 700);
+    writeFile(shortFile);
+    ASSERT_TRUE(storage::SaveGameToSlot(*machine, 1, "Kept"));
+    const std::string after = file();
+    ASSERT_EQ(after.size(), 1900u);
+    EXPECT_EQ(after.substr(0, 190), shortFile.substr(0, 190));
+    EXPECT_EQ(after.substr(190, 40), Pad("Kept", 40));
+    EXPECT_EQ(after.substr(378, 192), shortFile.substr(378, 192));
+    EXPECT_EQ(after.substr(570), freshFile().substr(570));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("slots #4 to #10 were missing"), std::string::npos) << messages[0];
+}
+
+TEST_F(SavedGames, ReadOnlyFolderIsToldAndNothingOpens) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    chmod(folder.c_str(), 0500);
+    playSomething();
+    const Snapshot before = snapshot();
+    machine->fileMenu()->items()[2]->trigger(); // "Save": no dialog may open (the test would hang)
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be created"), std::string::npos);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SavedGames, SaveFileNameTakenByAFolder) {
+    fs::create_directory(path());
+    playSomething();
+    const Snapshot before = snapshot();
+    machine->fileMenu()->items()[1]->trigger(); // "Load ": no dialog may open
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be created"), std::string::npos);
+    messages.clear();
+    EXPECT_FALSE(storage::SaveGameToSlot(*machine, 0, "Nowhere"));
+    EXPECT_FALSE(storage::LoadSavedGame(*machine, 0));
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(fs::is_directory(path()));
+}
+
+TEST_F(SavedGames, FailedWriteLeavesTheOldFile) {
+    // The new file is written beside the old one; a folder in its place makes that fail
+    // after the old file has been read, as a full disk would.
+    const std::string before = fileWith(4, 0, Pad("Precious", 40));
+    writeFile(before);
+    fs::create_directory(path() + ".new");
+    EXPECT_FALSE(storage::SaveGameToSlot(*machine, 4, "Overwrite"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be written"), std::string::npos);
+    EXPECT_EQ(file(), before);
+}
+
+TEST_F(SavedGames, SaveDialogOffersTheNameAndSavesItTrimmed) {
+    struct Case {
+        const char* row;
+        std::string typed;
+        std::string stored; // the 40-byte name field; empty when nothing is saved
+    } cases[] = {
+        {"blanks around the name", "   My Game   ", Pad("My Game", 40)},
+        {"name longer than 40", std::string(45, 'L'), std::string(40, 'L')},
+        {"only blanks", "    ", ""},
+    };
+    for (const auto& c : cases) {
+        writeFile(freshFile());
+        std::string offered;
+        bool boxShown = false;
+        whenDialogShows([&](storage::LoadSaveDialog& d) {
+            EXPECT_EQ(d.caption(), "Save a Game");
+            EXPECT_FALSE(d.nameBox()->isVisible());
+            EXPECT_FALSE(d.okButton()->isVisible());
+            d.slotButton(6)->click();
+            offered = d.nameBox()->text();
+            boxShown = d.nameBox()->isVisible() && d.okButton()->isVisible() && d.nameLabel()->isVisible();
+            d.nameBox()->setText(c.typed);
+            d.okButton()->click();
+        });
+        machine->fileMenu()->items()[2]->trigger(); // "Save"
+        EXPECT_EQ(offered, "Game Slot #7") << c.row;
+        EXPECT_TRUE(boxShown) << c.row;
+        if (c.stored.empty()) {
+            EXPECT_EQ(file(), freshFile()) << c.row;
+            continue;
+        }
+        EXPECT_EQ(file().substr(6 * 190, 40), c.stored) << c.row;
+        std::string caption;
+        whenDialogShows([&](storage::LoadSaveDialog& d) {
+            caption = d.slotButton(6)->text().toStdString();
+            d.cancelButton()->click();
+        });
+        machine->fileMenu()->items()[1]->trigger();
+        EXPECT_EQ(caption, c.stored.substr(0, c.stored.find_last_not_of(' ') + 1)) << c.row;
+    }
+}
+
+TEST_F(SavedGames, LoadDialogLoadsTheClickedSlotAtOnce) {
+    writeFile(fileWith(8, 40, "4321.25   "));
+    whenDialogShows([](storage::LoadSaveDialog& d) { d.slotButton(8)->click(); });
+    machine->fileMenu()->items()[1]->trigger();
+    EXPECT_EQ(Machine().LoadSlot, 8);
+    EXPECT_EQ(Machine().Credits, 4321.25f);
+}
