@@ -1,6 +1,7 @@
 #include "ui/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,9 +64,10 @@ std::string formatNumber(double value, std::string_view picture) {
 
     // Round half away from zero on the shortest decimal text of the value, so that
     // a float such as 2.675 prints the way it reads.
+    // to_chars ignores the C locale, which Qt sets from the environment.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", p.decimals + 6, mag);
-    std::string digits(buf);
+    auto res = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, p.decimals + 6);
+    std::string digits(buf, res.ptr);
     std::size_t point = digits.find('.');
     std::string intPart = digits.substr(0, point);
     std::string frac = point == std::string::npos ? "" : digits.substr(point + 1);
@@ -130,7 +132,12 @@ double readNumber(std::string_view text) {
         else break;
     }
     if (!any) return 0.0;
-    return std::strtod(s.c_str(), nullptr);
+    // from_chars reads '.' whatever the C locale says; it takes no leading '+'.
+    const char* first = s.data();
+    if (*first == '+') ++first;
+    double value = 0;
+    std::from_chars(first, s.data() + s.size(), value);
+    return value;
 }
 
 } // namespace ui

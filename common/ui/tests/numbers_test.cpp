@@ -86,3 +86,16 @@ TEST(Windows1252, RoundTripsEveryAssignedByte) {
     EXPECT_EQ(ui::trimBlanks("  Kelto  "), "Kelto");
     EXPECT_EQ(ui::trimBlanks("   "), "");
 }
+
+#include <clocale>
+
+TEST(Pictures, IgnoreTheProcessLocale) {
+    // Qt adopts the user's locale; a decimal comma must not leak into the numbers.
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    EXPECT_EQ(ui::formatNumber(2345.5, "00000.00"), "02345.50");
+    EXPECT_DOUBLE_EQ(ui::readNumber("12.5"), 12.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
