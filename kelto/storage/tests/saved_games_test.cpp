@@ -206,27 +206,10 @@ TEST_F(SavedGames, AfterALoadSpinRebetsTheSavedLastWager) {
     EXPECT_FLOAT_EQ(m.CoinValue, 0.5f);
 
     // Spin without a new bet: the machine bets the saved 2 dollars again.
-    struct WinTaker : engine::MachineView {
-        void drawStatusPanel() override {}
-        void drawLineBets() override {}
-        void drawSpinCount() override {}
-        void drawSpinFrame(int) override {}
-        void processEvents() override {}
-        bool isMinimized() const override { return false; }
-        void setMenusEnabled(bool) override {}
-        void setButtonsEnabled(bool) override {}
-        void setButtonFace(engine::MachineButton, engine::ButtonFace) override {}
-        void showBonusSpinLabel(bool) override {}
-        void setAutoSpinTicked(bool) override {}
-        void setCaption(const std::string&) override {}
-        void loadBannerText() override {}
-        void clearBanner() override {}
-        void restartBannerIfOn() override {}
+    struct WinTaker : engine::SilentMachineView {
         void showMessage(const std::string& title, const std::string&, engine::MessageIcon) override {
             refusals.push_back(title);
         }
-        void showPayoffs() override { engine::TakeWin(); }
-        std::string askWinStopValue() override { return "0"; }
         std::vector<std::string> refusals;
     } view;
     engine::SetMachineView(&view);
