@@ -10,6 +10,8 @@
 #include "engine/strips.h"
 #include "ui/numbers.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -117,7 +119,10 @@ void SpinPress() {
 
 void ComputeLineBets() {
     auto& m = Machine();
-    const auto coins = std::int64_t(ui::roundHalfEven(double(m.Wager) / m.CoinValue));
+    // A wager is at most 64 coins; anything else (no coin value, a corrupt
+    // amount) must not overflow the int16 line bets.
+    const double exact = m.CoinValue > 0 ? ui::roundHalfEven(double(m.Wager) / m.CoinValue) : 0;
+    const std::int64_t coins = exact > 0 ? std::int64_t(std::min(exact, 8.0 * 32767)) : 0;
     for (int k = 0; k < kLineCount; ++k)
         m.LineBets[k] = std::int16_t(coins / 8 + (k < coins % 8 ? 1 : 0));
 }

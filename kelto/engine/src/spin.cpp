@@ -47,7 +47,8 @@ void DrawBlurPositions(BlurPositions& blur) {
     auto& random = ui::rng();
     for (int f = 0; f <= kLastBlurFrame; ++f)
         for (int w = (f + 11) / 12; w < kWheelCount; ++w)
-            blur[w][f] = std::int16_t(random.next() * 20); // r >= 0: truncation is floor
+            // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
+            blur[w][f] = std::int16_t(std::clamp(int(random.next() * 20), 0, kStripPositions - 1));
 }
 
 // One wheel's motion: a fresh centred position in every blur frame, then the
@@ -73,16 +74,12 @@ void SetAllFaces(ButtonFace face) {
     view.setButtonFace(MachineButton::Bet8, face);
 }
 
-// Waits for the next frame. Deadlines advance by whole frame intervals so
-// a late frame does not stretch the spin; after a long stall (a modal dialog
-// opened mid-spin) the schedule starts again from the present.
+// Waits until more than `spinSpeed` ms have passed since `last`, without
+// handling events, and returns the tick count the next frame is paced from.
 std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
     auto& clock = ui::clock();
-    const std::uint32_t deadline = last + std::uint32_t(spinSpeed);
-    clock.sleepUntil(deadline);
-    const std::uint32_t now = clock.tickMs();
-    const std::uint32_t next = deadline + 1;
-    return std::int32_t(now - next) > spinSpeed ? now : next;
+    clock.sleepUntil(last + std::uint32_t(spinSpeed));
+    return clock.tickMs();
 }
 
 } // namespace

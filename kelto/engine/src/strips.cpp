@@ -72,7 +72,10 @@ int StripForWheel(int wheel) {
 
 int SymbolOnWheel(int wheel) {
     const auto& m = Machine();
-    return m.WheelStrips[m.WheelStops[wheel]][StripForWheel(wheel)];
+    if (wheel < 0 || wheel >= kWheelCount) return Blank;
+    const int stop = m.WheelStops[wheel];
+    if (stop < 0 || stop >= kStripPositions) return Blank;
+    return m.WheelStrips[stop][StripForWheel(wheel)];
 }
 
 WheelPictureStore& WheelPictures() {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -135,6 +137,42 @@ INSTANTIATE_TEST_SUITE_P(
                     0, "Invalid Wager",
                     "Your last wager is more than your available credits!  You need to borrow "
                     "more credits or place a new wager."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Line bets: coins dealt one at a time to lines 0..7, and nothing that can
+// overflow the int16 stacks whatever the wager and coin value hold.
+struct LineBetCase {
+    const char* name;
+    float wager;
+    float coin;
+    std::array<std::int16_t, 8> bets;
+};
+
+class LineBetTest : public CycleTest, public ::testing::WithParamInterface<LineBetCase> {};
+
+TEST_P(LineBetTest, DealsTheCoinsOverTheLines) {
+    const auto& c = GetParam();
+    Machine().Wager = c.wager;
+    Machine().CoinValue = c.coin;
+    ComputeLineBets();
+    EXPECT_EQ(Machine().LineBets, c.bets);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Wagers, LineBetTest,
+    ::testing::Values(
+        LineBetCase{"TwelveQuarters", 3, 0.25f, {2, 2, 2, 2, 1, 1, 1, 1}},
+        LineBetCase{"SevenCoins", 1.75f, 0.25f, {1, 1, 1, 1, 1, 1, 1, 0}},
+        LineBetCase{"SixtyFourDimesJustShort", 6.3999963f, 0.1f, {8, 8, 8, 8, 8, 8, 8, 8}},
+        LineBetCase{"NoWager", 0, 0.25f, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"NegativeWager", -2, 0.25f, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"NoCoinValue", 2, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"NotANumber", kNaN, 0.25f, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"Infinite", kInf, 0.25f, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
+        LineBetCase{"HugeWager", 1e30f, 0.05f, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CycleTest, ClicksAreIgnoredWhileSpinning) {

@@ -41,6 +41,20 @@ TEST_F(GameTest, StartUpValues) {
     EXPECT_EQ(m.ProgramBlurb.rfind("Kelto is not your grandmother's slot machine!", 0), 0u);
 }
 
+TEST_F(GameTest, ProgramFolderLosesBlanksAndATrailingSeparator) {
+    struct Case { const char* folder; const char* appPath; };
+    const Case cases[] = {{"C:\\", "C:"},
+                          {"C:\\Games\\Kelto\\", "C:\\Games\\Kelto"},
+                          {"  /opt/kelto/  ", "/opt/kelto"},
+                          {"/opt/kelto", "/opt/kelto"},
+                          {"/", "/"}};
+    for (const auto& c : cases) {
+        ui::setProgramFolder(c.folder);
+        StartUp();
+        EXPECT_EQ(Machine().AppPath, c.appPath) << "folder \"" << c.folder << "\"";
+    }
+}
+
 TEST_F(GameTest, RestingFrameBeforeTheFirstSpin) {
     const auto& m = Machine();
     for (int w = 0; w < 9; ++w) {

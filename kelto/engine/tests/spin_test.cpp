@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -76,6 +78,18 @@ TEST_F(ComputeSpinTest, OffsetMinusTwentyBecomes1300) {
     EXPECT_EQ(Offset(0, 7), 1300);
 }
 
+TEST_F(ComputeSpinTest, DrawsOutsideTheUnitIntervalStayOnTheStrip) {
+    for (double r : {1.0, 1.7, -0.3}) {
+        SCOPED_TRACE(r);
+        random.setFallback(r);
+        ComputeSpin();
+        for (int w = 0; w < 9; ++w) {
+            ASSERT_GE(Machine().WheelStops[w], 0);
+            ASSERT_LT(Machine().WheelStops[w], 20);
+        }
+    }
+}
+
 TEST_F(ComputeSpinTest, ReseedsAndCountsTheSpin) {
     random.setFallback(0.0);
     ComputeSpin();
@@ -119,14 +133,29 @@ TEST_F(AnimationTest, PacedBySpinSpeedOnTheClock) {
     for (std::size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], 26u);
 }
 
-TEST_F(AnimationTest, LateFrameDoesNotStretchTheSpin) {
-    Machine().SpinSpeed = 10;
-    const auto start = clock.tickMs();
-    view.onFrame = [&](int frame) {
-        if (frame == 40) clock.advance(5); // drawing this frame took 5 ms
-    };
-    PlaySpinAnimation();
-    EXPECT_EQ(clock.tickMs(), start + 131 * 11);
+TEST_F(AnimationTest, EachFrameWaitsAFullIntervalAfterTheFrameBefore) {
+    // Pacing counts from the tick at which the previous frame went out, so a
+    // slow frame delays the rest of the spin instead of being caught up.
+    struct Case { const char* name; int spinSpeed; std::uint32_t drawMs; int slowFrame; std::uint32_t slowMs; };
+    const Case cases[] = {{"InstantDraws", 25, 0, -1, 0},
+                          {"DrawsHalfTheInterval", 40, 20, -1, 0},
+                          {"EveryDrawSlowerThanTheInterval", 10, 15, -1, 0},
+                          {"OneLateFrame", 10, 0, 40, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine().SpinSpeed = std::int16_t(c.spinSpeed);
+        std::vector<std::uint32_t> times, took;
+        view.onFrame = [&](int frame) {
+            times.push_back(clock.tickMs());
+            took.push_back(frame == c.slowFrame ? c.slowMs : c.drawMs);
+            clock.advance(took.back());
+        };
+        PlaySpinAnimation();
+        ASSERT_EQ(times.size(), 131u);
+        for (std::size_t i = 1; i < times.size(); ++i)
+            ASSERT_EQ(times[i] - times[i - 1], std::max<std::uint32_t>(took[i - 1], c.spinSpeed + 1))
+                << "frame " << i;
+    }
 }
 
 TEST_F(AnimationTest, DimsButtonsDuringTheSpinAndCountsAutoSpin) {

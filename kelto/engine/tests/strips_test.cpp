@@ -65,6 +65,19 @@ TEST(StripForWheel, MapsEveryWheelAndFallsBackToZero) {
 
 class BuildWheelsTest : public enginetest::MachineTest {};
 
+TEST_F(BuildWheelsTest, SymbolOnWheelReadsTheStopAndRefusesWheelsOffTheMachine) {
+    auto& m = Machine();
+    m.WheelStops[4] = 8; // Star on every regular strip
+    EXPECT_EQ(SymbolOnWheel(4), Star);
+    m.WheelStops[5] = 1;
+    EXPECT_EQ(SymbolOnWheel(5), Lemon);
+    for (int wheel : {-1, 9, 1000}) EXPECT_EQ(SymbolOnWheel(wheel), Blank) << "wheel " << wheel;
+    for (std::int16_t stop : {-1, 20, 32767}) {
+        m.WheelStops[0] = stop;
+        EXPECT_EQ(SymbolOnWheel(0), Blank) << "stop " << stop;
+    }
+}
+
 TEST_F(BuildWheelsTest, FillsTablesForTheCurrentMode) {
     auto& m = Machine();
     BuildWheels();

@@ -24,7 +24,8 @@ std::string FreeSpinPattern();
 
 // Strip pattern used by a wheel; any other wheel number gives 0.
 int StripForWheel(int wheel);
-// Symbol shown in the middle of wheel `wheel` when it rests at its WheelStops.
+// Symbol shown in the middle of wheel `wheel` when it rests at its WheelStops;
+// Blank for a wheel or stop that is not on the machine.
 int SymbolOnWheel(int wheel);
 
 constexpr int kSymbolCell = 64;
