@@ -30,10 +30,11 @@ PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
     font = bold(8.25);
     new ui::Frame(this, 336, 320, 233, 81);
     double_ = new ui::Button(this, 344, 336, 105, 57, "&Double");
-    double_->setFont(ui::Font{"MS Sans Serif", 12, false});
+    // The buttons keep the window's bold face, only larger.
+    double_->setFont(bold(12));
     double_->onClick = [this] { Double(); };
     take_ = new ui::Button(this, 456, 336, 105, 57, "&Take");
-    take_->setFont(ui::Font{"MS Sans Serif", 12, false});
+    take_->setFont(bold(12));
     take_->setDefault(true);
     take_->onClick = [this] { Take(); };
     take_->setFocus();

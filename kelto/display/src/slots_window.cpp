@@ -64,7 +64,9 @@ int VirtualKeyOf(int qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_B: return 66;
-    case Qt::Key_Meta: return 92; // the right "Windows" key of old keyboards
+    // The right "Windows" key: X11 reports it as Super_R, some layouts as Meta.
+    case Qt::Key_Super_R:
+    case Qt::Key_Meta: return 92;
     default: return 0;
     }
 }
