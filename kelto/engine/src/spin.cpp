@@ -74,12 +74,21 @@ void SetAllFaces(ButtonFace face) {
     view.setButtonFace(MachineButton::Bet8, face);
 }
 
+// A sleeping wait may wake this many milliseconds after its deadline.
+constexpr std::uint32_t kSleepSlackMs = 2;
+
 // Waits until more than `spinSpeed` ms have passed since `last`, without
 // handling events, and returns the tick count the next frame is paced from.
+// Waking a millisecond or two late is the sleep's own slack, not a late frame:
+// pacing then counts from the deadline, so the 131 frames keep their exact
+// total. A frame late for a real reason (a slow draw, a dialog opened mid-spin)
+// paces the next one from the moment it went out.
 std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
     auto& clock = ui::clock();
+    const std::uint32_t due = last + std::uint32_t(spinSpeed) + 1;
     clock.sleepUntil(last + std::uint32_t(spinSpeed));
-    return clock.tickMs();
+    const std::uint32_t now = clock.tickMs();
+    return now - due <= kSleepSlackMs ? due : now;
 }
 
 } // namespace

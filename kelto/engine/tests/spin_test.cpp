@@ -158,6 +158,27 @@ TEST_F(AnimationTest, EachFrameWaitsAFullIntervalAfterTheFrameBefore) {
     }
 }
 
+TEST_F(AnimationTest, WakingSlightlyLateKeepsTheSpinsTotal) {
+    // A sleep that wakes a millisecond after its deadline must not stretch the spin.
+    struct LateWaker : ui::Clock {
+        std::uint32_t now = 5000;
+        std::uint32_t tickMs() override { return now; }
+        double secondsSinceMidnight() override { return 0; }
+        void sleepUntil(std::uint32_t tick) override {
+            if (std::int32_t(tick - now) >= 0) now = tick + 2; // one ms past the first tick that exceeds it
+        }
+    } late;
+    ui::setClock(&late);
+    Machine().SpinSpeed = 10;
+    std::vector<std::uint32_t> times;
+    view.onFrame = [&](int) { times.push_back(late.tickMs()); };
+    const std::uint32_t start = late.tickMs();
+    PlaySpinAnimation();
+    ui::setClock(&clock);
+    ASSERT_EQ(times.size(), 131u);
+    EXPECT_EQ(times.back() - start, 131u * 11u + 1u) << "only the last wake-up's slack shows";
+}
+
 TEST_F(AnimationTest, DimsButtonsDuringTheSpinAndCountsAutoSpin) {
     std::vector<int> facesDuring;
     view.onFrame = [&](int frame) {
