@@ -138,14 +138,16 @@ void ZUNO::buildControls() {
 
     using ui::Align;
     // Heights are a little taller than the old form's so that descenders show.
+    // The totals are right-aligned: their right edges stay exactly where the
+    // form has them.
     Label2 = makeLabel(this, 24, 24, 62, 20, "Dealer", kWhite, kLabelFont, Align::Left);
-    Label4 = makeLabel(this, 86, 22, 28, 22, "0", kYellow, kLabelFont, Align::Right);
+    Label4 = makeLabel(this, 88, 22, 25, 22, "0", kYellow, kLabelFont, Align::Right);
     Label6 = makeLabel(this, 120, 24, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
     Label3 = makeLabel(this, 24, 186, 65, 20, "Player", kWhite, kLabelFont, Align::Left);
-    Label5 = makeLabel(this, 86, 184, 28, 22, "0", kYellow, kLabelFont, Align::Right);
+    Label5 = makeLabel(this, 88, 184, 25, 22, "0", kYellow, kLabelFont, Align::Right);
     Label7 = makeLabel(this, 120, 186, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
     Label8 = makeLabel(this, 224, 186, 70, 20, "Hand 2", kWhite, kLabelFont, Align::Left);
-    Label9 = makeLabel(this, 296, 186, 28, 22, "0", kYellow, kLabelFont, Align::Right);
+    Label9 = makeLabel(this, 296, 186, 25, 25, "0", kYellow, kLabelFont, Align::Right);
     Label10 = makeLabel(this, 328, 186, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
     Mess = makeLabel(this, 120, 150, 337, 33, "", kYellow, kMessageFont, Align::Centre);
     CoinsInLabel = makeLabel(this, 8, 0, 100, 16, "Coins In: 0", kWhite, kTableFont, Align::Left);

@@ -185,6 +185,41 @@ void expectPlaces(ZUNO& t, const ModeRow& row) {
         EXPECT_TRUE(client.contains(w->geometry())) << "cut off at the edge";
 }
 
+// Labels whose text is right-aligned or centred: their text sits by their left
+// and right edges, so both must be the form's (twips / 15).
+TEST_F(TableWindowTest, AlignedLabelsKeepTheFormsLeftAndRightEdges) {
+    struct Row {
+        const char* name;
+        ui::Label* label;
+        int left, top, right; // left -1: widened leftwards, only the right edge counts
+    };
+    const Row rows[] = {
+        {"Label4 dealer total", table->Label4, 88, 22, 113},
+        {"Label5 player total", table->Label5, 88, 184, 113},
+        {"Label9 second-hand total", table->Label9, 296, 186, 321},
+        {"Label6 dealer Busted", table->Label6, 120, 24, 209},
+        {"Label7 player Busted", table->Label7, 120, 186, 209},
+        {"Label10 second Busted", table->Label10, 328, 186, 417},
+        {"Mess", table->Mess, 120, 150, 457},
+        {"Label1(1) credits", table->CreditsLabel, -1, 0, 455},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect g = row.label->geometry();
+        if (row.left >= 0) {
+            EXPECT_EQ(g.left(), row.left);
+        }
+        EXPECT_EQ(g.top(), row.top);
+        EXPECT_EQ(g.left() + g.width(), row.right);
+    }
+    // The largest totals still fit their readouts.
+    for (ui::Label* total : {table->Label4, table->Label5, table->Label9}) {
+        total->setText("30");
+        EXPECT_LE(total->sizeHint().width(), total->width());
+        EXPECT_LE(total->sizeHint().height(), total->height());
+    }
+}
+
 TEST_F(TableWindowTest, ModeButtonResizesAndMovesTheControlsBothWays) {
     press(Mode);
     EXPECT_EQ(Table.Layout.LargeMode, 1);
