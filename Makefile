@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 all: build
 
 deps:
-	@./tools/install-deps.sh
+	@sh ./tools/install-deps.sh
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -26,7 +26,7 @@ test: build
 
 # The libFuzzer targets, built with clang, AddressSanitizer and UBSan.
 fuzz:
-	@./tools/install-deps.sh fuzz
+	@sh ./tools/install-deps.sh fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 

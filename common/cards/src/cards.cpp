@@ -100,6 +100,8 @@ std::span<const Pip> pipLayout(int rank) {
          {C, T + 8, false},
          {C, B - 8, true}},
     };
+    if (rank < 1 || rank > 10)
+        return {}; // a card number outside the decks has no pips to draw
     return {layouts[rank - 1], std::size_t(rank)};
 }
 

@@ -250,6 +250,16 @@ TEST(TableCard, LargeModePicksTheSize) {
     EXPECT_TRUE(samePicture(back, backDirect)) << "normal back";
 }
 
+// Numbers outside both decks must not reach past the pip table or the pictures.
+TEST(TableCard, NumbersOutsideTheDecksDrawWithoutFault) {
+    ui::Picture table(160, 210, Felt);
+    for (int card : {0, -1, -5, -13, -14, -52, 105, 200, 32767, -32768}) {
+        DrawCard(table, 2, 2, std::int16_t(card));
+        DrawCardLarge(table, 2, 2, std::int16_t(card));
+    }
+    EXPECT_EQ(table.pixel(0, 0), Felt);
+}
+
 // A card drawn half off the table is clipped, not wrapped or refused.
 TEST(TableCard, CardsPartlyOffTheSurfaceAreClipped) {
     ui::Picture table(100, 100, Felt);

@@ -1,5 +1,6 @@
 #include "ui/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,8 @@ std::optional<Bytes> readBytes(const std::string& path, std::int64_t offset, std
     if (!in) return std::nullopt;
     in.seekg(offset);
     if (!in) return Bytes{};
+    // Never allocate more than the file can give, whatever length is asked for.
+    if (auto total = fileLength(path)) length = std::min(length, std::max<std::int64_t>(*total - offset, 0));
     Bytes data(std::size_t(length), 0);
     in.read(reinterpret_cast<char*>(data.data()), length);
     data.resize(std::size_t(in.gcount()));

@@ -54,6 +54,13 @@ Picture Picture::load(const std::string& path) {
 }
 
 void blit(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy, Rop op) {
+    if (&dst == &src) {
+        // A picture copied onto itself (a scroll) must read the pixels as they were
+        // before the copy, whatever the direction; the shared copy detaches on write.
+        const Picture before = src;
+        blit(dst, dx, dy, w, h, before, sx, sy, op);
+        return;
+    }
     // Clip the rectangle against the source first (pixels with no source stay untouched),
     // then against the destination.
     int x0 = std::max({0, -sx, -dx});

@@ -10,6 +10,8 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace ui {
@@ -27,11 +29,12 @@ int wavDurationMs(const Bytes& wav) {
     std::size_t at = 12;
     while (at + 8 <= wav.size()) {
         std::uint32_t size = u32(at + 4);
-        if (tag(at, "fmt ") && at + 16 <= wav.size() && size >= 16) byteRate = u32(at + 16);
+        // The byte rate is the four bytes at offset 8 of the format chunk's body.
+        if (tag(at, "fmt ") && at + 20 <= wav.size() && size >= 16) byteRate = u32(at + 16);
         if (tag(at, "data")) {
             if (byteRate == 0) return 0;
             std::uint64_t bytes = std::min<std::uint64_t>(size, wav.size() - (at + 8));
-            return int(bytes * 1000 / byteRate);
+            return int(std::min<std::uint64_t>(bytes * 1000 / byteRate, INT32_MAX));
         }
         at += 8 + size + (size & 1);
     }

@@ -166,6 +166,7 @@ void Window::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!loaded_) {
         loaded_ = true;
+        onLoad(); // once, before the first paint
     }
     refresh();
 }

@@ -33,6 +33,13 @@ TEST_F(Files, WriteAtOffsetKeepsTheRest) {
     EXPECT_FALSE(ui::readFile(p).has_value());
 }
 
+TEST_F(Files, ReadingMoreThanTheFileHoldsGivesWhatIsThere) {
+    std::string p = path("short.bin");
+    ASSERT_TRUE(ui::writeBytes(p, 0, {'1', '2', '3'}));
+    EXPECT_EQ(*ui::readBytes(p, 1, std::int64_t(1) << 60), (ui::Bytes{'2', '3'}));
+    EXPECT_EQ(*ui::readBytes(p, 7, 190), ui::Bytes{});
+}
+
 TEST_F(Files, ReplaceIsAllOrNothing) {
     std::string p = path("game.sav");
     ASSERT_TRUE(ui::replaceFile(p, {'o', 'l', 'd'}));

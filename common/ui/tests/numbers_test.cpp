@@ -56,6 +56,17 @@ TEST(Pictures, FormatLikeTheReadoutsAndMessages) {
         {2.675, "0.00", "2.68"},
         {0.125, "0.00", "0.13"},
         {-0.001, "0.00", "0.00"},
+        // Pictures round halves away from zero, unlike conversions to whole numbers.
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.5, "#0", "1"},
+        {1000.5, "#########0", "1001"},
+        {-12.5, "######0.00", "-12.50"},
+        {-1234.5, "$#,###,##0.00", "-$1,234.50"},
+        {-0.25, "###0.00%", "-25.00%"},
+        {-0.125, "0.00", "-0.13"},
+        {999999.995, "$#,###,##0.00", "$1,000,000.00"},
+        {99.995, "#0.00", "100.00"},
     };
     for (auto c : cases) EXPECT_EQ(formatNumber(c.value, c.picture), c.text) << c.value << " " << c.picture;
 }

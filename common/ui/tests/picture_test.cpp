@@ -98,6 +98,21 @@ TEST(Blit, DestinationEdgesClipWithoutTouchingOtherPixels) {
     EXPECT_EQ(rowsOf(dst), "RGG\nGGR\n");
 }
 
+// A picture copied onto itself reads the pixels as they were, in either direction.
+TEST(Blit, OverlappingCopyWithinOnePicture) {
+    struct Case { const char* name; int dx, dy, sx, sy; const char* rows; } cases[] = {
+        {"right", 1, 0, 0, 0, "RRGB\nKKWg\n"},
+        {"left", 0, 0, 1, 0, "GBBB\nWggg\n"},
+        {"down", 0, 1, 0, 0, "RGBB\nRGBg\n"},
+        {"up", 0, 0, 0, 1, "KWgB\nKWgg\n"},
+    };
+    for (const Case& c : cases) {
+        Picture p = fromRows({"RGBB", "KWgg"});
+        blit(p, c.dx, c.dy, 3, 2, p, c.sx, c.sy, Rop::Copy);
+        EXPECT_EQ(rowsOf(p), c.rows) << c.name;
+    }
+}
+
 TEST(Stretch, EveryPixelBecomesATwoByTwoBlock) {
     Picture src = fromRows({"RGB", "KWg"});
     Picture dst(6, 4, rgb(0, 0, 0));

@@ -18,9 +18,15 @@ class Probe : public ui::Window {
 public:
     Probe() : ui::Window(120, 80) {}
     int paints = 0;
+    int loads = 0;
+    int paintsBeforeLoad = -1;
     std::vector<std::string> events;
 
 protected:
+    void onLoad() override {
+        ++loads;
+        paintsBeforeLoad = paints;
+    }
     void onPaint() override {
         ++paints;
         ui::fillRect(surface(), 10, 10, 19, 19, ui::rgb(255, 0, 0));
@@ -50,6 +56,19 @@ TEST(Window, ClientAreaHasItsFixedSizeAndPaintsFromTheHandler) {
     w.refresh();
     QApplication::processEvents();
     EXPECT_EQ(w.paints, before + 1);
+}
+
+TEST(Window, LoadRunsOnceBeforeTheFirstPaint) {
+    Probe w;
+    EXPECT_EQ(w.loads, 0);
+    w.show();
+    QApplication::processEvents();
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_EQ(w.paintsBeforeLoad, 0);
+    EXPECT_GE(w.paints, 1);
 }
 
 TEST(Window, ShowModalReturnsWhenTheWindowHidesItself) {
@@ -175,7 +194,7 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     ui::Bytes wav;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { wav.push_back(std::uint8_t(v)); wav.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(t[i])); };
     tag("RIFF"); put32(36 + bytes); tag("WAVE"); tag("fmt "); put32(16); put16(1); put16(1);
     put32(rate); put32(rate * 2); put16(2); put16(16); tag("data"); put32(bytes);
     wav.resize(wav.size() + bytes);
