@@ -7,6 +7,8 @@
 #include "ui/numbers.h"
 #include "ui/text.h"
 
+#include <vector>
+
 namespace display {
 
 namespace {
@@ -60,11 +62,20 @@ int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const
         if (c == '\r' || c == '\n' || c == '\t') c = ' '; // one line only
     const int gap = ui::textWidth(kStripFont, std::string(25, ' '));
     int width = gap + int(ui::roundHalfEven(ui::textWidth(kStripFont, shown)));
-    // Cut a text too wide for a 16-bit strip at a character boundary.
-    while (width > kMaxStripWidth && !shown.empty()) {
-        std::size_t cut = shown.size() - std::min<std::size_t>(shown.size(), 64);
-        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-        shown.resize(cut);
+    // Cut a text too wide for a 16-bit strip to the longest start that fits, at a
+    // character boundary. Halving the range keeps a large banner file from being
+    // measured thousands of times, which froze the window for seconds.
+    if (width > kMaxStripWidth) {
+        std::vector<std::size_t> ends; // byte length of each whole-character start
+        for (std::size_t i = 1; i <= shown.size(); ++i)
+            if (i == shown.size() || (static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80) ends.push_back(i);
+        std::size_t fits = 0, tooWide = ends.size(); // counts of characters
+        while (tooWide - fits > 1) {
+            const std::size_t mid = fits + (tooWide - fits) / 2;
+            if (gap + ui::textWidth(kStripFont, shown.substr(0, ends[mid - 1])) <= kMaxStripWidth) fits = mid;
+            else tooWide = mid;
+        }
+        shown.resize(fits == 0 ? 0 : ends[fits - 1]);
         width = gap + ui::textWidth(kStripFont, shown);
     }
     engine::Machine().BannerFlag = 1;

@@ -290,3 +290,49 @@ TEST_F(BannerFile, TextChangedWithTheTickerOffShowsOnlyWhenSwitchedOn) {
     EXPECT_EQ(w.banner().BannerOffset, (offset + 10) % width);
     EXPECT_FALSE(bandIsBlank(w.surface()));
 }
+
+// A text too wide for a 16-bit strip -----------------------------------------------
+
+namespace {
+struct WideText {
+    const char* name;
+    std::string text; // Windows-1252 bytes
+};
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string s;
+    s.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) s += piece;
+    return s;
+}
+// Just over the limit, far over it (a banner file of some 200 KB), and with
+// characters that take two UTF-8 bytes once converted ("¢" and "é").
+const WideText kWideTexts[] = {
+    {"just_over", std::string(6000, 'W')},
+    {"a_large_banner_file", repeated("Kelto pays! ", 17000)},
+    {"two_byte_characters", repeated("\xA2\xE9", 30000)},
+};
+} // namespace
+
+class BannerTooWide : public ::testing::TestWithParam<WideText> {
+protected:
+    void SetUp() override { engine::ResetMachine(); }
+};
+
+TEST_P(BannerTooWide, IsCutToTheLongestStartThatFits) {
+    const std::string& text = GetParam().text;
+    ui::Picture strip;
+    const int width = BuildBannerStrip(strip, 11, 0, text);
+    EXPECT_LE(width, kMaxStripWidth);
+    EXPECT_EQ(strip.width(), width);
+    // Cut to what fits, not far short of it: one more character or so would overflow.
+    EXPECT_GT(width, kMaxStripWidth - 60);
+    // The strip shows the start of the text: the same as drawing a short start of it.
+    ui::Picture start;
+    BuildBannerStrip(start, 11, 0, text.substr(0, 40));
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < kBandHeight; ++y)
+            ASSERT_EQ(strip.pixel(x, y), start.pixel(x, y)) << "x " << x << ", y " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerTooWide, ::testing::ValuesIn(kWideTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
