@@ -298,18 +298,21 @@ void SlotsWindow::DrawLineBetsPictures() {
 // Menus -----------------------------------------------------------------------
 
 void SlotsWindow::PayLinesClick(int index) {
+    if (index < 0 || index > 1) return;
     payLines_->checkOnly(index);
     Machine().PayLinesShown = index == 0 ? 1 : 0;
     RedrawMachine();
 }
 
 void SlotsWindow::DigitColorClick(int index) {
+    if (index < 0 || index > 6) return;
     digitColors_->checkOnly(index);
     Machine().DigitColor = std::int16_t(index);
     refresh();
 }
 
 void SlotsWindow::BannerClick(int index) {
+    if (index < 0 || index > 1) return;
     if (index == 1) {
         bannerMenu_->items()[0]->setChecked(false);
         banner_->Clear();
@@ -351,8 +354,6 @@ void SlotsWindow::loadBannerText() {
         ui::messageBox(this, "Banner Text",
                        "The banner file " + BannerFilePath() + " could not be read.  The banner keeps its text.",
                        ui::MessageIcon::Exclamation);
-    else if (Machine().BannerText.empty())
-        Machine().BannerText = " ";
 }
 
 void SlotsWindow::clearBanner() { banner_->Clear(); }
