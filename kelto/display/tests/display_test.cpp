@@ -1,5 +1,6 @@
 #include "display/banner.h"
 #include "display/drawing.h"
+#include "machine_fixture.h"
 #include "display/graphics.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
@@ -50,21 +51,7 @@ std::string readDigits(const ui::Picture& p, int x, int y, int row, const std::s
     return out;
 }
 
-class MachineDisplay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::ResetMachine();
-        ui::setSoundPlayer(&sounds);
-        ui::setClock(&clock);
-    }
-    void TearDown() override {
-        ui::setSoundPlayer(nullptr);
-        ui::setClock(nullptr);
-        ui::setRng(nullptr);
-    }
-    ui::RecordingSoundPlayer sounds;
-    ui::ManualClock clock;
-};
+class MachineDisplay : public MachineFixture {};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "display/drawing.h"
+#include "machine_fixture.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
 #include "engine/machine_state.h"
@@ -15,20 +16,7 @@ using namespace display;
 
 namespace {
 
-class MachineWindowLook : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::ResetMachine();
-        ui::setSoundPlayer(&sounds);
-        ui::setClock(&clock);
-    }
-    void TearDown() override {
-        ui::setSoundPlayer(nullptr);
-        ui::setClock(nullptr);
-    }
-    ui::RecordingSoundPlayer sounds;
-    ui::ManualClock clock;
-};
+class MachineWindowLook : public MachineFixture {};
 
 // A menu as "caption|caption|-|Submenu>" with separators as "-" and submenus ending in ">".
 std::string describe(const QMenu* menu) {
