@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "engine/spin.h"
+#include "ui/clock.h"
 #include "ui/sound.h"
 
 #include <QApplication>
@@ -30,10 +31,31 @@ double cpuSeconds() {
 class TimedWindow : public display::SlotsWindow {
 public:
     std::vector<Clock::time_point> frames;
+    double slowestEvents = 0; // ms, the longest event processing between two frames
     void drawSpinFrame(int frame) override {
         frames.push_back(Clock::now());
         display::SlotsWindow::drawSpinFrame(frame);
     }
+    void processEvents() override {
+        auto t = Clock::now();
+        display::SlotsWindow::processEvents();
+        slowestEvents = std::max(slowestEvents, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+    }
+};
+
+// The system clock, noting how far past its deadline each sleep wakes.
+class WatchedClock : public ui::Clock {
+public:
+    double worstOvershoot = 0; // ms
+    std::uint32_t tickMs() override { return real_.tickMs(); }
+    double secondsSinceMidnight() override { return real_.secondsSinceMidnight(); }
+    void sleepUntil(std::uint32_t tick) override {
+        real_.sleepUntil(tick);
+        worstOvershoot = std::max(worstOvershoot, double(std::int32_t(real_.tickMs() - tick - 1)));
+    }
+
+private:
+    ui::SystemClock real_;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -48,6 +70,8 @@ int main(int argc, char** argv) {
     const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     ui::RecordingSoundPlayer silent;
     ui::setSoundPlayer(&silent);
+    WatchedClock clock;
+    ui::setClock(&clock);
     engine::StartUp();
     TimedWindow w;
     w.show();
@@ -61,12 +85,14 @@ int main(int argc, char** argv) {
     double drawUs = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / draws;
     std::printf("frame draw (9 copies of 64x96 into the window picture): %.2f us\n", drawUs);
 
-    std::printf("%-6s %8s %10s %10s %10s %12s %12s %8s\n", "speed", "target", "median", "p95", "worst",
-                "spin total", "expected", "CPU");
+    std::printf("%-6s %8s %10s %10s %10s %12s %12s %8s %12s %9s\n", "speed", "target", "median", "p95", "worst",
+                "spin total", "expected", "CPU", "events max", "late wake");
     for (int speed : {10, 25, 40, 60}) {
         engine::Machine().SpinSpeed = std::int16_t(speed);
         std::vector<double> intervals;
         double total = 0, cpu = 0;
+        w.slowestEvents = 0;
+        clock.worstOvershoot = 0;
         for (int s = 0; s < spins; ++s) {
             engine::ComputeSpin();
             w.frames.clear();
@@ -78,11 +104,12 @@ int main(int argc, char** argv) {
             for (std::size_t i = 1; i < w.frames.size(); ++i)
                 intervals.push_back(std::chrono::duration<double, std::milli>(w.frames[i] - w.frames[i - 1]).count());
         }
-        std::printf("%-6d %6d ms %7.3f ms %7.3f ms %7.3f ms %9.1f ms %9d ms %7.1f%%\n", speed, speed + 1,
+        std::printf("%-6d %6d ms %7.3f ms %7.3f ms %7.3f ms %9.1f ms %9d ms %7.1f%% %9.3f ms %7.0f ms\n", speed, speed + 1,
                     percentile(intervals, 0.5), percentile(intervals, 0.95),
                     *std::max_element(intervals.begin(), intervals.end()), total / spins, 131 * (speed + 1),
-                    100.0 * cpu / (total / 1000.0));
+                    100.0 * cpu / (total / 1000.0), w.slowestEvents, clock.worstOvershoot);
     }
     ui::setSoundPlayer(nullptr);
+    ui::setClock(nullptr);
     return 0;
 }
