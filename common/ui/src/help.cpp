@@ -28,6 +28,7 @@ QTextBrowser* browser() {
         layout->setContentsMargins(0, 0, 0, 0);
         view = new QTextBrowser(frame);
         view->setOpenExternalLinks(false);
+        view->document()->setDocumentMargin(14);
         layout->addWidget(view);
         QObject::connect(view, &QTextBrowser::sourceChanged, frame,
                          [](const QUrl&) { frame->setWindowTitle(view->documentTitle()); });
