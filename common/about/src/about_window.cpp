@@ -1,6 +1,7 @@
 #include "about/about_window.h"
 
 #include "about/maker.h"
+#include "ui/text.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,12 +16,6 @@ namespace about {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The text boxes show CR LF line breaks as plain new lines.
 std::string withoutCr(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
@@ -30,7 +25,7 @@ std::string withoutCr(std::string s) {
 } // namespace
 
 double aboutTitlePoints(const std::string& nameVersion) {
-    return trimmed(nameVersion).size() > 20 ? 8.0 : 12.0;
+    return ui::trimBlanks(nameVersion).size() > 20 ? 8.0 : 12.0;
 }
 
 // Layout from the old form, in twips: frames at 120, buttons 1335 x 735.

@@ -4,6 +4,7 @@
 #include "engine/machine_view.h"
 #include "ui/random.h"
 #include "ui/sound.h"
+#include "ui/text.h"
 
 #include <cmath>
 
@@ -13,12 +14,6 @@ namespace {
 
 // Every cue stays quiet while the machine window is minimized or sound is off.
 bool CuesAllowed() { return !View().isMinimized() && Machine().SoundOn == 1; }
-
-std::string Trim(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void PlayFile(const std::string& name, ui::Wait wait) {
     ui::soundPlayer().playFile(ui::pathIn(Machine().AppPath, name), wait,
@@ -47,7 +42,7 @@ void PlayPoolSound() {
 
 void PlayWinSound(int n) {
     if (!CuesAllowed() || n < 1 || n > 3) return;
-    PlayFile(Trim(Machine().SoundNames[n]) + ".WAV", ui::Wait::Sync);
+    PlayFile(ui::trimBlanks(Machine().SoundNames[n]) + ".WAV", ui::Wait::Sync);
 }
 
 void PlayLoseSound() {

@@ -6,6 +6,7 @@
 #include "engine/spin.h"
 #include "engine/strips.h"
 #include "ui/files.h"
+#include "ui/text.h"
 
 namespace engine {
 
@@ -18,9 +19,7 @@ std::string PadRight(const std::string& text, std::size_t width) {
 }
 
 std::string ProgramFolder() {
-    std::string folder = TrimRight(ui::programFolder());
-    auto first = folder.find_first_not_of(' ');
-    folder = first == std::string::npos ? std::string() : folder.substr(first);
+    std::string folder = ui::trimBlanks(ui::programFolder());
     // A folder at the root keeps its one separator; others lose a trailing one.
     if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
     return folder;
