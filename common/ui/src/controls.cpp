@@ -17,13 +17,6 @@ Qt::Alignment qalign(Align a) {
     default: return Qt::AlignLeft | Qt::AlignTop;
     }
 }
-int buttonsOf(QMouseEvent* e) {
-    int b = 0;
-    if (e->button() & Qt::LeftButton) b |= LeftButton;
-    if (e->button() & Qt::RightButton) b |= RightButton;
-    if (e->button() & Qt::MiddleButton) b |= MiddleButton;
-    return b;
-}
 } // namespace
 
 Label::Label(Window* window, int x, int y, int w, int h, const std::string& text)
@@ -58,7 +51,7 @@ void Label::setFont(const Font& font) { QLabel::setFont(qfont(font)); }
 void Label::setAlign(Align align) { setAlignment(qalign(align)); }
 
 void Label::mousePressEvent(QMouseEvent* e) {
-    if (onMouseDown) onMouseDown(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    if (onMouseDown) onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
     else QLabel::mousePressEvent(e);
 }
 
@@ -80,14 +73,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
 void PictureButton::mousePressEvent(QMouseEvent* e) {
     if (!isEnabled()) return;
     pressedInside_ = e->button() == Qt::LeftButton;
-    if (onMouseDown) onMouseDown(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    if (onMouseDown) onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
     if (!isEnabled()) return;
     bool click = pressedInside_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressedInside_ = false;
-    if (onMouseUp) onMouseUp(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+    if (onMouseUp) onMouseUp(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
     if (click && onClick) onClick();
 }
 

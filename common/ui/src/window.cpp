@@ -15,6 +15,14 @@
 
 namespace ui {
 
+int mouseButtons(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= LeftButton;
+    if (buttons & Qt::RightButton) b |= RightButton;
+    if (buttons & Qt::MiddleButton) b |= MiddleButton;
+    return b;
+}
+
 // The client area: shows the window's surface and passes the mouse on.
 class SurfaceWidget : public QWidget {
 public:
@@ -31,24 +39,14 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(QRect(0, 0, window_->width_, window_->height_), window_->surface_.image());
     }
-    static int buttonsOf(QMouseEvent* e) {
-        int b = 0;
-        if (e->button() & Qt::LeftButton) b |= LeftButton;
-        if (e->button() & Qt::RightButton) b |= RightButton;
-        if (e->button() & Qt::MiddleButton) b |= MiddleButton;
-        return b;
-    }
     void mousePressEvent(QMouseEvent* e) override {
-        window_->onMouseDown(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+        window_->onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        window_->onMouseUp(buttonsOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+        window_->onMouseUp(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        int b = 0;
-        if (e->buttons() & Qt::LeftButton) b |= LeftButton;
-        if (e->buttons() & Qt::RightButton) b |= RightButton;
-        window_->onMouseMove(b, e->position().toPoint().x(), e->position().toPoint().y());
+        window_->onMouseMove(mouseButtons(e->buttons()), e->position().toPoint().x(), e->position().toPoint().y());
     }
 
 private:
