@@ -64,10 +64,12 @@ std::string formatNumber(double value, std::string_view picture) {
 
     // Round half away from zero on the shortest decimal text of the value, so that
     // a float such as 2.675 prints the way it reads.
-    // to_chars ignores the C locale, which Qt sets from the environment.
-    char buf[512];
-    auto res = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, p.decimals + 6);
-    std::string digits(buf, res.ptr);
+    // to_chars ignores the C locale, which Qt sets from the environment. The buffer
+    // holds the largest double's 309 integer digits, the point and every decimal asked for.
+    std::string buf(std::size_t(p.decimals) + 320, '\0');
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, p.decimals + 6);
+    if (res.ec != std::errc{}) return p.prefix + "?" + p.suffix;
+    std::string digits(buf.data(), res.ptr);
     std::size_t point = digits.find('.');
     std::string intPart = digits.substr(0, point);
     std::string frac = point == std::string::npos ? "" : digits.substr(point + 1);
@@ -136,7 +138,15 @@ double readNumber(std::string_view text) {
     const char* first = s.data();
     if (*first == '+') ++first;
     double value = 0;
-    std::from_chars(first, s.data() + s.size(), value);
+    const auto res = std::from_chars(first, s.data() + s.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: a huge number stays huge (callers clamp it),
+        // a vanishing fraction is zero.
+        const bool huge = s.find_first_of("123456789") < s.find('.');
+        const bool negative = s[0] == '-';
+        value = huge ? HUGE_VAL : 0.0;
+        return negative ? -value : value;
+    }
     return value;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 using ui::formatNumber;
 using ui::readNumber;
 using ui::roundHalfEven;
@@ -11,14 +15,6 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {41.5, 42}, {2.4999, 2}, {2.5001, 3},
     };
     for (auto c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
-}
-
-TEST(Rounding, MoneyIsStoredInSinglePrecision) {
-    // 64 bets of 10 cents, each sum stored as float, fall just short of 6.4.
-    float wager = 0;
-    for (int i = 0; i < 64; ++i) wager = ui::f32(double(wager) + double(ui::f32(0.1)));
-    EXPECT_LT(wager, ui::f32(6.4 + 0.001));
-    EXPECT_NE(wager, ui::f32(6.4));
 }
 
 TEST(Pictures, FormatLikeTheReadoutsAndMessages) {
@@ -72,9 +68,18 @@ TEST(Pictures, FormatLikeTheReadoutsAndMessages) {
 }
 
 TEST(Pictures, FloatMoneyPrintsAsItReads) {
-    EXPECT_EQ(formatNumber(double(ui::f32(6.4)), "#0.00"), "6.40");
-    EXPECT_EQ(formatNumber(double(ui::f32(25.25)), "0000000.00"), "0000025.25");
-    EXPECT_EQ(formatNumber(double(ui::f32(0.05)), "0.00"), "0.05");
+    EXPECT_EQ(formatNumber(double(6.4f), "#0.00"), "6.40");
+    EXPECT_EQ(formatNumber(double(25.25f), "0000000.00"), "0000025.25");
+    EXPECT_EQ(formatNumber(double(0.05f), "0.00"), "0.05");
+}
+
+TEST(Pictures, HugeValuesAndLongPicturesKeepEveryDigit) {
+    // The largest double has 309 integer digits; with 300 decimals asked for the
+    // text is over 600 characters long.
+    const std::string text = formatNumber(std::numeric_limits<double>::max(), "0." + std::string(300, '0'));
+    ASSERT_EQ(text.size(), 309u + 1 + 300);
+    EXPECT_EQ(text.substr(0, 17), "17976931348623157");
+    EXPECT_EQ(text.substr(310), std::string(300, '0'));
 }
 
 TEST(ReadNumber, ReadsTheDecimalNumberAtTheStart) {
@@ -83,6 +88,15 @@ TEST(ReadNumber, ReadsTheDecimalNumberAtTheStart) {
         {"-7", -7}, {"+3", 3}, {"1 000", 1000}, {".5", 0.5}, {"3.2.1", 3.2}, {"$5", 0}, {"  -", 0},
     };
     for (auto c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ReadNumber, TooManyDigitsStayHugeOrVanish) {
+    const std::string digits = "1" + std::string(400, '0');
+    EXPECT_EQ(readNumber(digits), HUGE_VAL);
+    EXPECT_EQ(readNumber("-" + digits), -HUGE_VAL);
+    EXPECT_EQ(readNumber("  " + digits + ".5 dollars"), HUGE_VAL);
+    EXPECT_EQ(readNumber("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(readNumber(std::string(400, '0') + "7"), 7.0);
 }
 
 #include "ui/text.h"

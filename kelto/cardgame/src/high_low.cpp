@@ -14,7 +14,7 @@ using engine::Machine;
 
 namespace {
 
-std::string Amount(float dollars) { return ui::formatNumber(dollars, "$######0.00"); }
+std::string Amount(engine::Money dollars) { return ui::formatNumber(dollars.dollars(), "$######0.00"); }
 
 void LayFace(ui::Picture& surface, CardPlace place, int position) {
     cards::DrawCard(surface, std::int16_t(place.x), std::int16_t(place.y),
@@ -33,7 +33,7 @@ void HighLowGame::Load() {
     auto& m = Machine();
     view_.showWinnings(Amount(m.SpinWin));
     // The stake counts as lost until Take books back what is taken.
-    m.CardGameNet = ui::f32(double(m.CardGameNet) - m.SpinWin);
+    m.CardGameNet -= m.SpinWin;
 }
 
 void HighLowGame::Deal() {
@@ -71,7 +71,7 @@ void HighLowGame::MakeGuess(Guess guess) {
         engine::PlayLoseSound();
     } else {
         view_.showResult("You Won!");
-        m.SpinWin = ui::f32(double(m.SpinWin) * 2);
+        m.SpinWin = m.SpinWin * 2;
         // After the last card of the deck there is nothing left to double on.
         if (cardCount_ < kLastPlayPosition) view_.showButton(GameButton::Double, true);
         engine::PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
@@ -100,8 +100,8 @@ void HighLowGame::Take() {
     if (!guessed_ || taken_) return;
     taken_ = true;
     auto& m = Machine();
-    m.Credits = ui::f32(double(m.Credits) + m.SpinWin);
-    m.CardGameNet = ui::f32(double(m.CardGameNet) + m.SpinWin);
+    m.Credits += m.SpinWin;
+    m.CardGameNet += m.SpinWin;
     view_.closeGame();
 }
 

@@ -247,10 +247,10 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
     EXPECT_EQ(game_.CardCount(), 52);
     EXPECT_FALSE(game_.GuessAwaited());
 
-    const double won = 5 * std::ldexp(1.0, 46);
+    const auto won = engine::Money(5) * (std::int64_t(1) << 46);
     game_.Take();
-    EXPECT_EQ(Machine().Credits, ui::f32(1000 + won));
-    EXPECT_EQ(Machine().CardGameNet, ui::f32(won - 5));
+    EXPECT_EQ(Machine().Credits, 1000 + won);
+    EXPECT_EQ(Machine().CardGameNet, won - 5);
 }
 
 // A repaint starts from a blank surface; laying the cards again from the state must

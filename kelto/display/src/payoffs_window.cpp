@@ -74,7 +74,7 @@ void PayoffsWindow::Double() {
 
 void PayoffsWindow::TimerTick() {
     const auto& m = Machine();
-    if (m.AutoSpinOn == 1 && (m.WinStopValue == 0 || double(m.WinStopValue) > double(m.SpinWin))) {
+    if (m.AutoSpinOn == 1 && (m.WinStopValue == 0 || engine::Money(m.WinStopValue) > m.SpinWin)) {
         timer.setEnabled(false);
         Take();
     }
@@ -101,8 +101,8 @@ void PayoffsWindow::onPaint() {
             // Centred by the width in the machine window's small panel font, as it always was.
             int x = 300 * c + 20 - int(ui::roundHalfEven(ui::textWidth(kPanelFont, number) / 2.0));
             PrintEmbossedText(s, x, 50 * r + 50, 15, 8, kNumberColours[i], number, bold(24));
-            float amount = ui::f32(double(m.LinePayout[i]) * double(m.CoinValue) * double(m.LineBets[i]));
-            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(amount, "0000.00"),
+            const engine::Money amount = m.CoinValue * m.LinePayout[i] * m.LineBets[i];
+            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(amount.dollars(), "0000.00"),
                        BlankLeadingZeros);
             for (int k = 0; k < 3; ++k) {
                 const int w = engine::kPayLines[i][k];
@@ -115,12 +115,12 @@ void PayoffsWindow::onPaint() {
         }
     }
     DrawSunkenFrame(s, 444, 280, 561, 300);
-    DrawDigits(s, 444, 280, m.DigitColor, ui::formatNumber(m.SpinWin, "00000.00"), BlankLeadingZeros);
+    DrawDigits(s, 444, 280, m.DigitColor, ui::formatNumber(m.SpinWin.dollars(), "00000.00"), BlankLeadingZeros);
     PrintEmbossedText(s, 330, 275, 15, 0, 7, "Total Won:", bold(14));
     if (m.InFreeSpin == 0) {
         PrintEmbossedText(s, 5, 320, 15, 0, 7, "Bonus Pool:", bold(18));
         DrawSunkenFrame(s, 166, 330, 266, 350);
-        double pool = m.PoolNeed < 1 ? double(m.BonusPool) : 0.0;
+        const double pool = m.PoolNeed < 1 ? m.BonusPool.dollars() : 0.0;
         DrawDigits(s, 166, 330, m.DigitColor, ui::formatNumber(pool, "0000.00"), BlankAllZeros);
     }
     present();

@@ -252,11 +252,11 @@ void SlotsWindow::DrawStatusPanel() {
         int dx, dy, colour, zeroMode;
     };
     const Readout readouts[] = {
-        {"Coin Value:", 458, 35, m.CoinValue, "0.00", 458, 50, 4, ShowZeros},
-        {"Credits:", 458, 85, m.Credits, "0000000.00", 458, 100, m.DigitColor, BlankLeadingZeros},
+        {"Coin Value:", 458, 35, m.CoinValue.dollars(), "0.00", 458, 50, 4, ShowZeros},
+        {"Credits:", 458, 85, m.Credits.dollars(), "0000000.00", 458, 100, m.DigitColor, BlankLeadingZeros},
         {"Spins:", 458, 150, double(m.SpinCount), "000000", 512, 150, m.DigitColor, BlankLeadingZeros},
-        {"Wager:", 538, 35, m.Wager, "00.00", 538, 50, m.DigitColor, BlankLeadingZeros},
-        {"Bonus Pool:", 5, 35, m.BonusPool, "0000.00", 0, 50, m.DigitColor, BlankLeadingZeros},
+        {"Wager:", 538, 35, m.Wager.dollars(), "00.00", 538, 50, m.DigitColor, BlankLeadingZeros},
+        {"Bonus Pool:", 5, 35, m.BonusPool.dollars(), "0000.00", 0, 50, m.DigitColor, BlankLeadingZeros},
     };
     for (const auto& r : readouts) {
         DrawDigits(s, r.dx, r.dy, r.colour, ui::formatNumber(r.value, r.format), r.zeroMode);

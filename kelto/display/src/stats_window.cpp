@@ -70,13 +70,13 @@ const Box kPercentBoxes[] = {
 
 GameFigures ComputeGameFigures(const engine::MachineState& m) {
     GameFigures f;
-    f.net = ui::f32(double(m.Credits) - double(m.CreditsIn));
-    f.bonus = ui::f32(double(m.StatFreeSpinWon) + double(m.StatPoolWon));
-    f.totalPayoffs = ui::f32(double(m.TotalBets) + double(f.net));
-    f.normalPayoffs = ui::f32(double(m.TotalBets) + (double(f.net) - double(f.bonus)) - double(m.CardGameNet));
+    f.net = m.Credits - m.CreditsIn;
+    f.bonus = m.StatFreeSpinWon + m.StatPoolWon;
+    f.totalPayoffs = m.TotalBets + f.net;
+    f.normalPayoffs = m.TotalBets + (f.net - f.bonus) - m.CardGameNet;
     if (m.TotalBets > 0) {
-        f.totalReturn = ui::f32(double(f.totalPayoffs) / double(m.TotalBets));
-        f.normalReturn = ui::f32(double(f.normalPayoffs) / double(m.TotalBets));
+        f.totalReturn = double(f.totalPayoffs.cents()) / double(m.TotalBets.cents());
+        f.normalReturn = double(f.normalPayoffs.cents()) / double(m.TotalBets.cents());
     }
     return f;
 }
@@ -138,16 +138,16 @@ void StatsWindow::fillValues() {
         setFitted(values_[i], ui::formatNumber(value, format), *valueFonts_[i]);
     };
     set(0, m.SpinCount, "###,##0");
-    set(1, m.Credits, kMoney);
-    set(2, m.CreditsIn, kMoney);
-    set(11, m.TotalBets, kMoney);
-    set(3, f.totalPayoffs, kMoney);
-    set(4, f.normalPayoffs, kMoney);
-    set(13, m.CardGameNet, kMoney);
-    set(5, f.bonus, kMoney);
-    set(6, m.StatFreeSpinWon, kMoney);
-    set(7, m.StatPoolWon, kMoney);
-    set(12, f.net, kMoney);
+    set(1, m.Credits.dollars(), kMoney);
+    set(2, m.CreditsIn.dollars(), kMoney);
+    set(11, m.TotalBets.dollars(), kMoney);
+    set(3, f.totalPayoffs.dollars(), kMoney);
+    set(4, f.normalPayoffs.dollars(), kMoney);
+    set(13, m.CardGameNet.dollars(), kMoney);
+    set(5, f.bonus.dollars(), kMoney);
+    set(6, m.StatFreeSpinWon.dollars(), kMoney);
+    set(7, m.StatPoolWon.dollars(), kMoney);
+    set(12, f.net.dollars(), kMoney);
     if (f.totalReturn) {
         set(10, *f.normalReturn, kPercent);
         set(9, *f.totalReturn, kPercent);

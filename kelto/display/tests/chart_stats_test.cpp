@@ -197,9 +197,9 @@ const StatsCase kStatsCases[] = {
      },
      {{0, "1,234"}, {12, "-$250.00"}, {3, "$150.00"}, {9, "37.50%"}, {4, "$100.00"}, {10, "25.00%"},
       {5, "$50.00"}, {6, "$30.00"}, {7, "$20.00"}}},
-    {"thousands and cents in single precision",
+    {"thousands and cents",
      [](engine::MachineState& m) {
-         m.Credits = 12345.67f;
+         m.Credits = 12345.67;
          m.CreditsIn = 2000;
          m.TotalBets = 1000;
      },
@@ -227,13 +227,20 @@ INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kStatsCases),
                              return name;
                          });
 
-TEST_F(MenuWindows, StatsFiguresAreRoundedToSinglePrecision) {
+TEST_F(MenuWindows, StatsFiguresAreExactToTheCent) {
     auto& m = Machine();
-    m.Credits = 1000.1f; // 1000.0999755859375
+    m.Credits = 1000.1;
     m.CreditsIn = 1000;
-    const GameFigures f = ComputeGameFigures(m);
-    EXPECT_EQ(f.net, ui::f32(double(1000.1f) - 1000.0));
+    GameFigures f = ComputeGameFigures(m);
+    EXPECT_EQ(f.net.cents(), 10);
     EXPECT_FALSE(f.totalReturn.has_value()) << "no bets, no percentage";
+    // Figures that single precision could not hold to the cent.
+    m.Credits = 16777216.05;
+    m.CreditsIn = 16777216;
+    m.TotalBets = 0.3;
+    f = ComputeGameFigures(m);
+    EXPECT_EQ(f.net.cents(), 5);
+    EXPECT_EQ(f.totalPayoffs.cents(), 35);
 }
 
 TEST_F(MenuWindows, StatsCaptionsAndLayout) {

@@ -107,7 +107,7 @@ TEST_F(MachineDisplay, CoinStacksFollowTheWager) {
         {64, {8, 8, 8, 8, 8, 8, 8, 8}},
     };
     for (const auto& c : cases) {
-        Machine().Wager = ui::f32(c.coins * 0.25);
+        Machine().Wager = engine::Money(0.25) * c.coins;
         engine::DrawLineBets();
         for (int k = 0; k < 8; ++k) EXPECT_EQ(cellAt(k), c.stacks[k]) << c.coins << " coins, line " << k + 1;
     }
@@ -236,8 +236,8 @@ TEST_F(MachineDisplay, KeyboardBetAndSpinSettlesTheCredits) {
     Machine().SpinSpeed = 10;
     QTest::keyPress(&w, Qt::Key_B);
     QTest::keyRelease(&w, Qt::Key_B);
-    EXPECT_FLOAT_EQ(Machine().Wager, 0.25f);
-    EXPECT_FLOAT_EQ(Machine().Credits, 999.75f);
+    EXPECT_EQ(Machine().Wager, 0.25f);
+    EXPECT_EQ(Machine().Credits, 999.75f);
     bool sawPayoffs = false;
     // Runs inside the spin's event processing and takes the win when Payoffs opens.
     QTimer poll;
@@ -253,9 +253,9 @@ TEST_F(MachineDisplay, KeyboardBetAndSpinSettlesTheCredits) {
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_TRUE(sawPayoffs);
     EXPECT_EQ(Machine().SpinCount, 1);
-    EXPECT_FLOAT_EQ(Machine().SpinWin, 12.5f);
-    EXPECT_FLOAT_EQ(Machine().Credits, 1012.25f);
-    EXPECT_FLOAT_EQ(Machine().Wager, 0.f);
+    EXPECT_EQ(Machine().SpinWin, 12.5f);
+    EXPECT_EQ(Machine().Credits, 1012.25f);
+    EXPECT_EQ(Machine().Wager, 0.f);
     EXPECT_EQ(Machine().SpinReady, 1);
     EXPECT_TRUE(w.fileMenu()->isEnabled());
     EXPECT_EQ(readDigits(w.surface(), 458, 100, 2, "0000000.00"), "   1012.25");

@@ -15,6 +15,7 @@ void TakingView::showBonusSpinLabel(bool shown) {
 
 void TakingView::showPayoffs() {
     ++tally.wins;
+    tally.won += engine::Machine().SpinWin;
     if (engine::Machine().PoolNeed <= 0) ++tally.poolsWon;
     engine::TakeWin();
 }
@@ -43,8 +44,8 @@ bool HeadlessMachine::SetCoin(double dollars) {
     for (const auto& c : coins) {
         if (std::abs(c.value - dollars) > 1e-9) continue;
         auto& m = engine::Machine();
-        m.CoinValue = float(c.value);
-        m.MaxWager = float(64 * c.value);
+        m.CoinValue = c.value;
+        m.MaxWager = m.CoinValue * 64;
         m.CoinValueText = c.text;
         m.Wager = 0;
         m.LastWager = 0;

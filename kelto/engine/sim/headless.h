@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/machine_view.h"
+#include "engine/money.h"
 #include "ui/clock.h"
 #include "ui/random.h"
 #include "ui/sound.h"
@@ -35,6 +36,7 @@ struct Tally {
     std::int64_t wins = 0;         // spins with a win (free spins included)
     std::int64_t freeSpinRuns = 0; // runs of three free spins
     std::int64_t poolsWon = 0;
+    engine::Money won;             // every win taken, as the window took it
 };
 
 // Counts what the simulator reports while it takes every win.

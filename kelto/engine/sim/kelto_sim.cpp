@@ -51,27 +51,19 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-// Money is summed in double outside the engine: the engine's float32 fields
-// are folded in after every press and set back, so long runs keep their cents.
+// The simulator's own books, kept apart from the machine's statistics so that the
+// money check at the end compares two independent sums.
 struct Books {
-    double bets = 0, net = 0, freeSpinWon = 0, poolWon = 0, borrowed = 0;
+    engine::Money start, borrowed, bets;
 
-    void Fold() {
-        auto& m = engine::Machine();
-        bets += m.TotalBets;
-        net += double(m.Credits) - m.CreditsIn;
-        freeSpinWon += m.StatFreeSpinWon;
-        poolWon += m.StatPoolWon;
-        m.TotalBets = m.StatFreeSpinWon = m.StatPoolWon = 0;
-    }
     // Borrows, as the Bank does, whenever the credits fall below `need`.
-    void Borrow(float need) {
+    void Borrow(engine::Money need) {
         auto& m = engine::Machine();
         while (m.Credits < need) {
             borrowed += 1000;
-            m.Credits = ui::f32(double(m.Credits) + 1000);
+            m.Credits += 1000;
+            m.CreditsIn += 1000;
         }
-        m.CreditsIn = m.Credits; // the borrowed amount is booked in `borrowed`
     }
 };
 
@@ -84,6 +76,21 @@ void PrintPercent(const char* name, double part, double whole) {
     std::printf("%s: %s\n", name, whole > 0 ? ui::formatNumber(part / whole, "###0.00%").c_str() : "0.00%");
 }
 
+std::string Dollars(engine::Money money) { return ui::formatNumber(money.dollars(), "$#,###,##0.00"); }
+
+// start + borrowed + wins - bets must equal the credits to the cent, and the
+// machine's own total of bets must equal the simulator's.
+bool PrintMoneyCheck(const Books& books, engine::Money won) {
+    const auto& m = engine::Machine();
+    const engine::Money expected = books.start + books.borrowed + won - books.bets;
+    const bool ok = expected == m.Credits && books.bets == m.TotalBets;
+    std::printf("money check: %s + %s borrowed + %s won - %s bet = %s; credits %s, machine's bets %s: %s\n",
+                Dollars(books.start).c_str(), Dollars(books.borrowed).c_str(), Dollars(won).c_str(),
+                Dollars(books.bets).c_str(), Dollars(expected).c_str(), Dollars(m.Credits).c_str(),
+                Dollars(m.TotalBets).c_str(), ok ? "ok" : "WRONG");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,9 +98,9 @@ int main(int argc, char** argv) {
     sim::HeadlessMachine machine(o.seed);
     if (!sim::HeadlessMachine::SetCoin(o.coin)) Usage("--coin must be 1, 0.5, 0.25, 0.1 or 0.05");
     auto& m = engine::Machine();
-    const float wager = ui::f32(double(m.CoinValue) * o.coins);
+    const engine::Money wager = m.CoinValue * o.coins;
     Books books;
-    books.Fold(); // the starting 1000 credits are not a win
+    books.start = m.Credits;
 
     const auto start = std::chrono::steady_clock::now();
     std::int64_t spins = 0;
@@ -104,26 +111,30 @@ int main(int argc, char** argv) {
         if (first) PlaceBet(o.coins);
         if (m.SpinCount == before) engine::MachineButtonClick(0); // re-bets the last wager
         first = false;
+        if (m.SpinCount == before) break; // a refused bet: nothing more can be played
+        books.bets += wager;              // one paid spin per press; free spins cost nothing
         spins += m.SpinCount - before;
-        books.Fold();
         m.SpinCount = 0; // the engine counts in int32; the simulator in int64
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const auto& t = machine.view.tally;
-    const double bonus = books.freeSpinWon + books.poolWon;
+    const double bets = m.TotalBets.dollars();
+    const double net = (m.Credits - m.CreditsIn).dollars();
+    const double bonus = (m.StatFreeSpinWon + m.StatPoolWon).dollars();
     std::printf("spins: %lld\n", static_cast<long long>(spins));
     std::printf("coin: %s\n", ui::formatNumber(o.coin, "0.00").c_str());
     std::printf("coins per spin: %d\n", o.coins);
     std::printf("seed: %llu\n", static_cast<unsigned long long>(o.seed));
-    std::printf("total bets: %s\n", ui::formatNumber(books.bets, "$#,###,##0.00").c_str());
-    std::printf("won/lost: %s\n", ui::formatNumber(books.net, "$#,###,##0.00").c_str());
-    std::printf("borrowed: %s\n", ui::formatNumber(books.borrowed, "$#,###,##0.00").c_str());
-    PrintPercent("total return", books.bets + books.net, books.bets);
-    PrintPercent("normal return", books.bets + books.net - bonus, books.bets);
+    std::printf("total bets: %s\n", Dollars(m.TotalBets).c_str());
+    std::printf("won/lost: %s\n", Dollars(m.Credits - m.CreditsIn).c_str());
+    std::printf("borrowed: %s\n", Dollars(books.borrowed).c_str());
+    std::printf("final credits: %s\n", Dollars(m.Credits).c_str());
+    PrintPercent("total return", bets + net, bets);
+    PrintPercent("normal return", bets + net - bonus, bets);
     PrintPercent("hit frequency", double(t.wins), double(spins));
     std::printf("free-spin runs per 1000 spins: %.3f\n", 1000.0 * t.freeSpinRuns / spins);
     std::printf("pools won per 1000 spins: %.3f\n", 1000.0 * t.poolsWon / spins);
     std::printf("spins per second: %.0f\n", seconds > 0 ? spins / seconds : 0.0);
-    return 0;
+    return PrintMoneyCheck(books, t.won) ? 0 : 1;
 }

@@ -25,12 +25,12 @@ void Refuse(const std::string& title, const std::string& text) {
 
 void Bet(int coins) {
     auto& m = Machine();
-    const float amount = ui::f32(double(m.CoinValue) * coins);
-    if (ui::f32(double(m.Wager) + amount) > ui::f32(double(m.MaxWager) + 0.001)) {
+    const Money amount = m.CoinValue * coins;
+    if (m.Wager + amount > m.MaxWager) {
         Refuse(kWagerNotAllowed,
                "You cannot wager more than 64 coins at a time.  At the current coin value of " +
                    m.CoinValueText + ", your maximum bet is $" +
-                   ui::formatNumber(m.MaxWager, "#0.00") + ".");
+                   ui::formatNumber(m.MaxWager.dollars(), "#0.00") + ".");
         return;
     }
     if (m.Credits < amount) {
@@ -38,9 +38,9 @@ void Bet(int coins) {
         return;
     }
     PlayBetSound();
-    m.Wager = ui::f32(double(m.Wager) + amount);
-    m.Credits = ui::f32(double(m.Credits) - amount);
-    m.TotalBets = ui::f32(double(m.TotalBets) + amount);
+    m.Wager += amount;
+    m.Credits -= amount;
+    m.TotalBets += amount;
     View().drawStatusPanel();
     DrawLineBets();
     if (m.Wager >= m.MaxWager) MachineButtonClick(0);
@@ -68,8 +68,8 @@ bool PlaceSpinWager() {
         return false;
     }
     m.Wager = m.LastWager;
-    m.Credits = ui::f32(double(m.Credits) - m.Wager);
-    m.TotalBets = ui::f32(double(m.TotalBets) + m.Wager);
+    m.Credits -= m.Wager;
+    m.TotalBets += m.Wager;
     DrawLineBets();
     View().drawStatusPanel();
     return true;
@@ -121,8 +121,8 @@ void ComputeLineBets() {
     auto& m = Machine();
     // A wager is at most 64 coins; anything else (no coin value, a corrupt
     // amount) must not overflow the int16 line bets.
-    const double exact = m.CoinValue > 0 ? ui::roundHalfEven(double(m.Wager) / m.CoinValue) : 0;
-    const std::int64_t coins = exact > 0 ? std::int64_t(std::min(exact, 8.0 * 32767)) : 0;
+    const std::int64_t exact = m.CoinValue > 0 ? WholeUnits(m.Wager, m.CoinValue) : 0;
+    const std::int64_t coins = std::clamp<std::int64_t>(exact, 0, 8 * 32767);
     for (int k = 0; k < kLineCount; ++k)
         m.LineBets[k] = std::int16_t(coins / 8 + (k < coins % 8 ? 1 : 0));
 }

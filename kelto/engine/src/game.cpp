@@ -65,7 +65,7 @@ void MachineWindowLoaded() {
     auto& m = Machine();
     NewGame();
     m.DigitColor = 2;
-    m.CoinValue = 0.25f;
+    m.CoinValue = 0.25;
     m.MaxWager = 16;
     m.CoinValueText = "25\u00a2";
     m.CreditsIn = m.Credits;

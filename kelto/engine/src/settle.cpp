@@ -71,15 +71,14 @@ std::int16_t CountStars() {
 
 void GrowPool() {
     auto& m = Machine();
-    if (m.InFreeSpin == 0 && m.Wager >= ui::f32(8.0 * m.CoinValue) && m.StarsOnScreen > 0)
-        m.BonusPool = ui::f32(double(m.BonusPool) + double(m.CoinValue) * 3 * m.StarsOnScreen);
+    if (m.InFreeSpin == 0 && m.Wager >= m.CoinValue * 8 && m.StarsOnScreen > 0)
+        m.BonusPool += m.CoinValue * 3 * m.StarsOnScreen;
 }
 
 void AddLineWins() {
     auto& m = Machine();
     for (int line = 0; line < kLineCount; ++line)
-        m.SpinWin = ui::f32(double(m.SpinWin) +
-                            double(m.LinePayout[line]) * double(m.CoinValue) * m.LineBets[line]);
+        m.SpinWin += m.CoinValue * m.LinePayout[line] * m.LineBets[line];
 }
 
 void AwardFreeSpins() {
@@ -100,7 +99,7 @@ void OfferWin() {
     if (View().isMinimized()) TakeWin();
     else View().showPayoffs();
     if (m.PoolNeed <= 0) {
-        m.StatPoolWon = ui::f32(double(m.StatPoolWon) + m.BonusPool);
+        m.StatPoolWon += m.BonusPool;
         m.BonusPool = 0;
         m.PoolNeed = 3;
     }
@@ -132,7 +131,7 @@ void SetMenusEnabled(bool on) {
 
 void TakeWin() {
     auto& m = Machine();
-    m.Credits = ui::f32(double(m.Credits) + m.SpinWin);
+    m.Credits += m.SpinWin;
 }
 
 void SettleSpin() {
@@ -145,9 +144,9 @@ void SettleSpin() {
     m.SpinWin = 0;
     GrowPool();
     AddLineWins();
-    if (m.InFreeSpin == 1) m.StatFreeSpinWon = ui::f32(double(m.StatFreeSpinWon) + m.SpinWin);
+    if (m.InFreeSpin == 1) m.StatFreeSpinWon += m.SpinWin;
     AwardFreeSpins();
-    if (m.PoolNeed <= 0) m.SpinWin = ui::f32(double(m.SpinWin) + m.BonusPool);
+    if (m.PoolNeed <= 0) m.SpinWin += m.BonusPool;
     View().drawStatusPanel();
     if (m.SpinWin > 0) OfferWin();
     else PlayLoseSound();

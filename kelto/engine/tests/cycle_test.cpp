@@ -19,7 +19,7 @@ constexpr double kAllBars = (0 + 0.5) / 20;
 
 class CycleTest : public enginetest::MachineTest {
 protected:
-    void SetCoin(float value, float maxWager, const char* text) {
+    void SetCoin(Money value, Money maxWager, const char* text) {
         auto& m = Machine();
         m.CoinValue = value;
         m.MaxWager = maxWager;
@@ -34,41 +34,45 @@ protected:
 
 struct CoinCase {
     const char* name;
-    float coin;
-    float maxWager;
+    Money coin;
+    Money maxWager;
     const char* text;
     int button;
     int clicks;
-    bool spins; // the last click reaches the maximum and spins by itself
 };
 
 class BetToMaximumTest : public CycleTest, public ::testing::WithParamInterface<CoinCase> {};
 
-TEST_P(BetToMaximumTest, SpinsByItselfOnlyWhenFloat32ReachesTheMaximum) {
+// Whole cents add exactly, so 64 coins are the maximum at every coin value and
+// the bet that reaches it starts the spin, one cent coins included.
+TEST_P(BetToMaximumTest, TheBetThatReachesSixtyFourCoinsSpins) {
     const auto& c = GetParam();
     SetCoin(c.coin, c.maxWager, c.text);
     random.setFallback(kAllLemons);
-    Click(c.button, c.clicks);
-    EXPECT_EQ(Machine().SpinCount, c.spins ? 1 : 0);
+    Click(c.button, c.clicks - 1);
+    EXPECT_EQ(Machine().SpinCount, 0);
+    Click(c.button);
+    EXPECT_EQ(Machine().SpinCount, 1);
+    EXPECT_EQ(Machine().LastWager, c.maxWager);
+    EXPECT_EQ(Machine().TotalBets, c.maxWager);
     EXPECT_TRUE(view.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Coins, BetToMaximumTest,
-    ::testing::Values(CoinCase{"Quarter64Bet1", 0.25f, 16, "25\u00a2", 1, 64, true},
-                      CoinCase{"Quarter8Bet8", 0.25f, 16, "25\u00a2", 2, 8, true},
-                      CoinCase{"Dollar64Bet1", 1, 64, "$1.00", 1, 64, true},
-                      CoinCase{"Dime64Bet1FallsShort", 0.1f, 6.4f, "10\u00a2", 1, 64, false},
-                      CoinCase{"Nickel64Bet1FallsShort", 0.05f, 3.2f, "5\u00a2", 1, 64, false},
-                      CoinCase{"Dime8Bet8", 0.1f, 6.4f, "10\u00a2", 2, 8, true}),
+    ::testing::Values(CoinCase{"Quarter64Bet1", 0.25, 16, "25\u00a2", 1, 64},
+                      CoinCase{"Quarter8Bet8", 0.25, 16, "25\u00a2", 2, 8},
+                      CoinCase{"Dollar64Bet1", 1, 64, "$1.00", 1, 64},
+                      CoinCase{"Dime64Bet1", 0.1, 6.4, "10\u00a2", 1, 64},
+                      CoinCase{"Nickel64Bet1", 0.05, 3.2, "5\u00a2", 1, 64},
+                      CoinCase{"Dime8Bet8", 0.1, 6.4, "10\u00a2", 2, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CycleTest, DimeWagerOf64CoinsIsJustBelowTheMaximum) {
-    SetCoin(0.1f, 6.4f, "10\u00a2");
-    Click(1, 64);
-    EXPECT_EQ(Machine().Wager, 6.3999963f);
-    EXPECT_EQ(Machine().MaxWager, 6.4000001f);
-    Click(1);
+TEST_F(CycleTest, DimeBetPastSixtyFourCoinsIsRefusedWhole) {
+    SetCoin(0.1, 6.4, "10\u00a2");
+    Click(1, 57);
+    EXPECT_EQ(Machine().Wager.cents(), 570);
+    Click(2);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].text,
               "You cannot wager more than 64 coins at a time.  At the current coin value of "
@@ -78,9 +82,9 @@ TEST_F(CycleTest, DimeWagerOf64CoinsIsJustBelowTheMaximum) {
 TEST_F(CycleTest, AcceptedBetMovesMoneyAndRedraws) {
     auto& m = Machine();
     Click(2);
-    EXPECT_FLOAT_EQ(m.Wager, 2);
-    EXPECT_FLOAT_EQ(m.Credits, 998);
-    EXPECT_FLOAT_EQ(m.TotalBets, 2);
+    EXPECT_EQ(m.Wager, 2);
+    EXPECT_EQ(m.Credits, 998);
+    EXPECT_EQ(m.TotalBets, 2);
     EXPECT_EQ(m.LineBets, (std::array<std::int16_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "linebets"}));
     ASSERT_EQ(sound.played.size(), 1u);
@@ -127,13 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "You cannot wager more than 64 coins at a time.  At the current coin value "
                     "of 25\u00a2, your maximum bet is $16.00."},
         RefusalCase{"Bet1WithTooFewCredits",
-                    [](MachineState& m) { m.Credits = 0.2f; },
+                    [](MachineState& m) { m.Credits = 0.2; },
                     1, "Wager Not Allowed", "You cannot wager more credits than you have!"},
+        RefusalCase{"Bet1OneCentShort",
+                    [](MachineState& m) { m.Credits = 0.24; },
+                    1, "Wager Not Allowed", "You cannot wager more credits than you have!"},
+        RefusalCase{"Bet8OneCentShortAtDimes",
+                    [](MachineState& m) { m.CoinValue = 0.1; m.MaxWager = 6.4; m.Credits = 0.79; },
+                    2, "Wager Not Allowed", "You cannot wager more credits than you have!"},
         RefusalCase{"SpinWithNoWagerEver",
                     [](MachineState&) {},
                     0, "No Wager Placed", "Place a bet before spinning!"},
         RefusalCase{"RebetBeyondCredits",
-                    [](MachineState& m) { m.LastWager = 2; m.Credits = 1.5f; },
+                    [](MachineState& m) { m.LastWager = 2; m.Credits = 1.5; },
+                    0, "Invalid Wager",
+                    "Your last wager is more than your available credits!  You need to borrow "
+                    "more credits or place a new wager."},
+        RefusalCase{"RebetOneCentShort",
+                    [](MachineState& m) { m.LastWager = 0.3; m.CoinValue = 0.1; m.Credits = 0.29; },
                     0, "Invalid Wager",
                     "Your last wager is more than your available credits!  You need to borrow "
                     "more credits or place a new wager."}),
@@ -143,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
 // overflow the int16 stacks whatever the wager and coin value hold.
 struct LineBetCase {
     const char* name;
-    float wager;
-    float coin;
+    Money wager;
+    Money coin;
     std::array<std::int16_t, 8> bets;
 };
 
@@ -158,21 +173,22 @@ TEST_P(LineBetTest, DealsTheCoinsOverTheLines) {
     EXPECT_EQ(Machine().LineBets, c.bets);
 }
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Wagers, LineBetTest,
     ::testing::Values(
-        LineBetCase{"TwelveQuarters", 3, 0.25f, {2, 2, 2, 2, 1, 1, 1, 1}},
-        LineBetCase{"SevenCoins", 1.75f, 0.25f, {1, 1, 1, 1, 1, 1, 1, 0}},
-        LineBetCase{"SixtyFourDimesJustShort", 6.3999963f, 0.1f, {8, 8, 8, 8, 8, 8, 8, 8}},
-        LineBetCase{"NoWager", 0, 0.25f, {0, 0, 0, 0, 0, 0, 0, 0}},
-        LineBetCase{"NegativeWager", -2, 0.25f, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"TwelveQuarters", 3, 0.25, {2, 2, 2, 2, 1, 1, 1, 1}},
+        LineBetCase{"SevenCoins", 1.75, 0.25, {1, 1, 1, 1, 1, 1, 1, 0}},
+        LineBetCase{"SixtyFourDimes", 6.4, 0.1, {8, 8, 8, 8, 8, 8, 8, 8}},
+        LineBetCase{"SixtyThreeNickels", 3.15, 0.05, {8, 8, 8, 8, 8, 8, 8, 7}},
+        LineBetCase{"NoWager", 0, 0.25, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"NegativeWager", -2, 0.25, {0, 0, 0, 0, 0, 0, 0, 0}},
         LineBetCase{"NoCoinValue", 2, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
-        LineBetCase{"NotANumber", kNaN, 0.25f, {0, 0, 0, 0, 0, 0, 0, 0}},
-        LineBetCase{"Infinite", kInf, 0.25f, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
-        LineBetCase{"HugeWager", 1e30f, 0.05f, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}}),
+        LineBetCase{"NotANumber", kNaN, 0.25, {0, 0, 0, 0, 0, 0, 0, 0}},
+        LineBetCase{"Infinite", kInf, 0.25, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
+        LineBetCase{"HugeWager", 1e30, 0.05, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CycleTest, ClicksAreIgnoredWhileSpinning) {
@@ -197,7 +213,7 @@ TEST_F(CycleTest, RunSpinLocksSpinsAndSettles) {
     EXPECT_EQ(view.calls.back(), "restart banner");
     EXPECT_EQ(TickCues(), 9);
     auto& m = Machine();
-    EXPECT_FLOAT_EQ(m.LastWager, 2);
+    EXPECT_EQ(m.LastWager, 2);
     EXPECT_EQ(m.Wager, 0);
     EXPECT_EQ(m.SpinReady, 1);
     EXPECT_EQ(m.SpinCount, 1);
@@ -208,10 +224,10 @@ TEST_F(CycleTest, SpinWithoutNewBetRebetsTheLastWager) {
     random.setFallback(kAllLemons);
     Click(2);
     Click(0);
-    EXPECT_FLOAT_EQ(m.Credits, 998);
+    EXPECT_EQ(m.Credits, 998);
     Click(0);
-    EXPECT_FLOAT_EQ(m.Credits, 996);
-    EXPECT_FLOAT_EQ(m.TotalBets, 4);
+    EXPECT_EQ(m.Credits, 996);
+    EXPECT_EQ(m.TotalBets, 4);
     EXPECT_EQ(m.SpinCount, 2);
 }
 
@@ -224,7 +240,7 @@ TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
     // Top row of grapes completes the bonus; the free spins then show blanks.
     ScriptGrid("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon");
     random.setFallback((0 + 14 + 0.5) / 20); // stop 0: Blank on the free-spin strip
-    std::vector<float> freeSpinWagers;
+    std::vector<Money> freeSpinWagers;
     std::vector<int> freeSpinMode;
     view.onFrame = [&](int frame) {
         if (frame == 0) {
@@ -232,13 +248,13 @@ TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
             freeSpinMode.push_back(m.InFreeSpin);
         }
     };
-    const float creditsAfterBet = m.Credits;
+    const auto creditsAfterBet = m.Credits;
     Click(0);
     EXPECT_EQ(m.SpinCount, 4);
     EXPECT_EQ(freeSpinMode, (std::vector<int>{0, 1, 1, 1}));
-    EXPECT_EQ(freeSpinWagers, (std::vector<float>(4, 0.75f)));
-    EXPECT_FLOAT_EQ(m.TotalBets, 0.75f) << "free spins cost nothing";
-    EXPECT_FLOAT_EQ(m.Credits, creditsAfterBet + 12 * 0.25f);
+    EXPECT_EQ(freeSpinWagers, (std::vector<Money>(4, 0.75)));
+    EXPECT_EQ(m.TotalBets, 0.75f) << "free spins cost nothing";
+    EXPECT_EQ(m.Credits, creditsAfterBet + 12 * 0.25f);
     EXPECT_EQ(m.FreeSpinsLeft, 0);
     EXPECT_EQ(m.InFreeSpin, 0);
     EXPECT_EQ(m.WheelStrips[8][0], Star) << "regular strips are back";
@@ -248,7 +264,7 @@ TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
     // The next press bets the wager of the spin that earned them.
     random.setFallback(kAllLemons);
     Click(0);
-    EXPECT_FLOAT_EQ(m.TotalBets, 1.5f);
+    EXPECT_EQ(m.TotalBets, 1.5f);
     EXPECT_EQ(m.LastWager, 0.75f);
 }
 
@@ -295,7 +311,7 @@ TEST_F(CycleTest, AutoSpinStopsWhenCreditsRunShort) {
     view.calls.clear();
     Click(0);
     EXPECT_EQ(m.SpinCount, 2);
-    EXPECT_FLOAT_EQ(m.Credits, 1);
+    EXPECT_EQ(m.Credits, 1);
     EXPECT_EQ(m.AutoSpinOn, 0);
     ASSERT_EQ(view.messages.size(), 2u);
     EXPECT_EQ(view.messages[0].title, "Invalid Wager");
@@ -342,6 +358,10 @@ struct WinStopCase {
     std::int32_t value;
 };
 
+// More digits than a double can hold: still a huge value, not "never stop".
+const std::string k401Digits(401, '9');
+const std::string kMinus401Digits = "-" + k401Digits;
+
 class WinStopTextTest : public ::testing::TestWithParam<WinStopCase> {};
 
 TEST_P(WinStopTextTest, ReadsTheNumberAtTheStart) {
@@ -358,7 +378,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WinStopCase{"LargestInt32", "2147483647", 2147483647},
                       WinStopCase{"ClampedHigh", "99999999999", 2147483647},
                       WinStopCase{"ClampedLow", "-99999999999", -2147483647 - 1},
-                      WinStopCase{"HugeDigits", "9999999999999999999999999999999999999999", 2147483647}),
+                      WinStopCase{"HugeDigits", "9999999999999999999999999999999999999999", 2147483647},
+                      WinStopCase{"MoreDigitsThanADouble", k401Digits.c_str(), 2147483647},
+                      WinStopCase{"MoreDigitsThanADoubleNegative", kMinus401Digits.c_str(),
+                                  -2147483647 - 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- buttons and keys ----
@@ -385,7 +408,7 @@ TEST_F(CycleTest, KeysBetAndSpin) {
     EXPECT_FALSE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, false));
     EXPECT_TRUE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, true));
     EXPECT_TRUE(MachineKeyRelease(MachineKey::Bet1, KeyTarget::MachineWindow, true));
-    EXPECT_FLOAT_EQ(Machine().Wager, 0.25f);
+    EXPECT_EQ(Machine().Wager, 0.25f);
 
     random.setFallback(kAllLemons);
     view.calls.clear();

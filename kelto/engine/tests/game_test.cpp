@@ -107,7 +107,7 @@ TEST_F(GameTest, NewGameResetsTheGameButKeepsTheSettings) {
     EXPECT_EQ(m.SpinCount, 0);
     EXPECT_EQ(m.PoolNeed, 3);
     EXPECT_EQ(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, 6);
-    for (float stat : {m.TotalBets, m.StatFreeSpinWon, m.StatPoolWon, m.CardGameNet, m.StatReserved})
+    for (engine::Money stat : {m.TotalBets, m.StatFreeSpinWon, m.StatPoolWon, m.CardGameNet, m.StatReserved})
         EXPECT_EQ(stat, 0);
     EXPECT_EQ(m.BannerFlag, 0);
     // Kept.

@@ -7,7 +7,7 @@
 namespace {
 
 struct GameResult {
-    float credits;
+    engine::Money credits;
     std::int32_t spins;
     std::int64_t wins;
 };
@@ -28,5 +28,53 @@ TEST(HeadlessMachine, SameSeedReplaysTheSameGame) {
     EXPECT_GE(a.spins, 300);
     EXPECT_NE(a.credits, c.credits) << "another seed plays another game";
 }
+
+// Single-precision dollars went wrong by a cent within a few hundred spins at 5 and
+// 10 cent coins (0.05 and 0.10 have no exact binary value). Books kept beside the
+// machine in plain integer cents must match its credits and statistics exactly.
+struct BooksCase {
+    const char* name;
+    double coin;
+    int coins;
+    std::uint64_t seed;
+};
+
+class ExactBooksTest : public ::testing::TestWithParam<BooksCase> {};
+
+TEST_P(ExactBooksTest, CreditsMatchIntegerBooksAfterALongGame) {
+    const auto& c = GetParam();
+    sim::HeadlessMachine machine(c.seed);
+    ASSERT_TRUE(sim::HeadlessMachine::SetCoin(c.coin));
+    auto& m = engine::Machine();
+    const std::int64_t wager = std::int64_t(c.coin * 100 + 0.5) * c.coins;
+    std::int64_t bets = 0, borrowed = 0, poolWins = 0;
+    for (int i = 0; i < c.coins; ++i) engine::MachineButtonClick(1);
+    engine::MachineButtonClick(0);
+    bets += wager;
+    while (m.SpinCount < 100000) {
+        if (m.Credits.cents() < wager) {
+            m.Credits += 1000;
+            m.CreditsIn += 1000;
+            borrowed += 100000;
+        }
+        const auto before = m.SpinCount;
+        const std::int64_t poolBefore = m.StatPoolWon.cents();
+        engine::MachineButtonClick(0);
+        ASSERT_GT(m.SpinCount, before);
+        bets += wager;
+        poolWins += m.StatPoolWon.cents() - poolBefore;
+    }
+    const std::int64_t won = machine.view.tally.won.cents();
+    EXPECT_EQ(m.Credits.cents(), 100000 + borrowed + won - bets);
+    EXPECT_EQ(m.TotalBets.cents(), bets);
+    EXPECT_EQ(m.CreditsIn.cents(), 100000 + borrowed);
+    EXPECT_EQ(m.StatPoolWon.cents(), poolWins);
+    EXPECT_GT(won, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallCoins, ExactBooksTest,
+                         ::testing::Values(BooksCase{"FiveCents", 0.05, 8, 5}, BooksCase{"TenCents", 0.10, 8, 10},
+                                           BooksCase{"TenCentsOddCoins", 0.10, 13, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

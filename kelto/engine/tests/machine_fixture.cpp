@@ -84,7 +84,7 @@ void MachineTest::ShowGrid(const std::string& grid) {
 
 void MachineTest::SetWagerCoins(int coins) {
     auto& m = engine::Machine();
-    m.Wager = ui::f32(double(m.CoinValue) * coins);
+    m.Wager = m.CoinValue * coins;
     engine::ComputeLineBets();
 }
 

@@ -75,16 +75,16 @@ protected:
 
 TEST_F(SettleTest, WorkedExampleTwelveCoinsAt25Cents) {
     auto& m = Machine();
-    const float creditsBefore = m.Credits;
+    const auto creditsBefore = m.Credits;
     SetWagerCoins(12);
     EXPECT_EQ(m.LineBets, (std::array<std::int16_t, 8>{2, 2, 2, 2, 1, 1, 1, 1}));
     Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
     EXPECT_EQ(m.LinePayout, (std::array<std::int16_t, 8>{0, 50, 0, 0, 0, 1, 0, 0}));
-    EXPECT_FLOAT_EQ(m.SpinWin, 25.25f);
+    EXPECT_EQ(m.SpinWin, 25.25f);
     EXPECT_EQ(m.StarsOnScreen, 1);
-    EXPECT_FLOAT_EQ(m.BonusPool, 0.75f);
+    EXPECT_EQ(m.BonusPool, 0.75f);
     EXPECT_EQ(view.payoffsShown, 1);
-    EXPECT_FLOAT_EQ(m.Credits, creditsBefore + 25.25f) << "the fake window takes";
+    EXPECT_EQ(m.Credits, creditsBefore + 25.25f) << "the fake window takes";
     EXPECT_EQ(WinCues(), 1);
     EXPECT_EQ(LoseCues(), 0);
     // Back to idle.
@@ -113,7 +113,7 @@ struct PoolCase {
     const char* name;
     int coins;
     const char* grid;
-    float growth;
+    Money growth;
 };
 
 class PoolGrowthTest : public SettleTest, public ::testing::WithParamInterface<PoolCase> {};
@@ -121,7 +121,7 @@ class PoolGrowthTest : public SettleTest, public ::testing::WithParamInterface<P
 TEST_P(PoolGrowthTest, GrowsWithStarsFromEightCoins) {
     const auto& c = GetParam();
     Settle(c.grid, c.coins);
-    EXPECT_FLOAT_EQ(Machine().BonusPool, c.growth);
+    EXPECT_EQ(Machine().BonusPool, c.growth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,8 +137,8 @@ TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
     auto& m = Machine();
     m.PoolNeed = 1;
     m.BonusPool = 40;
-    const float credits = m.Credits;
-    float poolSeenByPayoffs = -1;
+    const auto credits = m.Credits;
+    Money poolSeenByPayoffs = -1;
     int needSeenByPayoffs = 99;
     view.onPayoffs = [&] {
         poolSeenByPayoffs = m.BonusPool;
@@ -148,12 +148,12 @@ TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
     // Rows 0 and 1 are bolt lines (2 coins each at 16 coins).
     Settle("Bolt Bolt Bolt / Bolt Bolt Bolt / Lemon Lemon Lemon", 16);
     EXPECT_EQ(needSeenByPayoffs, -1);
-    EXPECT_FLOAT_EQ(poolSeenByPayoffs, 40);
-    EXPECT_FLOAT_EQ(m.SpinWin, 2 * 18 * 0.25f * 2 + 40);
-    EXPECT_FLOAT_EQ(m.Credits, credits + m.SpinWin);
+    EXPECT_EQ(poolSeenByPayoffs, 40);
+    EXPECT_EQ(m.SpinWin, 2 * 18 * 0.25f * 2 + 40);
+    EXPECT_EQ(m.Credits, credits + m.SpinWin);
     EXPECT_EQ(m.PoolNeed, 3);
-    EXPECT_FLOAT_EQ(m.BonusPool, 0);
-    EXPECT_FLOAT_EQ(m.StatPoolWon, 40);
+    EXPECT_EQ(m.BonusPool, 0);
+    EXPECT_EQ(m.StatPoolWon, 40);
     EXPECT_EQ(WinCues(), 0) << "the pool cue replaces the win cue";
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO5.WAV");
@@ -189,18 +189,18 @@ TEST_F(SettleTest, FreeSpinPaysFromItsTableAndCountsTheWin) {
     EXPECT_EQ(m.LinePayout[0], 100);
     EXPECT_EQ(m.LinePayout[1], 10);
     EXPECT_EQ(m.LinePayout[2], 0);
-    EXPECT_FLOAT_EQ(m.SpinWin, 110 * 0.25f);
-    EXPECT_FLOAT_EQ(m.StatFreeSpinWon, 110 * 0.25f);
-    EXPECT_FLOAT_EQ(m.BonusPool, 5) << "free spins do not grow the pool";
+    EXPECT_EQ(m.SpinWin, 110 * 0.25f);
+    EXPECT_EQ(m.StatFreeSpinWon, 110 * 0.25f);
+    EXPECT_EQ(m.BonusPool, 5) << "free spins do not grow the pool";
 }
 
 TEST_F(SettleTest, MinimizedWindowStillTakesTheWin) {
     auto& m = Machine();
     view.minimized = true;
-    const float credits = m.Credits;
+    const auto credits = m.Credits;
     Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
     EXPECT_EQ(view.payoffsShown, 0);
-    EXPECT_FLOAT_EQ(m.Credits, credits + 25.25f);
+    EXPECT_EQ(m.Credits, credits + 25.25f);
     EXPECT_TRUE(sound.played.empty()) << "no cue while minimized";
 }
 
@@ -209,16 +209,16 @@ TEST_F(SettleTest, MinimizedPoolWinIsCreditedAndBooked) {
     view.minimized = true;
     m.PoolNeed = 1;
     m.BonusPool = 12;
-    const float credits = m.Credits;
+    const auto credits = m.Credits;
     Settle("Bolt Bolt Bolt / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
-    EXPECT_FLOAT_EQ(m.Credits, credits + 18 * 0.25f + 12);
-    EXPECT_FLOAT_EQ(m.StatPoolWon, 12);
+    EXPECT_EQ(m.Credits, credits + 18 * 0.25f + 12);
+    EXPECT_EQ(m.StatPoolWon, 12);
     EXPECT_EQ(m.PoolNeed, 3);
 }
 
 TEST_F(SettleTest, LosingSpinKeepsCreditsAndPlaysOneLosingCue) {
     auto& m = Machine();
-    const float credits = m.Credits;
+    const auto credits = m.Credits;
     random.push(0.7); // floor(0.7 * 3) = 2
     Settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
     EXPECT_EQ(m.Credits, credits);

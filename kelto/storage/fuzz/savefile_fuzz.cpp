@@ -24,21 +24,19 @@ void Require(bool ok) {
     if (!ok) std::abort();
 }
 
-// Within the picture's rounding, give or take two single-precision steps.
-bool Near(float a, float b, double tolerance) {
-    const float big = std::max(std::fabs(a), std::fabs(b));
-    const double step = double(std::nextafter(big, INFINITY)) - big;
-    return std::fabs(double(a) - double(b)) <= tolerance + 2 * step;
+// Within `cents` of each other.
+bool Near(engine::Money a, engine::Money b, std::int64_t cents) {
+    return std::abs(a.cents() - b.cents()) <= cents;
 }
 
-// Money fields round to cents, the credits brought in to whole dollars.
+// Money fields keep their cents exactly, the credits brought in round to whole dollars.
 void RequireClose(const SavedGame& a, const SavedGame& b) {
     Require(a.SlotName == b.SlotName);
-    Require(Near(a.Credits, b.Credits, 0.005) && Near(a.TotalBets, b.TotalBets, 0.005));
-    Require(Near(a.BonusPool, b.BonusPool, 0.005) && Near(a.StatFreeSpinWon, b.StatFreeSpinWon, 0.005));
-    Require(Near(a.StatReserved, b.StatReserved, 0.005) && Near(a.StatPoolWon, b.StatPoolWon, 0.005));
-    Require(Near(a.CreditsIn, b.CreditsIn, 0.5) && Near(a.CardGameNet, b.CardGameNet, 0.005));
-    Require(Near(a.LastWager, b.LastWager, 0.005));
+    Require(a.Credits == b.Credits && a.TotalBets == b.TotalBets);
+    Require(a.BonusPool == b.BonusPool && a.StatFreeSpinWon == b.StatFreeSpinWon);
+    Require(a.StatReserved == b.StatReserved && a.StatPoolWon == b.StatPoolWon);
+    Require(Near(a.CreditsIn, b.CreditsIn, 50) && a.CardGameNet == b.CardGameNet);
+    Require(a.LastWager == b.LastWager);
     Require(a.BonusNeedA == b.BonusNeedA && a.BonusNeedB == b.BonusNeedB && a.BonusNeedC == b.BonusNeedC);
     Require(a.PoolNeed == b.PoolNeed && a.SpinCount == b.SpinCount);
     Require(a.CoinValueIndex == b.CoinValueIndex && a.BannerIndex == b.BannerIndex &&
@@ -52,8 +50,8 @@ void RequireLoadable(const SavedGame& g) {
     Require(g.BonusNeedA >= 0 && g.BonusNeedA <= 1 && g.BonusNeedC >= 0 && g.BonusNeedC <= 2);
     Require(g.BonusNeedB >= 0 && g.BonusNeedB <= 3 && g.PoolNeed >= 1 && g.PoolNeed <= 3);
     Require(g.SpinCount >= 0 && g.SpinCount <= 999999);
-    Require(g.LastWager >= 0 && g.LastWager <= MaxWagerFor(g.CoinValueIndex) + 0.001);
-    Require(std::isfinite(g.Credits) && g.Credits >= 0 && std::isfinite(g.CardGameNet));
+    Require(g.LastWager >= 0 && g.LastWager.dollars() <= MaxWagerFor(g.CoinValueIndex) + 0.001);
+    Require(g.Credits >= 0);
 }
 
 void ReadAndLoad(std::span<const std::uint8_t> file, int slot) {
@@ -94,15 +92,16 @@ template <class T> T Take(std::span<const std::uint8_t>& data) {
 
 void WriteMachine(std::span<const std::uint8_t> data) {
     engine::MachineState m;
-    m.Credits = Take<float>(data);
-    m.TotalBets = Take<float>(data);
-    m.BonusPool = Take<float>(data);
-    m.StatFreeSpinWon = Take<float>(data);
-    m.StatReserved = Take<float>(data);
-    m.StatPoolWon = Take<float>(data);
-    m.CreditsIn = Take<float>(data);
-    m.CardGameNet = Take<float>(data);
-    m.LastWager = Take<float>(data);
+    auto money = [&data] { return engine::Money::FromCents(Take<std::int64_t>(data) % 100'000'000'000'000); };
+    m.Credits = money();
+    m.TotalBets = money();
+    m.BonusPool = money();
+    m.StatFreeSpinWon = money();
+    m.StatReserved = money();
+    m.StatPoolWon = money();
+    m.CreditsIn = money();
+    m.CardGameNet = money();
+    m.LastWager = money();
     m.SpinCount = Take<std::int32_t>(data);
     m.BonusNeedA = Take<std::int8_t>(data);
     m.BonusNeedB = Take<std::int8_t>(data);

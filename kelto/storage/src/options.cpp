@@ -13,13 +13,11 @@ using engine::Machine;
 namespace {
 
 struct CoinChoice {
-    float value;
+    engine::Money value;
     const char* text;
-    float maxWager;
 };
 const CoinChoice kCoins[5] = {
-    {1.00f, "$1.00", 64.f}, {0.50f, "50\u00a2", 32.f}, {0.25f, "25\u00a2", 16.f},
-    {0.10f, "10\u00a2", 6.4f}, {0.05f, "5\u00a2", 3.2f},
+    {1.00, "$1.00"}, {0.50, "50\u00a2"}, {0.25, "25\u00a2"}, {0.10, "10\u00a2"}, {0.05, "5\u00a2"},
 };
 const std::int16_t kSpeeds[4] = {10, 25, 40, 60};
 const int kBorrow[5] = {1000, 500, 250, 100, 50};
@@ -34,7 +32,7 @@ void BetAmountClick(display::SlotsWindow& machine, int index) {
     machine.betAmountMenu()->checkOnly(index);
     m.CoinValue = kCoins[index].value;
     m.CoinValueText = kCoins[index].text;
-    m.MaxWager = kCoins[index].maxWager;
+    m.MaxWager = kCoins[index].value * 64;
     machine.surface().fill(machine.background());
     machine.RedrawMachine();
 }
@@ -48,8 +46,8 @@ void SpinSpeedClick(display::SlotsWindow& machine, int index) {
 void BorrowClick(display::SlotsWindow& machine, int index) {
     if (index < 0 || index > 4) return;
     auto& m = Machine();
-    m.CreditsIn = ui::f32(double(m.CreditsIn) + kBorrow[index]);
-    m.Credits = ui::f32(double(m.Credits) + kBorrow[index]);
+    m.CreditsIn += kBorrow[index];
+    m.Credits += kBorrow[index];
     machine.DrawStatusPanel();
 }
 

@@ -35,8 +35,8 @@ struct NumberField {
 #define MONEY(member, label, offset, picture, min)                                             \
     NumberField {                                                                               \
         label, offset, 10, picture, min, kNoLimit, false,                                       \
-            [](const SavedGame& g) { return double(g.member); },                                \
-            [](SavedGame& g, double v) { g.member = ui::f32(v); }                               \
+            [](const SavedGame& g) { return g.member.dollars(); },                              \
+            [](SavedGame& g, double v) { g.member = engine::Money(v); }                         \
     }
 #define WHOLE(member, type, label, offset, width, picture, min, max)                            \
     NumberField {                                                                               \
@@ -61,8 +61,8 @@ const NumberField kFields[] = {
     WHOLE(PoolNeed, std::int16_t, "lightning counter", 123, 1, "0", 1, 3),
     WHOLE(SpinCount, std::int32_t, "spin count", 124, 6, "#####0", 0, 999999),
     NumberField{"last wager", 130, 5, "#0.00", 0, 64, false,
-                [](const SavedGame& g) { return double(g.LastWager); },
-                [](SavedGame& g, double v) { g.LastWager = ui::f32(v); }},
+                [](const SavedGame& g) { return g.LastWager.dollars(); },
+                [](SavedGame& g, double v) { g.LastWager = engine::Money(v); }},
     WHOLE(CoinValueIndex, std::int16_t, "coin value choice", 135, 1, "0", 0, 4),
     WHOLE(BannerIndex, std::int16_t, "banner choice", 136, 1, "0", 0, 1),
     WHOLE(SpeedIndex, std::int16_t, "spin speed choice", 137, 1, "0", 0, 3),
@@ -106,8 +106,8 @@ std::string RangeProblem(const NumberField& f, double value) {
 
 // Checks that need more than one field.
 std::string GameProblem(const SavedGame& g) {
-    if (g.LastWager > MaxWagerFor(g.CoinValueIndex) + 0.001)
-        return "the last wager of " + Shown(g.LastWager, false) + " dollars is more than 64 coins.";
+    if (g.LastWager.dollars() > MaxWagerFor(g.CoinValueIndex) + 0.001)
+        return "the last wager of " + Shown(g.LastWager.dollars(), false) + " dollars is more than 64 coins.";
     if (g.BonusNeedA + g.BonusNeedB + g.BonusNeedC <= 0)
         return "the three bonus counters are all 0, which the machine never has between spins.";
     return {};
@@ -165,8 +165,8 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
         const double value = f.whole ? ui::roundHalfEven(*number) : *number;
         if (auto problem = RangeProblem(f, value); !problem.empty()) return {std::nullopt, problem};
         f.set(game, value);
-        // Single precision may round a long number up past the field (9999999999 to
-        // 1e10); such a game could never be saved again, so it is not loaded.
+        // A value that could never be saved again (money rounded to the cent no
+        // longer fits its field) is not loaded.
         if (FittingText(f.get(game), f).empty())
             return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
                                       " is more than the machine can keep exactly."};
@@ -190,12 +190,10 @@ EncodedGame EncodeRecord(const SavedGame& game) {
                                       " does not fit in the " +
                                       (f.width == 1 ? std::string("one character") : std::to_string(f.width) + " characters") +
                                       " the file has for it."};
-        // What a reader gets back must be the value as the picture rounds it (give or
-        // take the single-precision step at that size).
+        // What a reader gets back must be the value as the picture rounds it (the
+        // last term only absorbs the binary form of the decimal text).
         const double back = ui::readNumber(text);
-        const float stored = float(value);
-        const double step = double(std::nextafter(stored, std::numeric_limits<float>::infinity())) - stored;
-        const double tolerance = 0.5 * std::pow(10.0, -Decimals(f.picture)) + step;
+        const double tolerance = 0.5 * std::pow(10.0, -Decimals(f.picture)) + 1e-9 * std::max(1.0, std::fabs(value));
         if (std::fabs(back - value) > tolerance)
             return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
                                       " would be written as " + Quoted(text) + "."};

@@ -33,29 +33,29 @@ protected:
 
 TEST_F(Options, CoinValueChangeDropsTheWagerWithoutRefund) {
     engine::MachineButtonClick(1); // one 25 cent coin
-    ASSERT_FLOAT_EQ(Machine().Wager, 0.25f);
+    ASSERT_EQ(Machine().Wager, 0.25);
     machine->betAmountMenu()->items()[3]->trigger(); // 10 cents
     const auto& m = Machine();
     EXPECT_EQ(m.Wager, 0.f);
     EXPECT_EQ(m.LastWager, 0.f);
-    EXPECT_FLOAT_EQ(m.Credits, 999.75f);
-    EXPECT_FLOAT_EQ(m.TotalBets, 0.25f);
-    EXPECT_FLOAT_EQ(m.CoinValue, 0.1f);
+    EXPECT_EQ(m.Credits, 999.75f);
+    EXPECT_EQ(m.TotalBets, 0.25f);
+    EXPECT_EQ(m.CoinValue, 0.1f);
     EXPECT_EQ(m.CoinValueText, "10\u00a2");
-    EXPECT_FLOAT_EQ(m.MaxWager, 6.4f);
+    EXPECT_EQ(m.MaxWager, 6.4f);
     EXPECT_EQ(storage::CheckedIndex(machine->betAmountMenu()), 3);
 }
 
 TEST_F(Options, EveryCoinValueAndItsMaximum) {
-    struct Case { int index; float value; const char* text; float max; } cases[] = {
+    struct Case { int index; engine::Money value; const char* text; engine::Money max; } cases[] = {
         {0, 1.f, "$1.00", 64.f}, {1, 0.5f, "50\u00a2", 32.f}, {2, 0.25f, "25\u00a2", 16.f},
         {3, 0.1f, "10\u00a2", 6.4f}, {4, 0.05f, "5\u00a2", 3.2f},
     };
     for (const auto& c : cases) {
         storage::BetAmountClick(*machine, c.index);
-        EXPECT_FLOAT_EQ(Machine().CoinValue, c.value);
+        EXPECT_EQ(Machine().CoinValue, c.value);
         EXPECT_EQ(Machine().CoinValueText, c.text);
-        EXPECT_FLOAT_EQ(Machine().MaxWager, c.max);
+        EXPECT_EQ(Machine().MaxWager, c.max);
         EXPECT_EQ(storage::CheckedIndex(machine->betAmountMenu()), c.index);
     }
 }
@@ -68,6 +68,6 @@ TEST_F(Options, SpinSpeedsAndBorrowing) {
         EXPECT_EQ(storage::CheckedIndex(machine->spinSpeedMenu()), i);
     }
     for (int i = 0; i < 5; ++i) machine->bankMenu()->qmenu(), storage::BorrowClick(*machine, 4);
-    EXPECT_FLOAT_EQ(Machine().Credits, 1250.f);
-    EXPECT_FLOAT_EQ(Machine().CreditsIn, 1250.f);
+    EXPECT_EQ(Machine().Credits, 1250.f);
+    EXPECT_EQ(Machine().CreditsIn, 1250.f);
 }

@@ -97,7 +97,7 @@ TEST(SaveFileBytes, ValuesThatWouldReadBackDifferentlyAreRefused) {
         {"a million spins", [](SavedGame& g) { g.SpinCount = 1000000; }, "spin count"},
         {"negative card result with cents past the width",
          [](SavedGame& g) { g.CardGameNet = -1234567.25f; }, "card game result"},
-        {"credits that are not a number", [](SavedGame& g) { g.Credits = NAN; }, "credits"},
+        {"credits with cents past the width", [](SavedGame& g) { g.Credits = 12345678.25; }, "credits"},
         {"no coin value checked", [](SavedGame& g) { g.CoinValueIndex = -1; }, "coin value choice"},
         {"pool counter below 1", [](SavedGame& g) { g.PoolNeed = 0; }, "lightning counter"},
         {"last wager above 64 coins of 25 cents", [](SavedGame& g) { g.LastWager = 20; }, "64 coins"},
@@ -141,7 +141,7 @@ TEST(SaveFileBytes, NumbersReadAsOtherWritersSpellThem) {
     struct Case {
         const char* row;
         const char* field; // at the credits' offset
-        float credits;
+        engine::Money credits;
     } cases[] = {
         {"two decimals", "1000.00   ", 1000}, {"no decimals", "1000      ", 1000},
         {"leading blanks", "   12.5   ", 12.5f}, {"explicit sign", "+7        ", 7},

@@ -35,7 +35,7 @@ std::string Pad(const std::string& text, std::size_t width) {
 
 // What a load may change, to show that a refused load changed nothing.
 struct Snapshot {
-    float credits, creditsIn, totalBets, pool, wager, lastWager, coin, cardNet;
+    engine::Money credits, creditsIn, totalBets, pool, wager, lastWager, coin, cardNet;
     std::int32_t spins;
     std::int16_t a, b, c, poolNeed, speed;
     int coinItem, bannerItem, speedItem;
@@ -163,7 +163,7 @@ TEST_F(SavedGames, UntouchedSlotLoadsANewGameWithItsMenus) {
     EXPECT_EQ(m.BonusNeedC, 2);
     EXPECT_EQ(m.PoolNeed, 3);
     EXPECT_EQ(m.LastWager, 0);
-    EXPECT_FLOAT_EQ(m.CoinValue, 0.25f);
+    EXPECT_EQ(m.CoinValue, 0.25f);
     EXPECT_EQ(m.SpinSpeed, 25);
     EXPECT_EQ(storage::CheckedIndex(machine->betAmountMenu()), 2);
     EXPECT_EQ(storage::CheckedIndex(machine->bannerMenu()), 0);
@@ -203,7 +203,7 @@ TEST_F(SavedGames, AfterALoadSpinRebetsTheSavedLastWager) {
     auto& m = Machine();
     EXPECT_EQ(m.Wager, 0);
     EXPECT_EQ(m.LastWager, 2);
-    EXPECT_FLOAT_EQ(m.CoinValue, 0.5f);
+    EXPECT_EQ(m.CoinValue, 0.5f);
 
     // Spin without a new bet: the machine bets the saved 2 dollars again.
     struct WinTaker : engine::SilentMachineView {
@@ -216,7 +216,7 @@ TEST_F(SavedGames, AfterALoadSpinRebetsTheSavedLastWager) {
     engine::MachineButtonClick(0);
     engine::SetMachineView(machine.get());
     EXPECT_TRUE(view.refusals.empty());
-    EXPECT_FLOAT_EQ(m.TotalBets, 2);
+    EXPECT_EQ(m.TotalBets, 2);
     EXPECT_EQ(m.SpinCount, 1);
     EXPECT_EQ(m.LastWager, 2);
     EXPECT_GE(m.Credits, 598); // 600 less the wager, and any win taken

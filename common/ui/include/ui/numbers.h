@@ -1,4 +1,4 @@
-// Number conventions of the games: rounding, single-precision money, pictures, text reading.
+// Number conventions of the games: rounding, pictures, text reading.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@ namespace ui {
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double v);
-
-// Money is evaluated in double precision and stored in single precision.
-inline float f32(double v) { return static_cast<float>(v); }
 
 // Formats `value` with a numeric picture such as "0000000.00", "$#,###,##0.00",
 // "###0.00%" or "###,##0": '0' is a digit always shown, '#' a digit shown when

@@ -1,6 +1,7 @@
 // The Game Statistics window: the running game's figures, computed once when it opens.
 #pragma once
 
+#include "engine/money.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -14,15 +15,14 @@ struct MachineState;
 
 namespace display {
 
-// The figures derived from the statistics fields, each formed in double precision
-// and stored in single precision like every other amount of the machine.
+// The figures derived from the statistics fields, exact to the cent.
 struct GameFigures {
-    float net = 0;           // Credits - CreditsIn
-    float bonus = 0;         // free-spin wins + pool wins
-    float totalPayoffs = 0;  // TotalBets + net
-    float normalPayoffs = 0; // TotalBets + (net - bonus) - CardGameNet
+    engine::Money net;           // Credits - CreditsIn
+    engine::Money bonus;         // free-spin wins + pool wins
+    engine::Money totalPayoffs;  // TotalBets + net
+    engine::Money normalPayoffs; // TotalBets + (net - bonus) - CardGameNet
     // Payoffs as a fraction of the bets; none before the first bet.
-    std::optional<float> totalReturn, normalReturn;
+    std::optional<double> totalReturn, normalReturn;
 };
 GameFigures ComputeGameFigures(const engine::MachineState& m);
 

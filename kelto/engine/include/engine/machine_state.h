@@ -3,6 +3,7 @@
 // fields directly; there is no other model layer.
 #pragma once
 
+#include "engine/money.h"
 #include "ui/files.h"
 
 #include <array>
@@ -30,17 +31,16 @@ enum SpinCoordinate { FrameX = 0, FrameY = 1, FrameOffset = 2 };
 
 // Default member values are the start-up values.
 struct MachineState {
-    // Money and wager (float32 dollars; expressions are formed in double and
-    // stored through ui::f32).
-    float Credits = 1000;
-    float CreditsIn = 1000;
-    float Wager = 0;
-    float LastWager = 0;
-    float CoinValue = 0.25f;
+    // Money and wager, exact to the cent.
+    Money Credits = 1000;
+    Money CreditsIn = 1000;
+    Money Wager = 0;
+    Money LastWager = 0;
+    Money CoinValue = 0.25;
     std::string CoinValueText = "25\u00a2";
-    float MaxWager = 16;
-    float SpinWin = 0;
-    float BonusPool = 0;
+    Money MaxWager = 16;
+    Money SpinWin = 0;
+    Money BonusPool = 0;
 
     // Spin results and bonus progress.
     std::int32_t SpinCount = 0;
@@ -72,11 +72,11 @@ struct MachineState {
     std::int16_t DigitColor = 2;
 
     // Statistics.
-    float TotalBets = 0;
-    float StatFreeSpinWon = 0;
-    float StatPoolWon = 0;
-    float CardGameNet = 0;
-    float StatReserved = 0;
+    Money TotalBets = 0;
+    Money StatFreeSpinWon = 0;
+    Money StatPoolWon = 0;
+    Money CardGameNet = 0;
+    Money StatReserved = 0;
 
     // Where the player left the Payoffs window, in twips; a left of 0 or less centres it.
     std::int32_t PayoffsLeft = 0;

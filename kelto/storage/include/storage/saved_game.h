@@ -3,6 +3,7 @@
 // Nothing here touches files or windows, so the fuzz target can drive it directly.
 #pragma once
 
+#include "engine/money.h"
 #include "ui/files.h"
 
 #include <array>
@@ -29,20 +30,20 @@ using SavedGameRecord = std::array<std::uint8_t, kRecordSize>;
 // What a slot holds, as the machine keeps it. Defaults are a fresh slot.
 struct SavedGame {
     std::string SlotName; // Windows-1252, surrounding blanks removed
-    float Credits = 1000;
-    float TotalBets = 0;
-    float BonusPool = 0;
-    float StatFreeSpinWon = 0;
-    float StatReserved = 0;
-    float StatPoolWon = 0;
-    float CreditsIn = 1000;
-    float CardGameNet = 0;
+    engine::Money Credits = 1000;
+    engine::Money TotalBets = 0;
+    engine::Money BonusPool = 0;
+    engine::Money StatFreeSpinWon = 0;
+    engine::Money StatReserved = 0;
+    engine::Money StatPoolWon = 0;
+    engine::Money CreditsIn = 1000;
+    engine::Money CardGameNet = 0;
     std::int16_t BonusNeedA = 1;
     std::int16_t BonusNeedC = 2;
     std::int16_t BonusNeedB = 3;
     std::int16_t PoolNeed = 3;
     std::int32_t SpinCount = 0;
-    float LastWager = 0;
+    engine::Money LastWager = 0;
     std::int16_t CoinValueIndex = 2; // 25 cents
     std::int16_t BannerIndex = 0;    // on
     std::int16_t SpeedIndex = 1;     // fast

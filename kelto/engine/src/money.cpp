@@ -1,0 +1,18 @@
+#include "engine/money.h"
+
+#include "ui/numbers.h"
+
+#include <ostream>
+
+namespace engine {
+
+std::int64_t WholeUnits(Money amount, Money unit) {
+    if (unit.cents() == 0) return 0;
+    return std::int64_t(ui::roundHalfEven(double(amount.cents()) / double(unit.cents())));
+}
+
+std::ostream& operator<<(std::ostream& out, Money money) {
+    return out << ui::formatNumber(money.dollars(), "$#,##0.00");
+}
+
+} // namespace engine
