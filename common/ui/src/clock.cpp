@@ -26,8 +26,13 @@ void SystemClock::sleepUntil(std::uint32_t tick) {
     for (;;) {
         std::int32_t left = std::int32_t(tick - tickMs());
         if (left < 0) return;
-        std::this_thread::sleep_for(std::chrono::microseconds(left * 1000 + 200));
+        std::this_thread::sleep_for(sleepSlice(left));
     }
+}
+
+std::chrono::microseconds sleepSlice(std::int32_t msLeft) {
+    // In 64 bits: microseconds of a wait past 35 minutes do not fit an int.
+    return std::chrono::milliseconds(msLeft) + std::chrono::microseconds(200);
 }
 
 namespace {

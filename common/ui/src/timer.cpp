@@ -4,12 +4,12 @@
 
 namespace ui {
 
-Timer::Timer() : timer_(new QTimer) {
+Timer::Timer() : timer_(std::make_unique<QTimer>()) {
     timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { fire(); });
 }
 
-Timer::~Timer() { delete timer_; }
+Timer::~Timer() = default;
 
 void Timer::setInterval(int ms) { timer_->setInterval(ms); }
 int Timer::interval() const { return timer_->interval(); }

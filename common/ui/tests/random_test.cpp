@@ -61,3 +61,10 @@ TEST(Random, RoughlyUniformOverTwentyPositions) {
         EXPECT_LT(c, 10600);
     }
 }
+
+TEST(Clock, SleepSlicesOfLongWaitsStayPositive) {
+    using namespace std::chrono;
+    struct Case { std::int32_t ms; } cases[] = {{0}, {10}, {2'147'483}, {2'147'484}, {40 * 60 * 1000}, {INT32_MAX}};
+    for (auto c : cases)
+        EXPECT_EQ(ui::sleepSlice(c.ms), milliseconds(c.ms) + microseconds(200)) << c.ms << " ms";
+}

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +139,9 @@ TEST(Controls, PictureButtonReportsDownUpAndClick) {
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 6));
     EXPECT_TRUE(log.empty());
 }
+
+// A copy would share the Qt timer and delete it twice.
+static_assert(!std::is_copy_constructible_v<ui::Timer> && !std::is_copy_assignable_v<ui::Timer>);
 
 TEST(Timer, FiresRepeatedlyAtItsInterval) {
     ui::Timer t;

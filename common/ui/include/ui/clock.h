@@ -1,6 +1,7 @@
 // Time as the games see it: a millisecond tick count and the time of day.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace ui {
@@ -38,6 +39,10 @@ private:
     std::uint32_t now_ = 1000;
     double seconds_ = 0;
 };
+
+// How long one sleep of a wait lasts with `msLeft` milliseconds to go: to the
+// deadline and a little past it, so the wait wakes after the tick has turned.
+std::chrono::microseconds sleepSlice(std::int32_t msLeft);
 
 Clock& clock();
 void setClock(Clock* clock); // nullptr restores the system clock

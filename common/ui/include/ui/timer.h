@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -12,6 +13,9 @@ class Timer {
 public:
     Timer();
     ~Timer();
+    // One Qt timer per Timer, whose handler points back at it: neither may be shared.
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
     void setInterval(int ms);
     int interval() const;
     void setEnabled(bool on); // enabling restarts the count
@@ -22,7 +26,7 @@ public:
     void fire();
 
 private:
-    QTimer* timer_;
+    std::unique_ptr<QTimer> timer_;
 };
 
 } // namespace ui
