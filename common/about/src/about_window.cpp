@@ -3,6 +3,7 @@
 #include "about/maker.h"
 #include "ui/text.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <memory>
 
@@ -20,6 +21,22 @@ namespace {
 std::string withoutCr(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
     return s;
+}
+
+// One tab stop past the widest caption before a tab, so that every value after
+// its caption's single tab starts in the same column.
+qreal valueColumn(const std::string& text, const QFontMetrics& metrics) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t tab = text.find('\t', start);
+        if (tab < end)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text.substr(start, tab - start))));
+        start = end + 1;
+    }
+    return widest + metrics.horizontalAdvance(QStringLiteral("  "));
 }
 
 } // namespace
@@ -77,7 +94,12 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
 void AboutWindow::showPage(Page page) {
     switch (page) {
     case Page::Program: text_->setText(withoutCr(info_.blurb)); break;
-    case Page::Company: text_->setText(withoutCr(companyText())); break;
+    case Page::Company: {
+        const std::string text = withoutCr(companyText());
+        text_->setTabStopDistance(valueColumn(text, text_->fontMetrics()));
+        text_->setText(text);
+        break;
+    }
     case Page::Internet: text_->setText(withoutCr(internetText())); break;
     }
 }

@@ -19,11 +19,11 @@ std::string companyText() {
            "1 Example Way" + crlf +
            "Suite 000" + crlf +
            "Nowhere Town, EX 00000" + crlf + crlf +
-           "Orders:\t\t555-0100" + crlf +
+           "Orders:\t555-0100" + crlf +
            "International:\t555-0101" + crlf +
-           "Fax:\t\t555-0102" + crlf + crlf +
+           "Fax:\t555-0102" + crlf + crlf +
            "On line:" + crlf +
-           "     Web:\t\twww.example.com" + crlf +
+           "     Web:\twww.example.com" + crlf +
            "     E-mail:\tgames@example.com" + crlf +
            "     Support:\tsupport@example.com";
 }

@@ -2,9 +2,14 @@
 #include "about/maker.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using about::AboutWindow;
 
@@ -26,6 +31,27 @@ TEST(About, ButtonsSwitchTheTextAndOkIsTheDefault) {
     EXPECT_NE(w.text().find("\n\n     https://www.example.com/"), std::string::npos);
     w.button(0)->click();
     EXPECT_EQ(w.text(), "Kelto is a slot machine.\n\nNotice.");
+}
+
+// "Orders:", "International:", "Fax:", "Web:" and "E-mail:" are followed by their
+// values in one straight column.
+TEST(About, CompanyValuesLineUp) {
+    AboutWindow w(kelto());
+    w.show();
+    w.button(1)->click();
+    QPlainTextEdit* area = w.textArea();
+    QTextCursor cursor(area->document());
+    std::set<int> columns;
+    int lines = 0;
+    for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
+        const int tab = b.text().indexOf('\t');
+        if (tab < 0) continue;
+        ++lines;
+        cursor.setPosition(b.position() + tab + 1);
+        columns.insert(area->cursorRect(cursor).left());
+    }
+    EXPECT_EQ(lines, 6);
+    EXPECT_EQ(columns.size(), 1u) << "values start at " << columns.size() << " different places";
 }
 
 TEST(About, LongTitlesShrinkToEightPoints) {

@@ -27,6 +27,7 @@ public:
     enum class Page { Program, Company, Internet };
     void showPage(Page page);
     std::string text() const { return text_->text(); }
+    ui::TextArea* textArea() const { return text_; }
     ui::Label* title() const { return title_; }
     ui::Button* button(int i) const { return buttons_[i]; }
 
