@@ -10,6 +10,16 @@ namespace ui {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Why a file could not be read or changed.
+enum class FileError {
+    None,
+    Missing,    // nothing has that name
+    NotAFile,   // a folder, a device or a loop of links has the name
+    Unreadable, // it cannot be opened or read
+    ReadOnly,   // the file itself may not be written
+    Unwritable, // the folder or the disk refused the new content
+};
+
 // The folder of the running executable, without a trailing separator.
 // Tests may point it elsewhere.
 std::string programFolder();
