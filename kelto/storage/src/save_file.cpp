@@ -3,50 +3,41 @@
 namespace storage {
 
 ui::FileError CreateSaveFileAt(const std::string& path) {
-    if (ui::fileExists(path))
-        return ui::FileError::None;
-    return ui::replaceFile(path, FreshSaveFile()) ? ui::FileError::None : ui::FileError::Unwritable;
+    return ui::createFile(path, FreshSaveFile());
 }
 
 SlotNames ReadSlotNamesAt(const std::string& path) {
+    // Only the slots' bytes: whatever follows them is never read.
+    const ui::FilePart file = ui::readPart(path, 0, kSaveFileSize);
     SlotNames out;
-    const auto file = ui::fileExists(path) ? ui::readFile(path) : std::nullopt;
-    if (!file) {
-        out.error = ui::FileError::Unreadable;
+    out.error = file.error;
+    if (out.error != ui::FileError::None)
         return out;
-    }
     for (int slot = 0; slot < kSlotCount; ++slot)
-        out.names[std::size_t(slot)] = SlotNameIn(*file, slot);
+        out.names[std::size_t(slot)] = SlotNameIn(file.bytes, slot);
     return out;
 }
 
 SlotBytes ReadSlotAt(const std::string& path, int slot) {
-    SlotBytes out;
-    auto record = ui::fileExists(path)
-                      ? ui::readBytes(path, std::int64_t(slot) * kSlotSize, kRecordSize)
-                      : std::nullopt;
-    if (!record) {
-        out.error = ui::FileError::Unreadable;
-        return out;
-    }
-    out.record = std::move(*record);
-    out.fileLength = ui::fileLength(path).value_or(0);
-    return out;
+    ui::FilePart file = ui::readPart(path, std::int64_t(slot) * kSlotSize, kRecordSize);
+    return {file.error, std::move(file.bytes), file.fileLength};
 }
 
 SlotSaved SaveSlotAt(const std::string& path, int slot, const SavedGameRecord& record) {
     SlotSaved out;
-    out.existed = ui::fileExists(path);
-    const auto old = out.existed ? ui::readFile(path) : std::optional<ui::Bytes>(ui::Bytes{});
-    if (!old) {
-        out.error = ui::FileError::Unreadable;
+    if (slot < 0 || slot >= kSlotCount) {
+        out.error = ui::FileError::Unwritable;
         return out;
     }
-    out.oldLength = std::int64_t(old->size());
-    const PatchedFile patched = WithRecord(*old, slot, record);
-    out.firstAdded = patched.firstAdded;
-    if (!ui::replaceFile(path, patched.bytes))
-        out.error = ui::FileError::Unwritable;
+    // The lock makes the read of the old slots and the write of the new file one step,
+    // so a save by another copy of the program in between is never undone.
+    out.error = ui::rewriteFileStart(path, kSaveFileSize, [&](const ui::FileStart& old) {
+        PatchedFile patched = WithRecord(old.bytes, slot, record);
+        out.existed = old.existed;
+        out.oldLength = old.length;
+        out.firstAdded = patched.firstAdded;
+        return std::move(patched.bytes);
+    });
     return out;
 }
 

@@ -110,6 +110,12 @@ bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& 
 
     const std::string path = SaveFileName();
     const SlotSaved saved = SaveSlotAt(path, slot, *encoded.record);
+    if (saved.error == ui::FileError::ReadOnly) {
+        Tell(machine, title,
+             "The game was not saved: the saved games file is read-only:\n" + path +
+                 "\n\nMake it writable to save into it. The file has not been changed.");
+        return false;
+    }
     if (saved.error == ui::FileError::Unwritable) {
         Tell(machine, title,
              "The game was not saved: the saved games file could not be written:\n" + path +
