@@ -288,7 +288,6 @@ TEST_F(SavedGames, ValuesThatDoNotFitAreNotSaved) {
         void (*set)(engine::MachineState&);
         const char* message;
     } cases[] = {
-        {"a million spins", [](engine::MachineState& m) { m.SpinCount = 1000000; }, "spin count"},
         {"eleven digits of credits", [](engine::MachineState& m) { m.Credits = 2e10f; }, "credits"},
     };
     for (const auto& c : cases) {
@@ -308,6 +307,25 @@ TEST_F(SavedGames, ValuesThatDoNotFitAreNotSaved) {
     Machine().Credits = 0;
     ASSERT_TRUE(storage::LoadSavedGame(*machine, 0));
     EXPECT_EQ(Machine().Credits, 10000000);
+}
+
+// The file keeps six digits of spins. A game played past 999,999 spins is still
+// saved, with its money, and its count holds at 999,999.
+TEST_F(SavedGames, SpinCountHoldsAtTheLargestTheFileKeeps) {
+    writeFile(freshFile());
+    for (const std::int32_t spins : {999999, 1000000, 25000000}) {
+        engine::ResetGameState();
+        Machine().SpinCount = spins;
+        Machine().Credits = 4321.5f;
+        messages.clear();
+        ASSERT_TRUE(storage::SaveGameToSlot(*machine, 5, "Marathon")) << spins << ": " << messages.at(0);
+        EXPECT_TRUE(messages.empty()) << spins;
+        EXPECT_EQ(file().substr(5 * 190 + 124, 6), "999999") << spins;
+        engine::ResetGameState();
+        ASSERT_TRUE(storage::LoadSavedGame(*machine, 5)) << spins;
+        EXPECT_EQ(Machine().SpinCount, 999999) << spins;
+        EXPECT_EQ(Machine().Credits, 4321.5f) << spins;
+    }
 }
 
 TEST_F(SavedGames, ShortFileIsCompletedByASave) {
