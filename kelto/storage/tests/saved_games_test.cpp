@@ -448,13 +448,17 @@ TEST_F(SavedGames, SaveDialogOffersTheNameAndSavesItTrimmed) {
             continue;
         }
         EXPECT_EQ(file().substr(6 * 190, 40), c.stored) << c.row;
-        std::string caption;
+        std::string caption, tooltip;
         whenDialogShows([&](storage::LoadSaveDialog& d) {
             caption = d.slotButton(6)->text().toStdString();
+            tooltip = d.slotButton(6)->toolTip().toStdString();
             d.cancelButton()->click();
         });
         machine->fileMenu()->items()[1]->trigger();
-        EXPECT_EQ(caption, c.stored.substr(0, c.stored.find_last_not_of(' ') + 1)) << c.row;
+        // A name too wide for its button shows its start there and whole in the tooltip.
+        const std::string name = c.stored.substr(0, c.stored.find_last_not_of(' ') + 1);
+        EXPECT_EQ(tooltip.empty() ? caption : tooltip, name) << c.row;
+        EXPECT_EQ(caption.substr(0, 5), name.substr(0, 5)) << c.row;
     }
 }
 
