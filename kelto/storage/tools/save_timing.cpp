@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     std::printf(
-        "%s of a %s %lld-byte file: %s, %.3f s, peak memory %.1f MB, file after %llu bytes\n",
-        argv[3], argv[2], static_cast<long long>(length), ok ? "done" : "FAILED", took.count(),
-        usage.ru_maxrss / 1024.0, static_cast<unsigned long long>(after));
+        "%s of a %s %lld-byte file: %s, %.1f ms, peak memory %.1f MB, file after %llu bytes\n",
+        argv[3], argv[2], static_cast<long long>(length), ok ? "done" : "FAILED",
+        took.count() * 1000, usage.ru_maxrss / 1024.0, static_cast<unsigned long long>(after));
     return ok ? 0 : 1;
 }
