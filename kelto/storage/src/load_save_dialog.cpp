@@ -2,6 +2,9 @@
 
 #include "ui/text.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
+
 namespace storage {
 
 namespace {
@@ -14,10 +17,25 @@ const int kColumnX[2] = {120, 2400};
 const int kRowY[5] = {600, 1080, 1560, 2040, 2520};
 
 // A name is shown as typed: an ampersand is not an access key here.
-std::string Caption(const std::string& name) {
-    std::string caption;
-    for (char c : name) caption += c == '&' ? std::string("&&") : std::string(1, c);
-    return caption;
+QString Caption(QString name) { return name.replace('&', "&&"); }
+
+// The width a button's label has: the button's less the style's margins, measured
+// around a wide sample that passes the style's minimum width.
+int LabelWidth(const ui::Button* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QSize sample(1000, button->fontMetrics().height());
+    const QSize outer = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, sample, button);
+    return button->width() - (outer.width() - sample.width());
+}
+
+// A centred caption wider than its button loses both ends, so a name that does not
+// fit keeps its start and ends in an ellipsis; the whole name is in the tooltip.
+void ShowName(ui::Button* button, const std::string& name) {
+    const QString whole = QString::fromStdString(name);
+    const QString shown = button->fontMetrics().elidedText(whole, Qt::ElideRight, LabelWidth(button));
+    button->setText(Caption(shown));
+    button->setToolTip(shown == whole ? QString() : whole);
 }
 
 } // namespace
@@ -31,8 +49,9 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
 
     for (int slot = 0; slot < 10; ++slot) {
         auto* button = new ui::Button(this, twips(kColumnX[slot / 5]), twips(kRowY[slot % 5]), twips(2175),
-                                      twips(375), Caption(names[std::size_t(slot)]));
+                                      twips(375), "");
         button->setFont(ui::Font{"MS Sans Serif", 8.25, false});
+        ShowName(button, names[std::size_t(slot)]);
         button->setAutoDefault(false);
         button->onClick = [this, slot] { slotClick(slot); };
         slots_[std::size_t(slot)] = button;

@@ -222,7 +222,7 @@ SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name
     g.BonusNeedC = m.BonusNeedC;
     g.BonusNeedB = m.BonusNeedB;
     g.PoolNeed = m.PoolNeed;
-    g.SpinCount = m.SpinCount;
+    g.SpinCount = std::min(m.SpinCount, kMostSpinsKept);
     g.LastWager = m.LastWager;
     g.CoinValueIndex = std::int16_t(coinValueIndex);
     g.BannerIndex = std::int16_t(bannerIndex);

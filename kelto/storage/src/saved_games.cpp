@@ -5,8 +5,8 @@
 #include "engine/strips.h"
 #include "storage/load_save_dialog.h"
 #include "storage/options.h"
+#include "storage/save_file.h"
 #include "storage/saved_game.h"
-#include "ui/files.h"
 #include "ui/numbers.h"
 #include "ui/text.h"
 
@@ -74,8 +74,7 @@ std::string SaveFileName() {
 
 bool CreateSaveFile(display::SlotsWindow& machine) {
     const std::string path = SaveFileName();
-    if (ui::fileExists(path)) return true;
-    if (ui::replaceFile(path, FreshSaveFile())) return true;
+    if (CreateSaveFileAt(path) == ui::FileError::None) return true;
     Tell(machine, "Saved Games",
          "The saved games file could not be created:\n" + path +
              "\n\nThe program folder may be read-only, or something that is not a file may have that "
@@ -85,16 +84,13 @@ bool CreateSaveFile(display::SlotsWindow& machine) {
 }
 
 std::optional<std::array<std::string, 10>> ReadSlotNames(display::SlotsWindow& machine) {
-    const std::string path = SaveFileName();
-    auto file = ui::fileExists(path) ? ui::readFile(path) : std::nullopt;
-    if (!file) {
+    SlotNames read = ReadSlotNamesAt(SaveFileName());
+    if (read.error != ui::FileError::None) {
         TellUnreadable(machine, "Saved Games");
         return std::nullopt;
     }
-    std::array<std::string, 10> names;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        names[std::size_t(slot)] = ui::fromWindows1252(SlotNameIn(*file, slot));
-    return names;
+    for (auto& name : read.names) name = ui::fromWindows1252(name);
+    return read.names;
 }
 
 bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& name) {
@@ -112,31 +108,33 @@ bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& 
         return false;
     }
 
-    // The whole file is written anew beside the old one and renamed over it, so a
-    // failure at any point leaves every slot as it was.
     const std::string path = SaveFileName();
-    const bool existed = ui::fileExists(path);
-    const auto old = existed ? ui::readFile(path) : std::optional<ui::Bytes>(ui::Bytes{});
-    if (!old) {
+    const SlotSaved saved = SaveSlotAt(path, slot, *encoded.record);
+    if (saved.error == ui::FileError::ReadOnly) {
         Tell(machine, title,
-             "The game was not saved: the saved games file could not be read:\n" + path +
-                 "\n\nThe file has not been changed.");
+             "The game was not saved: the saved games file is read-only:\n" + path +
+                 "\n\nMake it writable to save into it. The file has not been changed.");
         return false;
     }
-    const PatchedFile patched = WithRecord(*old, slot, *encoded.record);
-    if (!ui::replaceFile(path, patched.bytes)) {
+    if (saved.error == ui::FileError::Unwritable) {
         Tell(machine, title,
              "The game was not saved: the saved games file could not be written:\n" + path +
                  "\n\nThe program folder may be read-only or the disk full. The file has not been changed.");
         return false;
     }
-    // A short file was completed: say so unless the only slot it lacked is the one just saved.
-    const bool onlyThisOne = patched.firstAdded == kSlotCount - 1 && slot == kSlotCount - 1;
-    if (existed && patched.firstAdded < kSlotCount && !onlyThisOne)
+    if (saved.error != ui::FileError::None) {
         Tell(machine, title,
-             "The game was saved. The saved games file was only " + Count(std::int64_t(old->size())) +
+             "The game was not saved: the saved games file could not be read:\n" + path +
+                 "\n\nThe file has not been changed.");
+        return false;
+    }
+    // A short file was completed: say so unless the only slot it lacked is the one just saved.
+    const bool onlyThisOne = saved.firstAdded == kSlotCount - 1 && slot == kSlotCount - 1;
+    if (saved.existed && saved.firstAdded < kSlotCount && !onlyThisOne)
+        Tell(machine, title,
+             "The game was saved. The saved games file was only " + Count(saved.oldLength) +
                  " bytes long instead of " + Count(kSaveFileSize) + ", so slots #" +
-                 std::to_string(patched.firstAdded + 1) + " to #" + std::to_string(kSlotCount) +
+                 std::to_string(saved.firstAdded + 1) + " to #" + std::to_string(kSlotCount) +
                  " were missing; the ones not saved into now hold new games.",
              ui::MessageIcon::Information);
     return true;
@@ -146,22 +144,21 @@ bool LoadSavedGame(display::SlotsWindow& machine, int slot) {
     const char* const title = "Load a Game";
     if (slot < 0 || slot >= kSlotCount) return false;
     const std::string path = SaveFileName();
-    auto record = ui::fileExists(path) ? ui::readBytes(path, std::int64_t(slot) * kSlotSize, kRecordSize)
-                                       : std::nullopt;
-    if (!record) {
+    const SlotBytes read = ReadSlotAt(path, slot);
+    if (read.error != ui::FileError::None) {
         TellUnreadable(machine, title);
         return false;
     }
-    if (record->size() < std::size_t(kRecordSize)) {
-        const auto length = ui::fileLength(path).value_or(0);
+    if (read.record.size() < std::size_t(kRecordSize)) {
         Tell(machine, title,
-             "Game " + SlotWord(slot) + " is missing from the saved games file, which is only " + Count(length) +
-                 " bytes long instead of " + Count(kSaveFileSize) + ".\n" + path + kUnchanged);
+             "Game " + SlotWord(slot) + " is missing from the saved games file, which is only " +
+                 Count(read.fileLength) + " bytes long instead of " + Count(kSaveFileSize) + ".\n" + path +
+                 kUnchanged);
         return false;
     }
-    const DecodedGame decoded = DecodeRecord(*record);
+    const DecodedGame decoded = DecodeRecord(read.record);
     if (!decoded.game) {
-        const std::string name = ui::fromWindows1252(SlotNameIn(*record, 0));
+        const std::string name = ui::fromWindows1252(SlotNameIn(read.record, 0));
         Tell(machine, title,
              "The saved game \"" + name + "\" in " + SlotWord(slot) + " is damaged and cannot be loaded: " +
                  decoded.problem + kUnchanged);

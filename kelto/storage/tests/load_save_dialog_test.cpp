@@ -73,3 +73,29 @@ TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
     EXPECT_EQ(savedName, "Evening");
     EXPECT_FALSE(d.isVisible());
 }
+
+// A name wider than its button shows how it starts and ends in an ellipsis; the
+// whole name is in the button's tooltip and in the name box when it is picked.
+TEST(LoadSaveDialog, LongNamesShowTheirStart) {
+    auto names = Names();
+    const std::string longName = "My first game with a name that is far t"; // 40 characters, as saved
+    names[0] = longName;
+    names[5] = "Rock & roll, blackjack & slots all night"; // ampersands in a long name
+    LoadSaveDialog d(SaveDialogMode::Save, names);
+    d.show();
+    for (const int slot : {0, 5}) {
+        const ui::Button* button = d.slotButton(slot);
+        const QString shown = button->text();
+        const QString whole = QString::fromStdString(names[std::size_t(slot)]);
+        EXPECT_LE(button->sizeHint().width(), button->width()) << "\"" << shown.toStdString() << "\" fits";
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.left(12).replace("&&", "&"))) << shown.toStdString();
+        EXPECT_EQ(button->toolTip(), whole);
+    }
+    EXPECT_EQ(d.slotButton(5)->text().left(7), "Rock &&") << "an ampersand is still shown, not an access key";
+    EXPECT_EQ(d.slotButton(1)->text(), "Game Slot #2");
+    EXPECT_TRUE(d.slotButton(1)->toolTip().isEmpty());
+    d.slotButton(0)->click();
+    EXPECT_EQ(d.nameBox()->text(), longName);
+    KeepPicture(d, "long_names.png");
+}

@@ -248,3 +248,15 @@ TEST(SaveFileBytes, MachineStateBecomesASlot) {
     ASSERT_TRUE(decoded.game) << decoded.problem;
     EXPECT_EQ(*decoded.game, g);
 }
+
+TEST(SaveFileBytes, SpinsPastTheFieldHoldAtItsLargest) {
+    engine::MachineState m;
+    for (const std::int32_t spins : {999999, 1000000, 2147483647}) {
+        m.SpinCount = spins;
+        const SavedGame g = GameFromMachine(m, "Long", 2, 0, 1);
+        EXPECT_EQ(g.SpinCount, 999999) << spins;
+        const auto encoded = EncodeRecord(g);
+        ASSERT_TRUE(encoded.record) << spins << ": " << encoded.problem;
+        EXPECT_EQ(Text(*encoded.record).substr(124, 6), "999999") << spins;
+    }
+}

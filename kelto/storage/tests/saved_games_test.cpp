@@ -9,6 +9,7 @@
 #include "storage/options.h"
 #include "storage/saved_game.h"
 #include "storage/saved_games.h"
+#include "as_nobody.h"
 #include "ui/clock.h"
 #include "ui/menu.h"
 #include "ui/sound.h"
@@ -17,8 +18,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,7 +288,6 @@ TEST_F(SavedGames, ValuesThatDoNotFitAreNotSaved) {
         void (*set)(engine::MachineState&);
         const char* message;
     } cases[] = {
-        {"a million spins", [](engine::MachineState& m) { m.SpinCount = 1000000; }, "spin count"},
         {"eleven digits of credits", [](engine::MachineState& m) { m.Credits = 2e10f; }, "credits"},
     };
     for (const auto& c : cases) {
@@ -307,6 +309,25 @@ TEST_F(SavedGames, ValuesThatDoNotFitAreNotSaved) {
     EXPECT_EQ(Machine().Credits, 10000000);
 }
 
+// The file keeps six digits of spins. A game played past 999,999 spins is still
+// saved, with its money, and its count holds at 999,999.
+TEST_F(SavedGames, SpinCountHoldsAtTheLargestTheFileKeeps) {
+    writeFile(freshFile());
+    for (const std::int32_t spins : {999999, 1000000, 25000000}) {
+        engine::ResetGameState();
+        Machine().SpinCount = spins;
+        Machine().Credits = 4321.5f;
+        messages.clear();
+        ASSERT_TRUE(storage::SaveGameToSlot(*machine, 5, "Marathon")) << spins << ": " << messages.at(0);
+        EXPECT_TRUE(messages.empty()) << spins;
+        EXPECT_EQ(file().substr(5 * 190 + 124, 6), "999999") << spins;
+        engine::ResetGameState();
+        ASSERT_TRUE(storage::LoadSavedGame(*machine, 5)) << spins;
+        EXPECT_EQ(Machine().SpinCount, 999999) << spins;
+        EXPECT_EQ(Machine().Credits, 4321.5f) << spins;
+    }
+}
+
 TEST_F(SavedGames, ShortFileIsCompletedByASave) {
     const std::string shortFile = freshFile().substr(0, 700);
     writeFile(shortFile);
@@ -322,7 +343,7 @@ TEST_F(SavedGames, ShortFileIsCompletedByASave) {
 }
 
 TEST_F(SavedGames, ReadOnlyFolderIsToldAndNothingOpens) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    if (RunAsNobodyInstead()) return;
     chmod(folder.c_str(), 0500);
     playSomething();
     const Snapshot before = snapshot();
@@ -347,16 +368,52 @@ TEST_F(SavedGames, SaveFileNameTakenByAFolder) {
     EXPECT_TRUE(fs::is_directory(path()));
 }
 
-TEST_F(SavedGames, FailedWriteLeavesTheOldFile) {
-    // The new file is written beside the old one; a folder in its place makes that fail
-    // after the old file has been read, as a full disk would.
+// A read-only KELTO.SAV in a writable folder is the player's wish to keep it as it is.
+TEST_F(SavedGames, ReadOnlySaveFileIsRefusedAndKept) {
+    if (RunAsNobodyInstead()) return;
     const std::string before = fileWith(4, 0, Pad("Precious", 40));
     writeFile(before);
-    fs::create_directory(path() + ".new");
+    ASSERT_EQ(chmod(path().c_str(), 0444), 0);
+    playSomething();
     EXPECT_FALSE(storage::SaveGameToSlot(*machine, 4, "Overwrite"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("read-only"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("The file has not been changed."), std::string::npos) << messages[0];
+    EXPECT_EQ(file(), before);
+    struct stat st {};
+    ASSERT_EQ(stat(path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    // It still lists and loads.
+    std::string caption;
+    whenDialogShows([&](storage::LoadSaveDialog& d) {
+        caption = d.slotButton(4)->text().toStdString();
+        d.slotButton(4)->click();
+    });
+    machine->fileMenu()->items()[1]->trigger(); // "Load "
+    EXPECT_EQ(caption, "Precious");
+    EXPECT_EQ(Machine().LoadSlot, 4);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(SavedGames, FailedWriteLeavesTheOldFile) {
+    // A size limit on files makes writing the new file fail after the old one has
+    // been read, as a full disk would.
+    const std::string before = fileWith(4, 0, Pad("Precious", 40));
+    writeFile(before);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{1000, old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = storage::SaveGameToSlot(*machine, 4, "Overwrite");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(saved);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("could not be written"), std::string::npos);
     EXPECT_EQ(file(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "nothing is left beside the file";
 }
 
 TEST_F(SavedGames, SaveDialogOffersTheNameAndSavesItTrimmed) {
@@ -391,13 +448,17 @@ TEST_F(SavedGames, SaveDialogOffersTheNameAndSavesItTrimmed) {
             continue;
         }
         EXPECT_EQ(file().substr(6 * 190, 40), c.stored) << c.row;
-        std::string caption;
+        std::string caption, tooltip;
         whenDialogShows([&](storage::LoadSaveDialog& d) {
             caption = d.slotButton(6)->text().toStdString();
+            tooltip = d.slotButton(6)->toolTip().toStdString();
             d.cancelButton()->click();
         });
         machine->fileMenu()->items()[1]->trigger();
-        EXPECT_EQ(caption, c.stored.substr(0, c.stored.find_last_not_of(' ') + 1)) << c.row;
+        // A name too wide for its button shows its start there and whole in the tooltip.
+        const std::string name = c.stored.substr(0, c.stored.find_last_not_of(' ') + 1);
+        EXPECT_EQ(tooltip.empty() ? caption : tooltip, name) << c.row;
+        EXPECT_EQ(caption.substr(0, 5), name.substr(0, 5)) << c.row;
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,16 @@
 namespace ui {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Why a file could not be read or changed.
+enum class FileError {
+    None,
+    Missing,    // nothing has that name
+    NotAFile,   // a folder, a device or a loop of links has the name
+    Unreadable, // it cannot be opened or read
+    ReadOnly,   // the file itself may not be written
+    Unwritable, // the folder or the disk refused the new content
+};
 
 // The folder of the running executable, without a trailing separator.
 // Tests may point it elsewhere.
@@ -22,6 +33,16 @@ bool fileExists(const std::string& path);
 bool deleteFile(const std::string& path);
 std::optional<std::int64_t> fileLength(const std::string& path);
 
+// `length` bytes at `offset` of a regular file (fewer when it ends sooner, never more
+// than it holds) and the file's whole length, or why it cannot be read. Something
+// that is not a regular file (a folder, a pipe, a device) is never opened for reading.
+struct FilePart {
+    FileError error = FileError::None;
+    Bytes bytes;
+    std::int64_t fileLength = 0;
+};
+FilePart readPart(const std::string& path, std::int64_t offset, std::int64_t length);
+
 // Whole file; nullopt when it cannot be read.
 std::optional<Bytes> readFile(const std::string& path);
 // `length` bytes at `offset`; fewer when the file ends sooner; nullopt on failure.
@@ -29,8 +50,39 @@ std::optional<Bytes> readBytes(const std::string& path, std::int64_t offset, std
 // Writes `data` at `offset` of an existing file (created if missing). False on failure.
 bool writeBytes(const std::string& path, std::int64_t offset, const Bytes& data);
 
-// Replaces the whole file: the new content is written to a file beside it, flushed
-// and renamed over the old one, so a failure leaves the old file as it was.
+// The start of a file as a change gets it.
+struct FileStart {
+    Bytes bytes;             // the first bytes asked for; fewer when the file is shorter
+    std::int64_t length = 0; // of the whole file
+    bool existed = false;    // false when there is no file yet (bytes and length are 0)
+};
+// Returns the bytes that take the place of `start.bytes`. It may be called more than
+// once when another program creates the file meanwhile; the last call's bytes count.
+using StartChange = std::function<Bytes(const FileStart& start)>;
+
+// Rewrites a file whose start `change` makes anew: it gets the first `startLength`
+// bytes, and the bytes after them follow unchanged, streamed from the old file in
+// chunks (holes stay holes) rather than held in memory. A missing file is created.
+//
+// Safe against other programs and faults:
+// - the read-change-write runs under an exclusive advisory lock (flock) on the file
+//   itself, so programs changing the file at once take turns and none undoes another;
+// - the new content goes to a file of its own, unique name beside it, which is
+//   renamed over the old one only when complete and flushed: readers see the old or
+//   the new file, never a short one, and after a failure the old file is as it was;
+// - leftovers of a change that was killed midway (`<name>.XXXXXX.new`, and the
+//   `<name>.new` of earlier versions) are removed by the next change;
+// - a symbolic link is followed: the file it points to is rewritten, the link stays;
+// - the new file keeps the old one's mode, and its owner and group where allowed;
+// - a file this user may not write is refused (ReadOnly) and left alone.
+FileError rewriteFileStart(const std::string& path, std::int64_t startLength,
+                           const StartChange& change);
+
+// Replaces the whole file with `data`, as rewriteFileStart does. False on failure.
 bool replaceFile(const std::string& path, const Bytes& data);
+
+// Creates the file with `data` unless a file of that name is there (None then too);
+// never replaces one that another program creates meanwhile.
+FileError createFile(const std::string& path, const Bytes& data);
 
 } // namespace ui

@@ -23,6 +23,8 @@ constexpr int kRecordSize = 188;
 constexpr int kSlotSize = 190; // the record and CR LF
 constexpr int kSaveFileSize = kSlotCount * kSlotSize;
 constexpr int kNameWidth = 40;
+// The spin count field has six digits: a game played longer is saved with this count.
+constexpr std::int32_t kMostSpinsKept = 999999;
 
 // One slot's record, byte for byte (single-byte Windows-1252 text).
 using SavedGameRecord = std::array<std::uint8_t, kRecordSize>;
@@ -68,6 +70,7 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record);
 EncodedGame EncodeRecord(const SavedGame& game);
 
 // The money, counters and statistics of the machine with the three menu choices.
+// The spin count holds at kMostSpinsKept, so that a long game can still be saved.
 SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name, int coinValueIndex,
                           int bannerIndex, int speedIndex);
 

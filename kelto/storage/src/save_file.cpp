@@ -1,0 +1,44 @@
+#include "storage/save_file.h"
+
+namespace storage {
+
+ui::FileError CreateSaveFileAt(const std::string& path) {
+    return ui::createFile(path, FreshSaveFile());
+}
+
+SlotNames ReadSlotNamesAt(const std::string& path) {
+    // Only the slots' bytes: whatever follows them is never read.
+    const ui::FilePart file = ui::readPart(path, 0, kSaveFileSize);
+    SlotNames out;
+    out.error = file.error;
+    if (out.error != ui::FileError::None)
+        return out;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        out.names[std::size_t(slot)] = SlotNameIn(file.bytes, slot);
+    return out;
+}
+
+SlotBytes ReadSlotAt(const std::string& path, int slot) {
+    ui::FilePart file = ui::readPart(path, std::int64_t(slot) * kSlotSize, kRecordSize);
+    return {file.error, std::move(file.bytes), file.fileLength};
+}
+
+SlotSaved SaveSlotAt(const std::string& path, int slot, const SavedGameRecord& record) {
+    SlotSaved out;
+    if (slot < 0 || slot >= kSlotCount) {
+        out.error = ui::FileError::Unwritable;
+        return out;
+    }
+    // The lock makes the read of the old slots and the write of the new file one step,
+    // so a save by another copy of the program in between is never undone.
+    out.error = ui::rewriteFileStart(path, kSaveFileSize, [&](const ui::FileStart& old) {
+        PatchedFile patched = WithRecord(old.bytes, slot, record);
+        out.existed = old.existed;
+        out.oldLength = old.length;
+        out.firstAdded = patched.firstAdded;
+        return std::move(patched.bytes);
+    });
+    return out;
+}
+
+} // namespace storage
