@@ -57,22 +57,40 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return out;
 }
 
+// A copy of this test program that `user` can run: the build tree may lie in a
+// folder that user cannot enter (a clone under root's home folder).
+std::string ProgramCopy(const fs::path& scratch) {
+    const fs::path copy = scratch / "test-program";
+    std::error_code ec;
+    fs::copy_file(fs::read_symlink("/proc/self/exe"), copy, fs::copy_options::overwrite_existing, ec);
+    if (ec || ::chmod(copy.c_str(), 0755) != 0) return {};
+    return copy.string();
+}
+
 // Runs the current test as `user` in `scratch`; the exit status, or -1.
 int RunChild(const passwd& user, const fs::path& scratch, const fs::path& mark) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string program = ProgramCopy(scratch);
+    if (program.empty()) return -1;
     std::vector<std::string> args = {"setpriv",
                                      "--reuid=" + std::to_string(user.pw_uid),
                                      "--regid=" + std::to_string(user.pw_gid),
                                      "--clear-groups",
                                      "--",
-                                     fs::read_symlink("/proc/self/exe").string(),
+                                     program,
                                      std::string("--gtest_filter=") + test->test_suite_name() +
                                          "." + test->name()};
     std::vector<std::string> env = ChildEnvironment(scratch, mark);
     auto argv = Pointers(args);
     auto envp = Pointers(env);
+    // The child starts in the scratch folder: the caller's may be closed to it.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addchdir_np(&actions, scratch.c_str());
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, "setpriv", nullptr, nullptr, argv.data(), envp.data()) != 0)
+    const int spawned = ::posix_spawnp(&pid, "setpriv", &actions, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return -1;
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid)
@@ -106,9 +124,7 @@ bool RunAsNobodyInstead() {
         const int status = RunChild(user, scratch, mark);
         EXPECT_EQ(status, 0)
             << "the test failed as `nobody` (output above), or setpriv could not start it";
-        EXPECT_TRUE(fs::exists(mark))
-            << "the test did not run as `nobody`: is " << fs::read_symlink("/proc/self/exe")
-            << " reachable by that user?";
+        EXPECT_TRUE(fs::exists(mark)) << "the test did not run as `nobody`";
     } else {
         ADD_FAILURE() << "could not give " << scratch << " to `nobody`";
     }
