@@ -7,6 +7,7 @@
 #include "ui/numbers.h"
 #include "ui/text.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace display {
@@ -29,12 +30,17 @@ std::string DefaultBannerText() {
 bool LoadBannerText() {
     auto& m = engine::Machine();
     const std::string path = BannerFilePath();
-    if (!ui::fileExists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
         m.BannerText = DefaultBannerText();
         return true;
     }
-    auto bytes = ui::readFile(path);
-    if (!bytes) return false;
+    // A folder of that name fails here too, as does a file without read permission.
+    auto bytes = ui::readBytes(path, 0, std::int64_t(kMaxBannerChars));
+    if (!bytes) {
+        if (m.BannerText.empty()) m.BannerText = DefaultBannerText();
+        return false;
+    }
     m.BannerText.assign(bytes->begin(), bytes->end());
     return true;
 }
@@ -57,7 +63,9 @@ bool StoreBannerText(const std::string& source) {
 }
 
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text) {
-    std::string shown = ui::fromWindows1252(text);
+    // Cut before converting or measuring: Qt's text width overflows int for a text of
+    // some 33 million pixels, and converting a large file only to drop it is slow.
+    std::string shown = ui::fromWindows1252(text.substr(0, kMaxBannerChars));
     for (char& c : shown)
         if (c == '\r' || c == '\n' || c == '\t') c = ' '; // one line only
     const int gap = ui::textWidth(kStripFont, std::string(25, ' '));

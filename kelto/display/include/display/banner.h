@@ -5,6 +5,7 @@
 #include "ui/picture.h"
 #include "ui/timer.h"
 
+#include <cstddef>
 #include <string>
 
 namespace display {
@@ -13,9 +14,14 @@ constexpr int kBandWidth = 640;
 constexpr int kBandHeight = 20;
 // Strip widths are 16-bit quantities; a longer text is cut to fit.
 constexpr int kMaxStripWidth = 32767;
+// No glyph is narrower than one pixel, so no more characters (bytes of the banner
+// file) than this can ever be shown; the rest of a longer text is never read.
+constexpr std::size_t kMaxBannerChars = kMaxStripWidth;
 
-// Reads the banner file (raw Windows-1252 bytes) or uses the greeting.
-// Returns false, and leaves BannerText alone, when the file exists but cannot be read.
+// Reads the start of the banner file (raw Windows-1252 bytes, at most kMaxBannerChars)
+// or uses the greeting when there is none. Returns false, and leaves BannerText alone,
+// when something is there but cannot be read; a banner with no text yet (at start-up)
+// then gets the greeting, so the band is never left empty.
 bool LoadBannerText();
 std::string BannerFilePath();
 std::string DefaultBannerText();
@@ -29,7 +35,8 @@ bool WriteBannerFile(const std::string& bytes);
 // next tick (the Banner Text menu blanks it while the dialog is open).
 bool StoreBannerText(const std::string& source);
 
-// Draws `text` (Windows-1252 bytes) into `strip`; returns the strip width.
+// Draws the start of `text` (Windows-1252 bytes) that fits a strip into `strip`;
+// returns the strip width.
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text);
 
 class Banner {
