@@ -18,7 +18,8 @@
 namespace {
 
 void Require(bool ok) {
-    if (!ok) std::abort();
+    if (!ok)
+        std::abort();
 }
 
 void RequireConsistent(const ui::WavInfo& w, std::size_t size) {
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> image(data, size);
     const ui::WavInfo info = ui::readWav(image);
     RequireConsistent(info, size);
-    if (!info.valid) return 0;
+    if (!info.valid)
+        return 0;
     // The same image with its own bytes appended (reversed, so the tail differs).
     std::vector<std::uint8_t> longer(image.begin(), image.end());
     longer.insert(longer.end(), image.rbegin(), image.rend());

@@ -2,22 +2,16 @@
 // the 20-pixel band at the top of the machine window.
 #pragma once
 
+#include "display/banner_text.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
 
-#include <cstddef>
 #include <string>
 
 namespace display {
 
 constexpr int kBandWidth = 640;
 constexpr int kBandHeight = 20;
-// Strip widths are 16-bit quantities; a longer text is cut to fit.
-constexpr int kMaxStripWidth = 32767;
-// No glyph is narrower than one pixel, so no more characters (bytes of the banner
-// file) than this can ever be shown; the rest of a longer text is never read.
-constexpr std::size_t kMaxBannerChars = kMaxStripWidth;
-
 // Reads the start of the banner file (raw Windows-1252 bytes, at most kMaxBannerChars)
 // or uses the greeting when there is none. Returns false, and leaves BannerText alone,
 // when something is there but cannot be read; a banner with no text yet (at start-up)
