@@ -300,6 +300,7 @@ namespace {
 struct WideText {
     const char* name;
     std::string text; // Windows-1252 bytes
+    friend void PrintTo(const WideText& w, std::ostream* os) { *os << w.name; }
 };
 std::string repeated(const std::string& piece, std::size_t times) {
     std::string s;
@@ -406,6 +407,20 @@ TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
 
 INSTANTIATE_TEST_SUITE_P(Banner, HugeBannerFile, ::testing::ValuesIn(kHugeFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only the start a strip can show is read, so that is what the dialog offers and stores.
+TEST_F(BannerFile, DialogOfALongFileOffersTheStartThatWasRead) {
+    writeBanner(path(), std::string(40000, 'x'));
+    ASSERT_TRUE(LoadBannerText());
+    std::string shown;
+    WhenShown<CustomBanner> dialog([&](CustomBanner* d) {
+        shown = d->textBox()->text();
+        d->okButton()->click();
+    });
+    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_EQ(shown, std::string(kMaxBannerChars, 'x'));
+    EXPECT_EQ(fileText(path()), std::string(kMaxBannerChars, 'x') + kRunOut);
+}
 
 // A banner file that cannot be read -------------------------------------------------
 // The message says the banner keeps its text; at start-up the band once stayed empty.

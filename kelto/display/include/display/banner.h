@@ -19,7 +19,8 @@ constexpr int kBandHeight = 20;
 bool LoadBannerText();
 std::string BannerFilePath();
 std::string DefaultBannerText();
-// Writes BannerText to the banner file; false when that fails.
+// Writes BannerText to the banner file; false when that fails. Of a file longer than
+// kMaxBannerChars, BannerText holds only the start that was read.
 bool SaveBannerText();
 // Replaces the banner file with `bytes`; a failure leaves the old file as it was.
 bool WriteBannerFile(const std::string& bytes);
