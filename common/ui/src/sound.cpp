@@ -1,132 +1,140 @@
 #include "ui/sound.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <cstdint>
 #include <map>
 
 namespace ui {
 
-int wavDurationMs(const Bytes& wav) {
-    auto u32 = [&](std::size_t at) {
-        return std::uint32_t(wav[at]) | std::uint32_t(wav[at + 1]) << 8 |
-               std::uint32_t(wav[at + 2]) << 16 | std::uint32_t(wav[at + 3]) << 24;
-    };
-    auto tag = [&](std::size_t at, const char* t) {
-        return wav[at] == t[0] && wav[at + 1] == t[1] && wav[at + 2] == t[2] && wav[at + 3] == t[3];
-    };
-    if (wav.size() < 12 || !tag(0, "RIFF") || !tag(8, "WAVE")) return 0;
-    std::uint32_t byteRate = 0;
-    std::size_t at = 12;
-    while (at + 8 <= wav.size()) {
-        std::uint32_t size = u32(at + 4);
-        // The byte rate is the four bytes at offset 8 of the format chunk's body.
-        if (tag(at, "fmt ") && at + 20 <= wav.size() && size >= 16) byteRate = u32(at + 16);
-        if (tag(at, "data")) {
-            if (byteRate == 0) return 0;
-            std::uint64_t bytes = std::min<std::uint64_t>(size, wav.size() - (at + 8));
-            return int(std::min<std::uint64_t>(bytes * 1000 / byteRate, INT32_MAX));
-        }
-        at += 8 + size + (size & 1);
-    }
-    return 0;
+CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback) {
+    const WavInfo wav = image ? readWav(*image) : WavInfo{};
+    if (!wav.valid)
+        return {false, fallback == Fallback::DefaultSound, 0};
+    return {true, false, wait == Wait::Sync ? std::min(wav.durationMs, kMaxCueWaitMs) : 0};
 }
 
-namespace {
+struct QtSoundPlayer::Impl {
+    // Declared first so that it outlives the effects playing from it.
+    std::unique_ptr<QTemporaryDir> cues;
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects;
+    std::map<QByteArray, QString> cueFiles; // image digest -> its copy
+    QSoundEffect* current = nullptr;
+    bool checked = false;
+    bool output = false;
 
-// Plays through Qt Multimedia when an output exists; waits for synchronous cues by
-// the length in the WAV header, so the game is paced the same with or without sound.
-class QtSoundPlayer final : public SoundPlayer {
-public:
-    void playFile(const std::string& path, Wait wait, Fallback fallback) override {
-        stop();
-        QString file = QString::fromStdString(path);
-        auto data = readFile(path);
-        if (!data || data->empty()) {
-            if (fallback == Fallback::DefaultSound) QApplication::beep();
-            return;
-        }
-        start(file);
-        if (wait == Wait::Sync) waitFor(wavDurationMs(*data));
-    }
-
-    void playMemory(const Bytes& wav, Wait wait, Fallback fallback) override {
-        stop();
-        if (wav.empty()) {
-            if (fallback == Fallback::DefaultSound) QApplication::beep();
-            return;
-        }
-        // The sound backend plays files: keep each distinct image in one temporary file.
-        QByteArray bytes(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size()));
-        QString key = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-        QString file = QDir::temp().filePath(QStringLiteral("casino-cue-%1.wav").arg(key));
-        if (!QFile::exists(file)) {
-            QFile out(file);
-            if (out.open(QIODevice::WriteOnly)) out.write(bytes);
-        }
-        start(file);
-        if (wait == Wait::Sync) waitFor(wavDurationMs(wav));
-    }
-
-    void stop() override {
-        if (current_) current_->stop();
-        current_ = nullptr;
-    }
-
-private:
     bool haveOutput() {
-        if (!checked_) {
-            checked_ = true;
-            output_ = !QMediaDevices::audioOutputs().isEmpty();
+        if (!checked) {
+            checked = true;
+            output = !QMediaDevices::audioOutputs().isEmpty();
         }
-        return output_;
+        return output;
+    }
+
+    // The sound backend plays files: each distinct image gets one copy, written once
+    // into a fresh mode-0700 folder, so no other user can plant or swap the file.
+    QString cueFile(const Bytes& wav) {
+        const QByteArray bytes(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size()));
+        const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        if (auto known = cueFiles.find(key); known != cueFiles.end())
+            return known->second;
+        if (!cues)
+            cues = std::make_unique<QTemporaryDir>(QDir::temp().filePath("casino-cues-XXXXXX"));
+        if (!cues->isValid())
+            return {};
+        const QString file = cues->filePath(QStringLiteral("cue-%1.wav").arg(cueFiles.size()));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            out.write(bytes) != bytes.size())
+            return {};
+        return cueFiles[key] = file;
     }
 
     void start(const QString& file) {
-        if (!haveOutput()) return;
-        auto& effect = effects_[file];
+        if (file.isEmpty() || !haveOutput())
+            return;
+        auto& effect = effects[file];
         if (!effect) {
             effect = std::make_unique<QSoundEffect>();
             effect->setSource(QUrl::fromLocalFile(file));
             effect->setVolume(0.8f);
         }
-        current_ = effect.get();
-        current_->play();
+        current = effect.get();
+        current->play();
     }
 
     static void waitFor(int ms) {
-        if (ms <= 0) return;
+        if (ms <= 0)
+            return;
         // Input waits until the cue is over; repaints and timers go on.
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* current_ = nullptr;
-    bool checked_ = false;
-    bool output_ = false;
+    // Starts the sound (or the fallback), then holds a synchronous cue for its length,
+    // so the game is paced the same with or without an audio device.
+    template <class Start> void play(const CuePlan& plan, Start&& startSound) {
+        if (plan.beep)
+            QApplication::beep();
+        if (!plan.play)
+            return;
+        startSound();
+        waitFor(plan.waitMs);
+    }
 };
 
-SoundPlayer* current = nullptr;
+QtSoundPlayer::QtSoundPlayer() : impl_(std::make_unique<Impl>()) {}
 
+QtSoundPlayer::~QtSoundPlayer() {
+    stop();
+    impl_->effects.clear(); // release the files before their folder goes
+}
+
+void QtSoundPlayer::playFile(const std::string& path, Wait wait, Fallback fallback) {
+    stop();
+    impl_->play(planCue(readFile(path), wait, fallback),
+                [&] { impl_->start(QString::fromStdString(path)); });
+}
+
+void QtSoundPlayer::playMemory(const Bytes& wav, Wait wait, Fallback fallback) {
+    stop();
+    impl_->play(planCue(wav, wait, fallback), [&] { impl_->start(impl_->cueFile(wav)); });
+}
+
+void QtSoundPlayer::stop() {
+    if (impl_->current)
+        impl_->current->stop();
+    impl_->current = nullptr;
+}
+
+std::string QtSoundPlayer::cueFolder() const {
+    return impl_->cues && impl_->cues->isValid() ? impl_->cues->path().toStdString()
+                                                 : std::string();
+}
+
+namespace {
+SoundPlayer* current = nullptr;
 } // namespace
 
 SoundPlayer& soundPlayer() {
-    if (current) return *current;
+    if (current)
+        return *current;
     static QtSoundPlayer player;
     return player;
 }
 
-void setSoundPlayer(SoundPlayer* player) { current = player; }
+void setSoundPlayer(SoundPlayer* player) {
+    current = player;
+}
 
 } // namespace ui

@@ -4,15 +4,13 @@
 #include "display/graphics.h"
 #include "engine/machine_state.h"
 #include "ui/files.h"
-#include "ui/numbers.h"
-#include "ui/text.h"
 
-#include <vector>
+#include <filesystem>
 
 namespace display {
 
 namespace {
-const ui::Font kStripFont{"MS Sans Serif", 10, true};
+const ui::Font kStripFont{kStripFontFace, kStripFontPoints, true};
 }
 
 std::string BannerFilePath() {
@@ -29,12 +27,17 @@ std::string DefaultBannerText() {
 bool LoadBannerText() {
     auto& m = engine::Machine();
     const std::string path = BannerFilePath();
-    if (!ui::fileExists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
         m.BannerText = DefaultBannerText();
         return true;
     }
-    auto bytes = ui::readFile(path);
-    if (!bytes) return false;
+    // A folder of that name fails here too, as does a file without read permission.
+    auto bytes = ui::readBytes(path, 0, std::int64_t(kMaxBannerChars));
+    if (!bytes) {
+        if (m.BannerText.empty()) m.BannerText = DefaultBannerText();
+        return false;
+    }
     m.BannerText.assign(bytes->begin(), bytes->end());
     return true;
 }
@@ -57,27 +60,8 @@ bool StoreBannerText(const std::string& source) {
 }
 
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text) {
-    std::string shown = ui::fromWindows1252(text);
-    for (char& c : shown)
-        if (c == '\r' || c == '\n' || c == '\t') c = ' '; // one line only
-    const int gap = ui::textWidth(kStripFont, std::string(25, ' '));
-    int width = gap + int(ui::roundHalfEven(ui::textWidth(kStripFont, shown)));
-    // Cut a text too wide for a 16-bit strip to the longest start that fits, at a
-    // character boundary. Halving the range keeps a large banner file from being
-    // measured thousands of times, which froze the window for seconds.
-    if (width > kMaxStripWidth) {
-        std::vector<std::size_t> ends; // byte length of each whole-character start
-        for (std::size_t i = 1; i <= shown.size(); ++i)
-            if (i == shown.size() || (static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80) ends.push_back(i);
-        std::size_t fits = 0, tooWide = ends.size(); // counts of characters
-        while (tooWide - fits > 1) {
-            const std::size_t mid = fits + (tooWide - fits) / 2;
-            if (gap + ui::textWidth(kStripFont, shown.substr(0, ends[mid - 1])) <= kMaxStripWidth) fits = mid;
-            else tooWide = mid;
-        }
-        shown.resize(fits == 0 ? 0 : ends[fits - 1]);
-        width = gap + ui::textWidth(kStripFont, shown);
-    }
+    const auto [shown, width] =
+        FitBannerText(text, [](std::string_view s) { return ui::textWidth(kStripFont, s); });
     engine::Machine().BannerFlag = 1;
     strip.resize(std::max(width, 1), kBandHeight, Palette(9));
     ui::drawText(strip, 13, 3, shown, kStripFont, Palette(shadowColour));

@@ -21,6 +21,9 @@
 #include <ostream>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string_view>
 #include <functional>
 #include <unistd.h>
 
@@ -297,6 +300,7 @@ namespace {
 struct WideText {
     const char* name;
     std::string text; // Windows-1252 bytes
+    friend void PrintTo(const WideText& w, std::ostream* os) { *os << w.name; }
 };
 std::string repeated(const std::string& piece, std::size_t times) {
     std::string s;
@@ -335,4 +339,146 @@ TEST_P(BannerTooWide, IsCutToTheLongestStartThatFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerTooWide, ::testing::ValuesIn(kWideTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Banner files of several MB ---------------------------------------------------------
+// 7 MB once gave a strip width of -21,406,947 and a blank band; 10 MB froze the window
+// for two minutes and then drew overlapping text.
+
+namespace {
+struct HugeFile {
+    const char* name;
+    std::size_t bytes;
+    friend void PrintTo(const HugeFile& h, std::ostream* os) { *os << h.name; }
+};
+const HugeFile kHugeFiles[] = {{"7_MB", 7u << 20}, {"10_MB", 10u << 20}, {"100_MB", 100u << 20}};
+
+// A text of `bytes` Windows-1252 bytes, with line breaks and characters beyond ASCII.
+std::string bannerOf(std::size_t bytes) {
+    const std::string piece = "Kelto pays! Three stars, 50\xA2 a line, caf\xE9 for all.\r\n";
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes) text += piece;
+    text.resize(bytes);
+    return text;
+}
+
+void writeBanner(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+// The band after the ticker's first step over the banner file's text.
+ui::Picture firstBand() {
+    Machine().BannerFlag = 0;
+    ui::Picture band(kBandWidth, kBandHeight, Palette(9));
+    Banner ticker(band);
+    ticker.Tick();
+    return band;
+}
+} // namespace
+
+class HugeBannerFile : public BannerFile, public ::testing::WithParamInterface<HugeFile> {};
+
+TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
+    const std::string text = bannerOf(GetParam().bytes);
+    writeBanner(path(), std::string_view(text).substr(0, 300));
+    ASSERT_TRUE(LoadBannerText());
+    const ui::Picture shortBand = firstBand();
+    ASSERT_FALSE(bandIsBlank(shortBand));
+
+    writeBanner(path(), text);
+    ASSERT_TRUE(LoadBannerText());
+    ASSERT_LE(Machine().BannerText.size(), kMaxBannerChars) << "only the part that can be shown is read";
+    const ui::Picture band = firstBand();
+    const ui::Picture& strip = Graphics().Banner;
+    EXPECT_LE(strip.width(), kMaxStripWidth);
+    EXPECT_GT(strip.width(), kMaxStripWidth - 60);
+    for (int y = 0; y < kBandHeight; ++y)
+        for (int x = 0; x < kBandWidth; ++x)
+            ASSERT_EQ(band.pixel(x, y), shortBand.pixel(x, y)) << "x " << x << ", y " << y;
+
+    // The same text typed into the dialog, held whole, makes the same strip.
+    ui::Picture typed;
+    EXPECT_EQ(BuildBannerStrip(typed, 11, 0, text), strip.width());
+    EXPECT_TRUE(typed.image() == strip.image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, HugeBannerFile, ::testing::ValuesIn(kHugeFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only the start a strip can show is read, so that is what the dialog offers and stores.
+TEST_F(BannerFile, DialogOfALongFileOffersTheStartThatWasRead) {
+    writeBanner(path(), std::string(40000, 'x'));
+    ASSERT_TRUE(LoadBannerText());
+    std::string shown;
+    WhenShown<CustomBanner> dialog([&](CustomBanner* d) {
+        shown = d->textBox()->text();
+        d->okButton()->click();
+    });
+    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_EQ(shown, std::string(kMaxBannerChars, 'x'));
+    EXPECT_EQ(fileText(path()), std::string(kMaxBannerChars, 'x') + kRunOut);
+}
+
+// A banner file that cannot be read -------------------------------------------------
+// The message says the banner keeps its text; at start-up the band once stayed empty.
+
+namespace {
+struct ReadFailure {
+    const char* name;
+    bool needsPermissions; // root reads anything
+    bool atStartUp;        // else at a new game, after "Old text" was shown
+    void (*arrange)(const std::string& bannerPath);
+    friend void PrintTo(const ReadFailure& r, std::ostream* os) { *os << r.name; }
+};
+void makeFolder(const std::string& banner) {
+    std::filesystem::remove(banner);
+    std::filesystem::create_directory(banner);
+}
+void forbidReading(const std::string& banner) {
+    if (!ui::fileExists(banner)) ui::replaceFile(banner, ui::Bytes{'N', 'e', 'w'});
+    std::filesystem::permissions(banner, std::filesystem::perms::none);
+}
+const ReadFailure kReadFailures[] = {
+    {"FolderAtStartUp", false, true, makeFolder},
+    {"NoReadPermissionAtStartUp", true, true, forbidReading},
+    {"FolderAtANewGame", false, false, makeFolder},
+    {"NoReadPermissionAtANewGame", true, false, forbidReading},
+};
+} // namespace
+
+class BannerReadFailure : public BannerFile, public ::testing::WithParamInterface<ReadFailure> {};
+
+TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
+    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    std::unique_ptr<SlotsWindow> w;
+    std::string kept = DefaultBannerText();
+    if (!GetParam().atStartUp) {
+        ASSERT_TRUE(ui::replaceFile(path(), ui::Bytes{'O', 'l', 'd', ' ', 't', 'e', 'x', 't'}));
+        w = std::make_unique<SlotsWindow>();
+        kept = "Old text";
+    }
+    GetParam().arrange(path());
+    std::string message;
+    WhenShown<QMessageBox> box([&](QMessageBox* b) {
+        message = b->text().toStdString();
+        b->accept();
+    });
+    if (GetParam().atStartUp) w = std::make_unique<SlotsWindow>();
+    else engine::NewGame();
+    EXPECT_EQ(box.seen, 1);
+    EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
+    EXPECT_EQ(Machine().BannerText, kept);
+    w->banner().timer.setEnabled(false);
+    w->banner().Tick();
+    ui::Picture expected;
+    EXPECT_EQ(w->banner().stripWidth(), BuildBannerStrip(expected, 11, 0, kept));
+    EXPECT_FALSE(bandIsBlank(w->surface()));
+    expectBandFromOffset(w->surface(), w->banner().BannerOffset);
+    std::filesystem::permissions(path(), std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerReadFailure, ::testing::ValuesIn(kReadFailures),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -3,15 +3,17 @@
 #pragma once
 
 #include "ui/files.h"
+#include "ui/wav.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
 
 enum class Wait { Async, Sync };               // Sync returns when the sound has ended
-enum class Fallback { DefaultSound, Silent };  // what a missing file does
+enum class Fallback { DefaultSound, Silent };  // what a missing or unplayable cue does
 
 class SoundPlayer {
 public:
@@ -43,8 +45,34 @@ public:
     int stops = 0;
 };
 
-// Length in milliseconds of a PCM WAV image, from its header; 0 if it is not one.
-int wavDurationMs(const Bytes& wav);
+// What the player does with a cue image (nullopt: the file could not be read). An
+// image that is missing, empty or not a sound the backend plays follows the
+// caller's Fallback; a synchronous cue holds the game for its length, never longer
+// than kMaxCueWaitMs.
+struct CuePlan {
+    bool play = false; // start the sound
+    bool beep = false; // the system's default sound instead
+    int waitMs = 0;
+};
+CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback);
+
+// Plays through Qt Multimedia when an output exists, and keeps the same pacing when
+// none does. Copies of in-memory cues live in a folder only this process can reach,
+// removed with the player.
+class QtSoundPlayer final : public SoundPlayer {
+public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+    void playFile(const std::string& path, Wait wait, Fallback fallback) override;
+    void playMemory(const Bytes& wav, Wait wait, Fallback fallback) override;
+    void stop() override;
+    // The folder of in-memory cue copies; empty until the first one is played.
+    std::string cueFolder() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The player the programs share; tests swap in a recording one (nullptr restores).
 SoundPlayer& soundPlayer();

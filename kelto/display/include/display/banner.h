@@ -2,6 +2,7 @@
 // the 20-pixel band at the top of the machine window.
 #pragma once
 
+#include "display/banner_text.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
 
@@ -11,15 +12,15 @@ namespace display {
 
 constexpr int kBandWidth = 640;
 constexpr int kBandHeight = 20;
-// Strip widths are 16-bit quantities; a longer text is cut to fit.
-constexpr int kMaxStripWidth = 32767;
-
-// Reads the banner file (raw Windows-1252 bytes) or uses the greeting.
-// Returns false, and leaves BannerText alone, when the file exists but cannot be read.
+// Reads the start of the banner file (raw Windows-1252 bytes, at most kMaxBannerChars)
+// or uses the greeting when there is none. Returns false, and leaves BannerText alone,
+// when something is there but cannot be read; a banner with no text yet (at start-up)
+// then gets the greeting, so the band is never left empty.
 bool LoadBannerText();
 std::string BannerFilePath();
 std::string DefaultBannerText();
-// Writes BannerText to the banner file; false when that fails.
+// Writes BannerText to the banner file; false when that fails. Of a file longer than
+// kMaxBannerChars, BannerText holds only the start that was read.
 bool SaveBannerText();
 // Replaces the banner file with `bytes`; a failure leaves the old file as it was.
 bool WriteBannerFile(const std::string& bytes);
@@ -29,7 +30,8 @@ bool WriteBannerFile(const std::string& bytes);
 // next tick (the Banner Text menu blanks it while the dialog is open).
 bool StoreBannerText(const std::string& source);
 
-// Draws `text` (Windows-1252 bytes) into `strip`; returns the strip width.
+// Draws the start of `text` (Windows-1252 bytes) that fits a strip into `strip`;
+// returns the strip width.
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text);
 
 class Banner {

@@ -12,7 +12,8 @@ namespace display {
 class CustomBanner : public ui::Window {
     Q_OBJECT
 public:
-    // Shows the current banner text in the box.
+    // Shows the current banner text in the box: of a banner file longer than a strip
+    // can ever show, the start that was read (kMaxBannerChars), which OK then stores.
     explicit CustomBanner(QWidget* owner = nullptr);
     ui::TextArea* textBox() const { return text_; }
     ui::Button* okButton() const { return ok_; }

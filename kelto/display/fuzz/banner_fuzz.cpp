@@ -1,0 +1,173 @@
+// The banner's text side on arbitrary bytes: which part of a banner file a strip
+// shows, and where a text too wide for a strip is cut.
+//
+// The first byte picks the measure. Even: a made-up one, each character as wide as
+// the input's table says for its lead byte (0-15 pixels, so zero-width characters
+// too), and a second cut against a limit from the input. Odd: the strip's real font,
+// measured by Qt on the offscreen platform, on at most 8 KB: shaping is slow, and 8 KB
+// of wide letters already overflow a strip.
+//
+// Properties checked (a failure aborts, which libFuzzer reports):
+// - the line holds one character per banner byte up to kMaxBannerChars, no line
+//   breaks or tabs, and reads back as those bytes (the five bytes the code page
+//   leaves unassigned as '?');
+// - a cut ends on a character boundary, is no wider than its limit and, with the
+//   made-up measure (which never shrinks), one more character would not fit; the
+//   cut measures at most a logarithmic number of times;
+// - the strip's width is the gap plus the line's width, never above kMaxStripWidth.
+#include "display/banner_text.h"
+#include "ui/picture.h"
+#include "ui/text.h"
+
+#include <QGuiApplication>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+using namespace display;
+
+namespace {
+
+void Require(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+bool StartsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+std::size_t Characters(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        n += StartsCharacter(c);
+    return n;
+}
+
+std::size_t NextBoundary(std::string_view s, std::size_t at) {
+    do
+        ++at;
+    while (at < s.size() && !StartsCharacter(s[at]));
+    return at;
+}
+
+// A measure that never shrinks as the text grows, and counts its calls.
+struct MadeUpMeasure {
+    std::uint8_t widths[16] = {};
+    mutable int calls = 0;
+    int operator()(std::string_view s) const {
+        ++calls;
+        int w = 0;
+        for (char c : s)
+            if (StartsCharacter(c))
+                w += widths[static_cast<unsigned char>(c) % 16];
+        return w;
+    }
+};
+
+int RealWidth(std::string_view s) {
+    static const ui::Font font{kStripFontFace, kStripFontPoints, true};
+    return ui::textWidth(font, s);
+}
+
+void RequireLineOf(std::string_view bytes, const std::string& line) {
+    const std::string_view shown = bytes.substr(0, kMaxBannerChars);
+    Require(Characters(line) == shown.size());
+    Require(line.find_first_of("\r\n\t") == std::string::npos);
+    std::string expected(shown);
+    for (char& c : expected) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            c = '?';
+    }
+    Require(ui::toWindows1252(line) == expected);
+}
+
+// `cut` bytes of `line` no wider than `limit`, and (for a measure that never shrinks)
+// the longest such start.
+void RequireCut(std::string_view line, std::size_t cut, int limit, const TextMeasure& width,
+                bool longest) {
+    Require(cut <= line.size() && (cut == line.size() || StartsCharacter(line[cut])));
+    Require(cut == 0 || width(line.substr(0, cut)) <= limit);
+    if (longest && cut < line.size())
+        Require(width(line.substr(0, NextBoundary(line, cut))) > limit);
+}
+
+int MaxMeasurements(std::string_view line) {
+    return 3 + int(std::bit_width(Characters(line)));
+}
+
+void WithMadeUpMeasure(std::span<const std::uint8_t> data) {
+    if (data.size() < 18)
+        return;
+    MadeUpMeasure measure;
+    for (int i = 0; i < 16; ++i)
+        measure.widths[i] = data[std::size_t(i)] % 16;
+    const int limit = std::int16_t(data[16] | data[17] << 8);
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()) + 18, data.size() - 18);
+    const TextMeasure width = std::cref(measure);
+
+    const std::string line = BannerLine(bytes);
+    RequireLineOf(bytes, line);
+
+    measure.calls = 0;
+    const std::size_t cut = LongestStartThatFits(line, limit, width);
+    Require(measure.calls <= MaxMeasurements(line));
+    RequireCut(line, cut, limit, width, true);
+
+    measure.calls = 0;
+    const StripText strip = FitBannerText(bytes, width);
+    Require(measure.calls <= MaxMeasurements(line) + 1);
+    const int gap = measure(std::string(kStripGapBlanks, ' '));
+    Require(line.starts_with(strip.line));
+    RequireCut(line, strip.line.size(), kMaxStripWidth - gap, width, true);
+    Require(strip.width == gap + measure(strip.line) && strip.width <= kMaxStripWidth);
+}
+
+void WithRealFont(std::span<const std::uint8_t> data) {
+    if (data.size() > 8192)
+        return;
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    const StripText strip = FitBannerText(bytes, RealWidth);
+    const std::string line = BannerLine(bytes);
+    RequireLineOf(bytes, line);
+    // Kerning may let a longer start measure narrower, so only the bound is certain.
+    Require(line.starts_with(strip.line));
+    RequireCut(line, strip.line.size(),
+               kMaxStripWidth - RealWidth(std::string(kStripGapBlanks, ' ')), RealWidth, false);
+    Require(strip.width == RealWidth(std::string(kStripGapBlanks, ' ')) + RealWidth(strip.line));
+    Require(strip.width >= 0 && strip.width <= kMaxStripWidth);
+}
+
+} // namespace
+
+// Fontconfig keeps what it looked up for fallback fonts until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kelto_banner_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    // Load the font once, so its caches are not taken for a leak of the first input.
+    RealWidth("Kelto \xC2\xA2");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::span<const std::uint8_t> rest(data + 1, size - 1);
+    if (data[0] & 1)
+        WithRealFont(rest);
+    else
+        WithMadeUpMeasure(rest);
+    return 0;
+}
