@@ -1,3 +1,4 @@
+#include "as_nobody.h"
 #include "display/banner.h"
 #include "display/banner_dialog.h"
 #include "display/drawing.h"
@@ -188,7 +189,7 @@ const WriteFailure kWriteFailures[] = {
 class BannerWriteFailure : public BannerFile, public ::testing::WithParamInterface<WriteFailure> {};
 
 TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
-    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    if (GetParam().needsPermissions && RunAsNobodyInstead()) return;
     const std::string folderPath = folder.path().toStdString();
     GetParam().arrange(folderPath, path());
     const std::string before = fileText(path());
@@ -452,7 +453,7 @@ const ReadFailure kReadFailures[] = {
 class BannerReadFailure : public BannerFile, public ::testing::WithParamInterface<ReadFailure> {};
 
 TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
-    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    if (GetParam().needsPermissions && RunAsNobodyInstead()) return;
     std::unique_ptr<SlotsWindow> w;
     std::string kept = DefaultBannerText();
     if (!GetParam().atStartUp) {
