@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +182,27 @@ TEST(Window, ClientSizeCanChange) {
     EXPECT_EQ(w.client()->size(), QSize(200, 150));
     EXPECT_EQ(w.surface().width(), 200);
     EXPECT_EQ(w.surface().pixel(199, 149), ui::rgb(0, 0, 255));
+}
+
+// Centring goes by the frame, which a window only has once it is shown.
+TEST(Window, CentresItsFrameOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto expectCentred = [&](const QRect& frame) {
+        EXPECT_LE(std::abs(frame.left() - (screen.right() - frame.right())), 1);
+        EXPECT_LE(std::abs(frame.top() - (screen.bottom() - frame.bottom())), 1);
+    };
+    Probe w;
+    w.addMenu("&File");
+    w.centreOnScreen();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    expectCentred(ui::frameRect(&w));
+    // A shown window that grows is centred again at its new size.
+    w.setClientSize(300, 200);
+    w.centreOnScreen();
+    QApplication::processEvents();
+    expectCentred(ui::frameRect(&w));
+    EXPECT_EQ(ui::frameRect(&w).topLeft(), w.position());
 }
 
 #include "ui/sound.h"
