@@ -286,7 +286,7 @@ int characterOf(QKeyEvent* e) {
 
 void Window::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
-        showHelp(helpContext_);
+        showHelp(helpContext_, this);
         return;
     }
     onKeyDown(e->key());

@@ -1,25 +1,36 @@
-// Windows under a real window manager (openbox on Xvfb): frames that exist
-// only once a window is shown.
+// Windows and the help viewer under a real window manager (openbox on Xvfb):
+// frames that exist only once a window is shown, and modality that the window
+// system enforces.
 #include "desktop.h"
+#include "ui/help.h"
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
 class Plain : public ui::Window {
-public:
+  public:
     explicit Plain(QWidget* owner = nullptr) : ui::Window(240, 160, owner) {}
 };
 
-QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
+QRect screen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
 
 void expectCentred(const QRect& frame) {
-    EXPECT_LE(std::abs(frame.left() - (screen().right() - frame.right())), 1) << "left and right margins";
-    EXPECT_LE(std::abs(frame.top() - (screen().bottom() - frame.bottom())), 1) << "top and bottom margins";
+    EXPECT_LE(std::abs(frame.left() - (screen().right() - frame.right())), 1)
+        << "left and right margins";
+    EXPECT_LE(std::abs(frame.top() - (screen().bottom() - frame.bottom())), 1)
+        << "top and bottom margins";
 }
 
 } // namespace
@@ -60,4 +71,84 @@ TEST(WindowOnADesktop, CentresItsFrameBeforeAndAfterShowing) {
     w.moveTo(40, 30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return desktop::frameOf(&w).topLeft() == QPoint(40, 30); }))
         << desktop::frameOf(&w).x() << "," << desktop::frameOf(&w).y();
+}
+
+namespace {
+
+// A long help document, so that it scrolls.
+class HelpOnADesktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!desktop::hasXdotool())
+            GTEST_SKIP() << "xdotool is not installed (tools/install-deps.sh installs it)";
+        QFile f(dir.filePath("GUIDE.html"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray body = "<html><head><title>Guide</title></head><body>";
+        for (int i = 0; i < 120; ++i)
+            body += "<p>Every line pays from the left.</p>";
+        f.write(body + "</body></html>");
+        f.close();
+        ui::setHelpFile(f.fileName().toStdString());
+    }
+    void TearDown() override { ui::helpWindow()->hide(); }
+
+    static QScrollBar* helpScrollBar() {
+        return ui::helpWindow()->findChild<QTextBrowser*>()->verticalScrollBar();
+    }
+    static QString n(int v) { return QString::number(v); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(HelpOnADesktop, AnswersTheMouseWhileAModalWindowIsOpen) {
+    Plain program;
+    program.moveTo(20, 20);
+    program.show();
+    ASSERT_TRUE(desktop::waitUntilFramed(&program));
+    Plain modal(&program);
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(desktop::waitUntilFramed(&modal));
+        QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
+        QWidget* help = ui::helpWindow();
+        EXPECT_TRUE(desktop::waitUntilFramed(help));
+        // The mouse wheel over the document scrolls it.
+        const QPoint middle = desktop::clientOf(help).center();
+        EXPECT_TRUE(desktop::xdotool(
+            {"mousemove", n(middle.x()), n(middle.y()), "click", "--repeat", "3", "5"}));
+        EXPECT_TRUE(QTest::qWaitFor([] { return helpScrollBar()->value() > 0; }, 2000))
+            << "the wheel did not scroll";
+        // The close box (at the right end of the title bar) closes it.
+        const QRect frame = desktop::frameOf(help);
+        const int titleMiddle = (frame.top() + desktop::clientOf(help).top()) / 2;
+        EXPECT_TRUE(
+            desktop::xdotool({"mousemove", n(frame.right() - 10), n(titleMiddle), "click", "1"}));
+        EXPECT_TRUE(QTest::qWaitFor([help] { return !help->isVisible(); }, 2000))
+            << "the close box did not close it";
+        EXPECT_TRUE(modal.isModalRunning());
+        modal.hide();
+    });
+    modal.showModal();
+}
+
+TEST_F(HelpOnADesktop, OpensBesideItsProgramWindowAndEscapeClosesIt) {
+    Plain program;
+    program.addMenu("&Game");
+    program.moveTo(30, 60);
+    program.show();
+    ASSERT_TRUE(desktop::waitUntilFramed(&program));
+    QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+    QWidget* help = ui::helpWindow();
+    ASSERT_TRUE(desktop::waitUntilFramed(help));
+    const QRect frame = desktop::frameOf(help);
+    const QRect programFrame = desktop::frameOf(&program);
+    EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top()))
+        << "flush beside it";
+    EXPECT_FALSE(frame.intersects(programFrame)) << "the program's menu bar stays in sight";
+    EXPECT_TRUE(help->screen()->availableGeometry().contains(frame));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_TRUE(desktop::xdotool({"key", "Escape"}));
+    EXPECT_TRUE(QTest::qWaitFor([help] { return !help->isVisible(); }, 2000))
+        << "Escape did not close it";
 }

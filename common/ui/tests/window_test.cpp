@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +18,7 @@ namespace {
 
 class Probe : public ui::Window {
 public:
-    Probe() : ui::Window(120, 80) {}
+    explicit Probe(QWidget* owner = nullptr) : ui::Window(120, 80, owner) {}
     int paints = 0;
     int loads = 0;
     int paintsBeforeLoad = -1;
@@ -93,6 +94,8 @@ TEST(Window, KeysAndMouseReachTheHandlersWithClientPositions) {
     QTest::keyRelease(&w, Qt::Key_B);
     QTest::keyClick(&w, Qt::Key_Return);
     QTest::mousePress(w.client(), Qt::RightButton, {}, QPoint(30, 40));
+    // Released, or later tests' clicks would come with this button still held.
+    QTest::mouseRelease(w.client(), Qt::RightButton, {}, QPoint(30, 40));
     std::vector<std::string> want = {"down 66",  "press 98", "up 66", "down 16777220",
                                      "press 13", "up 16777220", "mouse 2 30,40"};
     EXPECT_EQ(w.events, want);
@@ -203,6 +206,107 @@ TEST(Window, CentresItsFrameOnTheScreen) {
     QApplication::processEvents();
     expectCentred(ui::frameRect(&w));
     EXPECT_EQ(ui::frameRect(&w).topLeft(), w.position());
+}
+
+// A help document with a link at its top to a topic far below.
+class HelpDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile f(dir.filePath("GUIDE.html"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray body = "<html><head><title>Guide</title></head><body>"
+                          "<p><a href=\"#topic-7\">Scoring</a></p>";
+        for (int i = 0; i < 80; ++i) body += "<p>Every line pays from the left.</p>";
+        body += "<h2><a name=\"topic-7\"></a>Scoring</h2></body></html>";
+        f.write(body);
+        f.close();
+        ui::setHelpFile(f.fileName().toStdString());
+    }
+    void TearDown() override { ui::helpWindow()->hide(); }
+
+    // Clicks a link the way the window system delivers a click.
+    static void clickLink(const QString& text) {
+        QApplication::processEvents(); // lays the document out
+        QWidget* help = ui::helpWindow();
+        auto* view = help->findChild<QTextBrowser*>();
+        QTextCursor at = view->document()->find(text);
+        ASSERT_FALSE(at.isNull()) << text.toStdString();
+        at.setPosition(at.selectionStart() + 2);
+        const QPoint spot = view->viewport()->mapTo(help, view->cursorRect(at).center());
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, spot);
+    }
+    static bool atTopic7() { return ui::helpWindowUrl().find("#topic-7") != std::string::npos; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(HelpDocument, AnswersWhileAModalWindowIsOpen) {
+    enum class HelpOpened { FromTheModalWindow, BeforeTheModalWindow };
+    for (HelpOpened opened : {HelpOpened::FromTheModalWindow, HelpOpened::BeforeTheModalWindow}) {
+        SCOPED_TRACE(opened == HelpOpened::FromTheModalWindow ? "F1 in the modal window"
+                                                              : "help already open");
+        Probe program;
+        program.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+        if (opened == HelpOpened::BeforeTheModalWindow)
+            QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+        Probe modal(&program);
+        QTimer::singleShot(0, [&] {
+            if (opened == HelpOpened::FromTheModalWindow)
+                QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
+            QWidget* help = ui::helpWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+            clickLink("Scoring");
+            EXPECT_TRUE(atTopic7()) << "the link was not followed: " << ui::helpWindowUrl();
+            QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+            EXPECT_FALSE(help->isVisible()) << "Escape did not close the help window";
+            EXPECT_TRUE(modal.isModalRunning());
+            modal.hide();
+        });
+        modal.showModal();
+    }
+}
+
+TEST_F(HelpDocument, OpensBesideItsProgramWindowAndEscapeClosesIt) {
+    Probe program;
+    program.moveTo(20, 40);
+    program.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+    Probe modal(&program); // F1 in an owned window opens help beside its program window
+    modal.moveTo(500, 300);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+    QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
+    QWidget* help = ui::helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect area = program.screen()->availableGeometry();
+    const QRect frame = ui::frameRect(help);
+    EXPECT_EQ(frame.topLeft(), ui::besideOrOver(ui::frameRect(&program), frame.size(), area));
+    EXPECT_EQ(frame.left(), ui::frameRect(&program).right() + 1) << "flush against it";
+    EXPECT_TRUE(area.contains(frame));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST(Help, OpensBesideItsProgramWindowOrSlidesOverIt) {
+    const QRect screen(0, 0, 1024, 768);
+    const QSize help(622, 581);
+    struct Case {
+        const char* name;
+        QRect program, area;
+        QPoint want;
+    } cases[] = {
+        {"room on the right", {10, 50, 300, 200}, screen, {310, 50}},
+        {"more room on the left", {700, 50, 300, 200}, screen, {78, 50}},
+        {"no room either side: slid over", {202, 148, 619, 472}, screen, {402, 148}},
+        {"low program window: kept on screen", {10, 600, 300, 100}, screen, {310, 187}},
+        {"program window off the screen's top", {10, -300, 300, 200}, screen, {310, 0}},
+        {"second screen", {1100, 100, 300, 200}, {1024, 0, 1280, 1024}, {1400, 100}},
+        {"screen smaller than help", {0, 0, 300, 200}, {0, 0, 600, 500}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::besideOrOver(c.program, help, c.area), c.want) << c.name;
+    }
 }
 
 #include "ui/sound.h"

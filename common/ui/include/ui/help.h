@@ -2,18 +2,29 @@
 // its windows opens it, at the window's topic when one is set.
 #pragma once
 
+#include <QRect>
 #include <string>
+
+class QWidget;
 
 namespace ui {
 
 // Sets the document F1 opens; installs the F1 key handler on first use.
 void setHelpFile(const std::string& path);
 std::string helpFile();
-// Opens the help window at a topic (0 = top). Topics are anchors "topic-N".
-void showHelp(int topic);
+// Opens the help window at a topic (0 = top), beside the program window that
+// `from` belongs to. Topics are anchors "topic-N".
+void showHelp(int topic, QWidget* from = nullptr);
 // What F1 does: opens help at the active window's help topic.
 void pressF1();
 // The help window's current URL (empty when it is not open), for tests.
 std::string helpWindowUrl();
+// The help window (made on first use), for tests.
+QWidget* helpWindow();
+
+// Where a window of frame size `size` opens next to a program window's frame
+// `program` on a screen area: flush against the side with more room, slid over
+// the program window only as far as the area requires.
+QPoint besideOrOver(const QRect& program, QSize size, const QRect& area);
 
 } // namespace ui
