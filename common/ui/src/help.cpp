@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -19,8 +20,8 @@ namespace {
 
 std::string document;
 constexpr QSize kHelpSize(620, 560);
-// Room left on a small screen for the help window's title bar and borders.
-constexpr QSize kFrameRoom(40, 60);
+// The help window is made no shorter than this to keep a program's menu bar in sight.
+constexpr int kShortest = 300;
 
 // The help window; Escape closes it. It answers while a modal window is open:
 // Qt blocks input to every window except the modal one and the windows
@@ -79,31 +80,50 @@ QWidget* programWindowOf(QWidget* w) {
     return w;
 }
 
+// The first screen row below a window's caption and menu bar.
+int contentTopOf(QWidget* program) {
+    if (auto* main = qobject_cast<QMainWindow*>(program); main && main->menuWidget() &&
+                                                         main->menuWidget()->isVisible())
+        return main->menuWidget()->mapToGlobal(QPoint(0, main->menuWidget()->height())).y();
+    return program->mapToGlobal(QPoint(0, 0)).y();
+}
+
 // Opens beside the program window on its screen, or centred on the primary
-// screen when there is none; shrunk to fit a small screen.
+// screen when there is none.
 void placeHelp(HelpFrame* help, QWidget* program) {
     QScreen* screen = program ? program->screen() : QGuiApplication::primaryScreen();
     const QRect area =
         screen ? screen->availableGeometry() : QRect(QPoint(0, 0), Window::screenSize());
-    help->resize(kHelpSize.boundedTo(area.size() - kFrameRoom));
     const QRect programFrame = program ? frameRect(program) : QRect();
-    help->placement->place([programFrame, area](QSize size) {
-        if (programFrame.isValid()) return besideOrOver(programFrame, size, area);
-        return area.center() - QPoint(size.width() / 2, size.height() / 2);
+    const int contentTop = program ? contentTopOf(program) : area.top();
+    help->placement->place([programFrame, contentTop, area](QSize size) {
+        if (programFrame.isValid()) return besideOrOver(programFrame, contentTop, size, area);
+        size = size.boundedTo(area.size());
+        return QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
     });
 }
 
 } // namespace
 
-QPoint besideOrOver(const QRect& program, QSize size, const QRect& area) {
-    const int roomRight = area.right() - program.right();
-    const int roomLeft = program.left() - area.left();
-    const int x = roomRight >= roomLeft ? program.right() + 1 : program.left() - size.width();
+QRect besideOrOver(const QRect& program, int contentTop, QSize size, const QRect& area) {
+    size = size.boundedTo(area.size());
     auto inside = [](int v, int low, int length, int span) {
         return std::clamp(v, low, std::max(low, low + span - length));
     };
-    return {inside(x, area.left(), size.width(), area.width()),
-            inside(program.top(), area.top(), size.height(), area.height())};
+    const int top = inside(program.top(), area.top(), size.height(), area.height());
+    const bool fitsRight = program.right() + size.width() <= area.right();
+    const bool fitsLeft = program.left() - size.width() >= area.left();
+    if (fitsRight) return QRect(QPoint(program.right() + 1, top), size);
+    if (fitsLeft) return QRect(QPoint(program.left() - size.width(), top), size);
+    // Over it, from the side with more room, leaving its caption and menu bar in sight.
+    const bool toRight = area.right() - program.right() >= program.left() - area.left();
+    const int x = inside(toRight ? program.right() + 1 : program.left() - size.width(), area.left(),
+                         size.width(), area.width());
+    const int below = std::max(contentTop, area.top());
+    const int room = area.bottom() + 1 - below;
+    if (room >= std::min(size.height(), kShortest))
+        return QRect(x, below, size.width(), std::min(size.height(), room));
+    return QRect(QPoint(x, top), size);
 }
 
 void setHelpFile(const std::string& path) { document = path; }

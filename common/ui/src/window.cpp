@@ -97,9 +97,7 @@ void FramePlacement::apply() {
     if (!rule_) return;
     QWindow* framed = framedWindow();
     const QMargins frame = framed ? framed->frameMargins() : expectedFrame(window_);
-    const QSize client = window_->size();
-    const QPoint at = rule_(client.grownBy(frame));
-    window_->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), client));
+    window_->setGeometry(rule_(window_->size().grownBy(frame)).marginsRemoved(frame));
     assumed_ = frame;
     if (framed) rule_ = nullptr;
 }
@@ -212,13 +210,14 @@ void Window::centreOnScreen() {
     placement_->place([](QSize frame) {
         QScreen* s = QGuiApplication::primaryScreen();
         const QRect screen = s ? s->geometry() : QRect(QPoint(0, 0), screenSize());
-        return screen.topLeft() +
-               QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
+        return QRect(screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                               (screen.height() - frame.height()) / 2),
+                     frame);
     });
 }
 
 void Window::moveTo(int left, int top) {
-    placement_->place([at = QPoint(left, top)](QSize) { return at; });
+    placement_->place([at = QPoint(left, top)](QSize frame) { return QRect(at, frame); });
 }
 
 QPoint Window::position() const { return placement_->framePosition(); }

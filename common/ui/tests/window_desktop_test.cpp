@@ -132,23 +132,39 @@ TEST_F(HelpOnADesktop, AnswersTheMouseWhileAModalWindowIsOpen) {
     modal.showModal();
 }
 
-TEST_F(HelpOnADesktop, OpensBesideItsProgramWindowAndEscapeClosesIt) {
-    Plain program;
-    program.addMenu("&Game");
-    program.moveTo(30, 60);
-    program.show();
-    ASSERT_TRUE(desktop::waitUntilFramed(&program));
-    QTest::keyClick(program.windowHandle(), Qt::Key_F1);
-    QWidget* help = ui::helpWindow();
-    ASSERT_TRUE(desktop::waitUntilFramed(help));
-    const QRect frame = desktop::frameOf(help);
-    const QRect programFrame = desktop::frameOf(&program);
-    EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top()))
-        << "flush beside it";
-    EXPECT_FALSE(frame.intersects(programFrame)) << "the program's menu bar stays in sight";
-    EXPECT_TRUE(help->screen()->availableGeometry().contains(frame));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    EXPECT_TRUE(desktop::xdotool({"key", "Escape"}));
-    EXPECT_TRUE(QTest::qWaitFor([help] { return !help->isVisible(); }, 2000))
-        << "Escape did not close it";
+TEST_F(HelpOnADesktop, OpensBesideOrOverItsProgramWindowAndEscapeClosesIt) {
+    struct Case {
+        const char* name;
+        QSize client;
+        bool centred;
+    } cases[] = {{"room beside it", {240, 160}, false}, {"no room beside it", {617, 432}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plain program;
+        program.setClientSize(c.client.width(), c.client.height());
+        program.addMenu("&Game");
+        if (c.centred)
+            program.centreOnScreen();
+        else
+            program.moveTo(30, 60);
+        program.show();
+        ASSERT_TRUE(desktop::waitUntilFramed(&program));
+        QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+        QWidget* help = ui::helpWindow();
+        ASSERT_TRUE(desktop::waitUntilFramed(help));
+        const QRect frame = desktop::frameOf(help);
+        const QRect programFrame = desktop::frameOf(&program);
+        const QRect menuBar(program.menuWidget()->mapToGlobal(QPoint(0, 0)),
+                            program.menuWidget()->size());
+        EXPECT_TRUE(help->screen()->availableGeometry().contains(frame));
+        EXPECT_FALSE(frame.intersects(menuBar)) << "the program's menu bar stays in sight";
+        if (!c.centred)
+            EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top()));
+        else
+            EXPECT_TRUE(frame.intersects(programFrame)) << "over it";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_TRUE(desktop::xdotool({"key", "Escape"}));
+        EXPECT_TRUE(QTest::qWaitFor([help] { return !help->isVisible(); }, 2000))
+            << "Escape did not close it";
+    }
 }

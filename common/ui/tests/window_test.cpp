@@ -279,34 +279,37 @@ TEST_F(HelpDocument, OpensBesideItsProgramWindowAndEscapeClosesIt) {
     QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
     QWidget* help = ui::helpWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
-    const QRect area = program.screen()->availableGeometry();
     const QRect frame = ui::frameRect(help);
-    EXPECT_EQ(frame.topLeft(), ui::besideOrOver(ui::frameRect(&program), frame.size(), area));
-    EXPECT_EQ(frame.left(), ui::frameRect(&program).right() + 1) << "flush against it";
-    EXPECT_TRUE(area.contains(frame));
+    const QRect programFrame = ui::frameRect(&program);
+    EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top())) << "flush beside it";
+    EXPECT_TRUE(program.screen()->availableGeometry().contains(frame));
     QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
 }
 
-TEST(Help, OpensBesideItsProgramWindowOrSlidesOverIt) {
+TEST(Help, OpensBesideItsProgramWindowOrOverItBelowItsMenuBar) {
     const QRect screen(0, 0, 1024, 768);
     const QSize help(622, 581);
     struct Case {
         const char* name;
-        QRect program, area;
-        QPoint want;
+        QRect program;
+        int contentTop; // below the program's caption and menu bar
+        QRect area;
+        QRect want;
     } cases[] = {
-        {"room on the right", {10, 50, 300, 200}, screen, {310, 50}},
-        {"more room on the left", {700, 50, 300, 200}, screen, {78, 50}},
-        {"no room either side: slid over", {202, 148, 619, 472}, screen, {402, 148}},
-        {"low program window: kept on screen", {10, 600, 300, 100}, screen, {310, 187}},
-        {"program window off the screen's top", {10, -300, 300, 200}, screen, {310, 0}},
-        {"second screen", {1100, 100, 300, 200}, {1024, 0, 1280, 1024}, {1400, 100}},
-        {"screen smaller than help", {0, 0, 300, 200}, {0, 0, 600, 500}, {0, 0}},
+        {"room on the right", {10, 50, 300, 200}, 90, screen, {310, 50, 622, 581}},
+        {"more room on the left", {700, 50, 300, 200}, 90, screen, {78, 50, 622, 581}},
+        {"low program window: kept on screen", {10, 600, 300, 100}, 640, screen, {310, 187, 622, 581}},
+        {"program window above the screen", {10, -300, 300, 200}, -260, screen, {310, 0, 622, 581}},
+        {"second screen", {1100, 100, 300, 200}, 140, {1024, 0, 1280, 1024}, {1400, 100, 622, 581}},
+        {"no room beside: over it, below its menu bar", {202, 148, 619, 472}, 188, screen,
+         {402, 188, 622, 580}},
+        {"over it from the left, shortened", {150, 400, 800, 368}, 440, screen, {0, 440, 622, 328}},
+        {"too little room below the menu bar", {150, 400, 800, 368}, 500, screen, {0, 187, 622, 581}},
+        {"screen smaller than help", {0, 0, 300, 200}, 40, {0, 0, 600, 500}, {0, 40, 600, 460}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ui::besideOrOver(c.program, help, c.area), c.want) << c.name;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::besideOrOver(c.program, c.contentTop, help, c.area), c.want) << c.name;
 }
 
 #include "ui/sound.h"

@@ -22,9 +22,11 @@ std::string helpWindowUrl();
 // The help window (made on first use), for tests.
 QWidget* helpWindow();
 
-// Where a window of frame size `size` opens next to a program window's frame
-// `program` on a screen area: flush against the side with more room, slid over
-// the program window only as far as the area requires.
-QPoint besideOrOver(const QRect& program, QSize size, const QRect& area);
+// The frame of a window of frame size `size` opened next to a program window
+// whose frame is `program` and whose caption and menu bar end above screen row
+// `contentTop`: flush against the side with more room if it fits there, else
+// over the program window below its menu bar (and shorter, if need be), always
+// inside the screen area.
+QRect besideOrOver(const QRect& program, int contentTop, QSize size, const QRect& area);
 
 } // namespace ui

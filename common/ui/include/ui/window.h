@@ -28,8 +28,8 @@ class SurfaceWidget;
 // and placed again when the window is exposed with a different frame.
 class FramePlacement : public QObject {
 public:
-    // Where the frame's top-left corner goes, given the frame's outer size.
-    using Rule = std::function<QPoint(QSize frameSize)>;
+    // Where the frame goes, given its outer size now; a rule may also resize it.
+    using Rule = std::function<QRect(QSize frameSize)>;
 
     explicit FramePlacement(QWidget* window);
     void place(Rule rule);
