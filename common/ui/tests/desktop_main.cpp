@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -162,15 +163,6 @@ class Desktop {
     std::string dir_;
 };
 
-class SkipEverything : public ::testing::Environment {
-  public:
-    explicit SkipEverything(std::string why) : why_(std::move(why)) {}
-    void SetUp() override { GTEST_SKIP() << "No desktop to test on: " << why_; }
-
-  private:
-    std::string why_;
-};
-
 } // namespace
 
 namespace desktop {
@@ -232,8 +224,9 @@ int main(int argc, char** argv) {
     Desktop screen;
     const std::string missing = screen.start();
     if (!missing.empty()) {
-        ::testing::AddGlobalTestEnvironment(new SkipEverything(missing));
-        return RUN_ALL_TESTS();
+        // The marker GoogleTest prints for a skipped test, which ctest counts as a skip.
+        std::printf("[  SKIPPED ] No desktop to test on: %s\n", missing.c_str());
+        return 0;
     }
     int rc;
     {
