@@ -97,7 +97,9 @@ void FramePlacement::apply() {
     if (!rule_) return;
     QWindow* framed = framedWindow();
     const QMargins frame = framed ? framed->frameMargins() : expectedFrame(window_);
-    window_->setGeometry(rule_(window_->size().grownBy(frame)).marginsRemoved(frame));
+    const QRect client = rule_(window_->size().grownBy(frame)).marginsRemoved(frame);
+    // Set even if unchanged before showing: a place never set is left to the window manager.
+    if (!framed || client != window_->geometry()) window_->setGeometry(client);
     assumed_ = frame;
     if (framed) rule_ = nullptr;
 }
@@ -122,7 +124,8 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* e) {
         if (QWindow* framed = framedWindow()) {
             const QMargins frame = framed->frameMargins();
             framesSeen()[int(window_->windowFlags())] = frame;
-            if (rule_ && frame != assumed_) apply();
+            // Again with the real frame, and the size the window took on showing.
+            apply();
             assumed_ = frame;
             rule_ = nullptr;
         }

@@ -2,6 +2,7 @@
 // frames that exist only once a window is shown, and modality that the window
 // system enforces.
 #include "desktop.h"
+#include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/window.h"
 
@@ -71,6 +72,28 @@ TEST(WindowOnADesktop, CentresItsFrameBeforeAndAfterShowing) {
     w.moveTo(40, 30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return desktop::frameOf(&w).topLeft() == QPoint(40, 30); }))
         << desktop::frameOf(&w).x() << "," << desktop::frameOf(&w).y();
+}
+
+TEST(DialogOnADesktop, MessageBoxIsCentredOverItsOwner) {
+    Plain owner;
+    owner.setClientSize(617, 432);
+    owner.addMenu("&Game");
+    owner.centreOnScreen();
+    owner.show();
+    ASSERT_TRUE(desktop::waitUntilFramed(&owner));
+    QRect box;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown)
+            return ADD_FAILURE() << "no message box";
+        EXPECT_TRUE(desktop::waitUntilFramed(shown));
+        box = desktop::frameOf(shown);
+        shown->close();
+    });
+    ui::messageBox(&owner, "Note", "A message for the player.", ui::MessageIcon::Information);
+    const QPoint off = box.center() - desktop::frameOf(&owner).center();
+    EXPECT_LE(std::abs(off.x()), 1) << "frame centres " << off.x() << "," << off.y() << " apart";
+    EXPECT_LE(std::abs(off.y()), 1) << "frame centres " << off.x() << "," << off.y() << " apart";
 }
 
 namespace {
