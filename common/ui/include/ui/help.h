@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ui {
 
-// Sets the document F1 opens; installs the F1 key handler on first use.
+// Sets the document F1 opens.
 void setHelpFile(const std::string& path);
 std::string helpFile();
 // Opens the help window at a topic (0 = top), beside the program window that
@@ -24,9 +24,9 @@ QWidget* helpWindow();
 
 // The frame of a window of frame size `size` opened next to a program window
 // whose frame is `program` and whose caption and menu bar end above screen row
-// `contentTop`: flush against the side with more room if it fits there, else
-// over the program window below its menu bar (and shorter, if need be), always
-// inside the screen area.
+// `contentTop`: flush against its right side, or its left, where it fits; else
+// over the program window from the side with more room, below its menu bar
+// (and shorter, if need be); always inside the screen area.
 QRect besideOrOver(const QRect& program, int contentTop, QSize size, const QRect& area);
 
 } // namespace ui
