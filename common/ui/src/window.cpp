@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -53,9 +55,93 @@ private:
     Window* window_;
 };
 
+namespace {
+
+// The frames a window manager has drawn, by the window flags that ask for them.
+QHash<int, QMargins>& framesSeen() {
+    static QHash<int, QMargins> seen;
+    return seen;
+}
+
+// A frame like the last one seen on a window with the same decoration; an
+// unseen kind of decoration is guessed from any window with (or without) a frame.
+QMargins expectedFrame(const QWidget* window) {
+    const int flags = int(window->windowFlags());
+    if (auto it = framesSeen().constFind(flags); it != framesSeen().constEnd()) return *it;
+    const int frameless = Qt::FramelessWindowHint;
+    for (auto it = framesSeen().constBegin(); it != framesSeen().constEnd(); ++it)
+        if ((it.key() & frameless) == (flags & frameless)) return it.value();
+    return {};
+}
+
+} // namespace
+
+FramePlacement::FramePlacement(QWidget* window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
+}
+
+void FramePlacement::place(Rule rule) {
+    rule_ = std::move(rule);
+    watchWindow();
+    apply();
+}
+
+QWindow* FramePlacement::framedWindow() const {
+    QWindow* w = window_->windowHandle();
+    return w && w->isExposed() ? w : nullptr;
+}
+
+// The client goes where the rule puts the frame, allowing for the frame it has
+// or, before it is framed, the one it is expected to get.
+void FramePlacement::apply() {
+    if (!rule_) return;
+    QWindow* framed = framedWindow();
+    const QMargins frame = framed ? framed->frameMargins() : expectedFrame(window_);
+    const QRect client = rule_(window_->size().grownBy(frame)).marginsRemoved(frame);
+    // Set even if unchanged before showing: a place never set is left to the window manager.
+    if (!framed || client != window_->geometry()) window_->setGeometry(client);
+    assumed_ = frame;
+    if (framed) rule_ = nullptr;
+}
+
+void FramePlacement::watchWindow() {
+    QWindow* w = window_->windowHandle();
+    if (!w || w == watched_) return;
+    w->installEventFilter(this);
+    watched_ = w;
+}
+
+QPoint FramePlacement::framePosition() const {
+    if (QWindow* framed = framedWindow()) return framed->framePosition();
+    return window_->geometry().topLeft() - QPoint(assumed_.left(), assumed_.top());
+}
+
+bool FramePlacement::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == window_ && e->type() == QEvent::Show) {
+        watchWindow();
+    } else if (e->type() == QEvent::Expose && watched == watched_) {
+        // Exposed: a window manager has framed the window by now.
+        if (QWindow* framed = framedWindow()) {
+            const QMargins frame = framed->frameMargins();
+            framesSeen()[int(window_->windowFlags())] = frame;
+            // Again with the real frame, and the size the window took on showing.
+            apply();
+            assumed_ = frame;
+            rule_ = nullptr;
+        }
+    }
+    return false;
+}
+
+QRect frameRect(const QWidget* window) {
+    if (QWindow* w = window->windowHandle(); w && w->isExposed()) return w->frameGeometry();
+    return window->frameGeometry();
+}
+
 Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window),
       width_(clientWidth), height_(clientHeight), surface_(clientWidth, clientHeight) {
+    placement_ = new FramePlacement(this);
     client_ = new SurfaceWidget(this);
     client_->setFixedSize(width_, height_);
     setCentralWidget(client_);
@@ -124,15 +210,20 @@ void Window::paintSurface() {
 
 void Window::centreOnScreen() {
     adjustSize();
-    QSize screen = screenSize();
-    QSize frame = frameGeometry().size();
-    if (frame.width() < width()) frame = size();
-    move((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
+    placement_->place([](QSize frame) {
+        QScreen* s = QGuiApplication::primaryScreen();
+        const QRect screen = s ? s->geometry() : QRect(QPoint(0, 0), screenSize());
+        return QRect(screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                               (screen.height() - frame.height()) / 2),
+                     frame);
+    });
 }
 
-void Window::moveTo(int left, int top) { move(left, top); }
+void Window::moveTo(int left, int top) {
+    placement_->place([at = QPoint(left, top)](QSize frame) { return QRect(at, frame); });
+}
 
-QPoint Window::position() const { return pos(); }
+QPoint Window::position() const { return placement_->framePosition(); }
 
 void Window::showModal() {
     setWindowModality(Qt::ApplicationModal);
@@ -197,7 +288,7 @@ int characterOf(QKeyEvent* e) {
 
 void Window::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
-        showHelp(helpContext_);
+        showHelp(helpContext_, this);
         return;
     }
     onKeyDown(e->key());

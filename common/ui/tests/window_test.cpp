@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +19,7 @@ namespace {
 
 class Probe : public ui::Window {
 public:
-    Probe() : ui::Window(120, 80) {}
+    explicit Probe(QWidget* owner = nullptr) : ui::Window(120, 80, owner) {}
     int paints = 0;
     int loads = 0;
     int paintsBeforeLoad = -1;
@@ -93,6 +95,8 @@ TEST(Window, KeysAndMouseReachTheHandlersWithClientPositions) {
     QTest::keyRelease(&w, Qt::Key_B);
     QTest::keyClick(&w, Qt::Key_Return);
     QTest::mousePress(w.client(), Qt::RightButton, {}, QPoint(30, 40));
+    // Released, or later tests' clicks would come with this button still held.
+    QTest::mouseRelease(w.client(), Qt::RightButton, {}, QPoint(30, 40));
     std::vector<std::string> want = {"down 66",  "press 98", "up 66", "down 16777220",
                                      "press 13", "up 16777220", "mouse 2 30,40"};
     EXPECT_EQ(w.events, want);
@@ -185,6 +189,131 @@ TEST(Window, ClientSizeCanChange) {
     EXPECT_EQ(w.client()->size(), QSize(200, 150));
     EXPECT_EQ(w.surface().width(), 200);
     EXPECT_EQ(w.surface().pixel(199, 149), ui::rgb(0, 0, 255));
+}
+
+// Centring goes by the frame, which a window only has once it is shown.
+TEST(Window, CentresItsFrameOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto expectCentred = [&](const QRect& frame) {
+        EXPECT_LE(std::abs(frame.left() - (screen.right() - frame.right())), 1);
+        EXPECT_LE(std::abs(frame.top() - (screen.bottom() - frame.bottom())), 1);
+    };
+    Probe w;
+    w.addMenu("&File");
+    w.centreOnScreen();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    expectCentred(ui::frameRect(&w));
+    // A shown window that grows is centred again at its new size.
+    w.setClientSize(300, 200);
+    w.centreOnScreen();
+    QApplication::processEvents();
+    expectCentred(ui::frameRect(&w));
+    EXPECT_EQ(ui::frameRect(&w).topLeft(), w.position());
+}
+
+// A help document with a link at its top to a topic far below.
+class HelpDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile f(dir.filePath("GUIDE.html"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray body = "<html><head><title>Guide</title></head><body>"
+                          "<p><a href=\"#topic-7\">Scoring</a></p>";
+        for (int i = 0; i < 80; ++i) body += "<p>Every line pays from the left.</p>";
+        body += "<h2><a name=\"topic-7\"></a>Scoring</h2></body></html>";
+        f.write(body);
+        f.close();
+        ui::setHelpFile(f.fileName().toStdString());
+    }
+    void TearDown() override { ui::helpWindow()->hide(); }
+
+    // Clicks a link the way the window system delivers a click.
+    static void clickLink(const QString& text) {
+        QApplication::processEvents(); // lays the document out
+        QWidget* help = ui::helpWindow();
+        auto* view = help->findChild<QTextBrowser*>();
+        QTextCursor at = view->document()->find(text);
+        ASSERT_FALSE(at.isNull()) << text.toStdString();
+        at.setPosition(at.selectionStart() + 2);
+        const QPoint spot = view->viewport()->mapTo(help, view->cursorRect(at).center());
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, spot);
+    }
+    static bool atTopic7() { return ui::helpWindowUrl().find("#topic-7") != std::string::npos; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(HelpDocument, AnswersWhileAModalWindowIsOpen) {
+    enum class HelpOpened { FromTheModalWindow, BeforeTheModalWindow };
+    for (HelpOpened opened : {HelpOpened::FromTheModalWindow, HelpOpened::BeforeTheModalWindow}) {
+        SCOPED_TRACE(opened == HelpOpened::FromTheModalWindow ? "F1 in the modal window"
+                                                              : "help already open");
+        Probe program;
+        program.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+        if (opened == HelpOpened::BeforeTheModalWindow)
+            QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+        Probe modal(&program);
+        QTimer::singleShot(0, [&] {
+            if (opened == HelpOpened::FromTheModalWindow)
+                QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
+            QWidget* help = ui::helpWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+            clickLink("Scoring");
+            EXPECT_TRUE(atTopic7()) << "the link was not followed: " << ui::helpWindowUrl();
+            QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+            EXPECT_FALSE(help->isVisible()) << "Escape did not close the help window";
+            EXPECT_TRUE(modal.isModalRunning());
+            modal.hide();
+        });
+        modal.showModal();
+    }
+}
+
+TEST_F(HelpDocument, OpensBesideItsProgramWindowAndEscapeClosesIt) {
+    Probe program;
+    program.moveTo(20, 40);
+    program.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+    Probe modal(&program); // F1 in an owned window opens help beside its program window
+    modal.moveTo(500, 300);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+    QTest::keyClick(modal.windowHandle(), Qt::Key_F1);
+    QWidget* help = ui::helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect frame = ui::frameRect(help);
+    const QRect programFrame = ui::frameRect(&program);
+    EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top())) << "flush beside it";
+    EXPECT_TRUE(program.screen()->availableGeometry().contains(frame));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST(Help, OpensBesideItsProgramWindowOrOverItBelowItsMenuBar) {
+    const QRect screen(0, 0, 1024, 768);
+    const QSize help(622, 581);
+    struct Case {
+        const char* name;
+        QRect program;
+        int contentTop; // below the program's caption and menu bar
+        QRect area;
+        QRect want;
+    } cases[] = {
+        {"room on the right", {10, 50, 300, 200}, 90, screen, {310, 50, 622, 581}},
+        {"more room on the left", {700, 50, 300, 200}, 90, screen, {78, 50, 622, 581}},
+        {"low program window: kept on screen", {10, 600, 300, 100}, 640, screen, {310, 187, 622, 581}},
+        {"program window above the screen", {10, -300, 300, 200}, -260, screen, {310, 0, 622, 581}},
+        {"second screen", {1100, 100, 300, 200}, 140, {1024, 0, 1280, 1024}, {1400, 100, 622, 581}},
+        {"no room beside: over it, below its menu bar", {202, 148, 619, 472}, 188, screen,
+         {402, 188, 622, 580}},
+        {"over it from the left, shortened", {150, 400, 800, 368}, 440, screen, {0, 440, 622, 328}},
+        {"too little room below the menu bar", {150, 400, 800, 368}, 500, screen, {0, 187, 622, 581}},
+        {"screen smaller than help", {0, 0, 300, 200}, 40, {0, 0, 600, 500}, {0, 40, 600, 460}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::besideOrOver(c.program, c.contentTop, help, c.area), c.want) << c.name;
 }
 
 #include "ui/sound.h"

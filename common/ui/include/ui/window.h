@@ -5,17 +5,53 @@
 #include "ui/picture.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QEventLoop;
+class QWindow;
 
 namespace ui {
 
 class Menu;
 class SurfaceWidget;
+
+// Places a top-level widget by its frame: the title bar and borders that a window
+// manager adds around the client area. The frame is only known once the shown
+// window has been framed, and a place read from one geometry and set on the other
+// moves the window by the frame's size at every opening. So the client is placed
+// for the frame expected (the last one seen on a window with the same decoration)
+// and placed again when the window is exposed with a different frame.
+class FramePlacement : public QObject {
+public:
+    // Where the frame goes, given its outer size now; a rule may also resize it.
+    using Rule = std::function<QRect(QSize frameSize)>;
+
+    explicit FramePlacement(QWidget* window);
+    void place(Rule rule);
+    // The frame's top-left corner in screen pixels.
+    QPoint framePosition() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void apply();
+    void watchWindow();
+    QWindow* framedWindow() const;
+
+    QWidget* window_;
+    Rule rule_;        // kept until the window is framed
+    QMargins assumed_; // the frame the client's place allowed for
+    QPointer<QWindow> watched_;
+};
+
+// A shown window's frame in screen pixels (its client area when it has no frame).
+QRect frameRect(const QWidget* window);
 
 enum class Border {
     FixedSingle, // caption, control box and the boxes asked for
@@ -64,7 +100,8 @@ public:
     Font font;
 
     // Placement and showing ----------------------------------------------------
-    void centreOnScreen();
+    // Places happen by the frame, before or after showing, with or without a window manager.
+    void centreOnScreen();          // the frame centred on the primary screen
     void moveTo(int left, int top); // screen pixels, top-left of the frame
     QPoint position() const;        // screen pixels, top-left of the frame
     // Shows the window modally: returns when the window hides itself.
@@ -115,6 +152,7 @@ private:
     Rgb background_ = rgb(192, 192, 192);
     Picture surface_;
     SurfaceWidget* client_ = nullptr;
+    FramePlacement* placement_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     bool loaded_ = false;
     bool paintPending_ = true;
