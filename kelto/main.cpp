@@ -6,6 +6,7 @@
 #include "engine/machine_state.h"
 #include "ui/files.h"
 #include "ui/help.h"
+#include "ui/qt_sound.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelto Video Slots");
+    ui::QtSoundPlayer sound;
+    ui::setSoundPlayer(&sound);
 
     engine::StartUp();
     auto& m = engine::Machine();
@@ -41,5 +44,7 @@ int main(int argc, char** argv) {
     storage::ConnectMenus(machineWindow);
 #endif
     machineWindow.show();
-    return app.exec();
+    const int status = app.exec();
+    ui::setSoundPlayer(nullptr);
+    return status;
 }

@@ -1,9 +1,14 @@
 // ZUNO Video Blackjack.
 #include "qorn/program.h"
+#include "ui/qt_sound.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return qorn::Main();
+    ui::QtSoundPlayer sound;
+    ui::setSoundPlayer(&sound);
+    const int status = qorn::Main();
+    ui::setSoundPlayer(nullptr);
+    return status;
 }

@@ -1,4 +1,4 @@
-#include "ui/sound.h"
+#include "ui/qt_sound.h"
 
 #include <QCryptographicHash>
 #include <QDir>

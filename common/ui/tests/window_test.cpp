@@ -316,7 +316,7 @@ TEST(Help, OpensBesideItsProgramWindowOrOverItBelowItsMenuBar) {
         EXPECT_EQ(ui::besideOrOver(c.program, c.contentTop, help, c.area), c.want) << c.name;
 }
 
-#include "ui/sound.h"
+#include "ui/qt_sound.h"
 
 #include <QElapsedTimer>
 
@@ -334,15 +334,16 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     const std::string path = dir.filePath("cue.wav").toStdString();
     ASSERT_TRUE(ui::replaceFile(path, wav));
 
+    ui::QtSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    ui::soundPlayer().playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
     EXPECT_GE(clock.elapsed(), 190);
     clock.restart();
-    ui::soundPlayer().playMemory(wav, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playMemory(wav, ui::Wait::Sync, ui::Fallback::Silent);
     EXPECT_GE(clock.elapsed(), 190);
     // A missing file or an empty image is not an error.
-    ui::soundPlayer().playFile(dir.filePath("none.wav").toStdString(), ui::Wait::Sync, ui::Fallback::Silent);
-    ui::soundPlayer().playMemory({}, ui::Wait::Async, ui::Fallback::Silent);
-    ui::soundPlayer().stop();
+    player.playFile(dir.filePath("none.wav").toStdString(), ui::Wait::Sync, ui::Fallback::Silent);
+    player.playMemory({}, ui::Wait::Async, ui::Fallback::Silent);
+    player.stop();
 }

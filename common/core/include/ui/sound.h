@@ -56,25 +56,9 @@ struct CuePlan {
 };
 CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback);
 
-// Plays through Qt Multimedia when an output exists, and keeps the same pacing when
-// none does. Copies of in-memory cues live in a folder only this process can reach,
-// removed with the player.
-class QtSoundPlayer final : public SoundPlayer {
-public:
-    QtSoundPlayer();
-    ~QtSoundPlayer() override;
-    void playFile(const std::string& path, Wait wait, Fallback fallback) override;
-    void playMemory(const Bytes& wav, Wait wait, Fallback fallback) override;
-    void stop() override;
-    // The folder of in-memory cue copies; empty until the first one is played.
-    std::string cueFolder() const;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
-
-// The player the programs share; tests swap in a recording one (nullptr restores).
+// The player the programs share: silent until a program installs its own (the
+// windowed programs install ui::QtSoundPlayer); tests swap in a recording one.
+// nullptr restores the silent one.
 SoundPlayer& soundPlayer();
 void setSoundPlayer(SoundPlayer* player);
 

@@ -1,4 +1,4 @@
-#include "ui/sound.h"
+#include "ui/qt_sound.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -15,13 +15,6 @@
 #include <map>
 
 namespace ui {
-
-CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback) {
-    const WavInfo wav = image ? readWav(*image) : WavInfo{};
-    if (!wav.valid)
-        return {false, fallback == Fallback::DefaultSound, 0};
-    return {true, false, wait == Wait::Sync ? std::min(wav.durationMs, kMaxCueWaitMs) : 0};
-}
 
 struct QtSoundPlayer::Impl {
     // Declared first so that it outlives the effects playing from it.
@@ -120,21 +113,6 @@ void QtSoundPlayer::stop() {
 std::string QtSoundPlayer::cueFolder() const {
     return impl_->cues && impl_->cues->isValid() ? impl_->cues->path().toStdString()
                                                  : std::string();
-}
-
-namespace {
-SoundPlayer* current = nullptr;
-} // namespace
-
-SoundPlayer& soundPlayer() {
-    if (current)
-        return *current;
-    static QtSoundPlayer player;
-    return player;
-}
-
-void setSoundPlayer(SoundPlayer* player) {
-    current = player;
 }
 
 } // namespace ui
