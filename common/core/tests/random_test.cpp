@@ -5,6 +5,29 @@
 #include <set>
 #include <vector>
 
+namespace {
+// Installs a clock for one test and puts the system clock back however it ends.
+class ScopedClock {
+public:
+    explicit ScopedClock(ui::Clock& clock) { ui::setClock(&clock); }
+    ~ScopedClock() { ui::setClock(nullptr); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+};
+} // namespace
+
+// The simulator's seeded runs and every recorded game replay these exact draws:
+// a change to the generator, its seeding or its mixing must show here first.
+TEST(Random, SeededSequenceIsPinned) {
+    ui::MixingRandom r(1);
+    const double first[] = {0.70292183315885048, 0.52043661993885693, 0.5741057000197225, 0.39132860204190445};
+    for (double expected : first) EXPECT_EQ(r.next(), expected);
+    r.mix(43200);
+    EXPECT_EQ(r.next(), 0.86490938928860939);
+    EXPECT_EQ(r.next(), 0.82606494036098466);
+    EXPECT_EQ(ui::MixingRandom().next(), 0.2585243733634266) << "the default seed";
+}
+
 TEST(Random, DrawsLieInTheUnitInterval) {
     ui::MixingRandom r(7);
     for (int i = 0; i < 100000; ++i) {
@@ -18,7 +41,7 @@ TEST(Random, ReseedingWithTheSameTimeNeverReplaysDraws) {
     // Two shuffles within the same second must not deal the same deck.
     ui::ManualClock clock;
     clock.setSeconds(43200);
-    ui::setClock(&clock);
+    const ScopedClock installed(clock);
     ui::MixingRandom r(1);
     std::vector<std::vector<double>> runs;
     for (int k = 0; k < 3; ++k) {
@@ -36,7 +59,6 @@ TEST(Random, ReseedingWithTheSameTimeNeverReplaysDraws) {
     b.reseedFromClock();
     a.reseedFromClock();
     EXPECT_NE(a.next(), b.next());
-    ui::setClock(nullptr);
 }
 
 TEST(Random, SharedSourceCanBeScripted) {
