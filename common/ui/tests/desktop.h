@@ -21,6 +21,11 @@ QRect clientOf(QWidget* window);
 bool xdotool(const QStringList& arguments);
 bool hasXdotool();
 
+// The primary screen, and a check that a frame is centred on it to the pixel an odd
+// difference in sizes allows.
+QRect screen();
+void expectCentred(const QRect& frame);
+
 } // namespace desktop
 
 // Readable places and rectangles in test failures.

@@ -6,6 +6,8 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -189,6 +191,17 @@ bool waitUntilFramed(QWidget* window, int timeoutMs) {
 
 bool hasXdotool() {
     return !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+
+QRect screen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+void expectCentred(const QRect& frame) {
+    EXPECT_LE(std::abs(frame.left() - (screen().right() - frame.right())), 1)
+        << "left and right margins";
+    EXPECT_LE(std::abs(frame.top() - (screen().bottom() - frame.bottom())), 1)
+        << "top and bottom margins";
 }
 
 bool xdotool(const QStringList& arguments) {

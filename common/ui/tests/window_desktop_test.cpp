@@ -23,17 +23,6 @@ class Plain : public ui::Window {
     explicit Plain(QWidget* owner = nullptr) : ui::Window(240, 160, owner) {}
 };
 
-QRect screen() {
-    return QGuiApplication::primaryScreen()->geometry();
-}
-
-void expectCentred(const QRect& frame) {
-    EXPECT_LE(std::abs(frame.left() - (screen().right() - frame.right())), 1)
-        << "left and right margins";
-    EXPECT_LE(std::abs(frame.top() - (screen().bottom() - frame.bottom())), 1)
-        << "top and bottom margins";
-}
-
 } // namespace
 
 TEST(WindowOnADesktop, ReopensWhereItWasLeft) {
@@ -62,12 +51,12 @@ TEST(WindowOnADesktop, CentresItsFrameBeforeAndAfterShowing) {
     w.centreOnScreen();
     w.show();
     ASSERT_TRUE(desktop::waitUntilFramed(&w));
-    expectCentred(desktop::frameOf(&w));
+    desktop::expectCentred(desktop::frameOf(&w));
     w.setClientSize(500, 300);
     w.centreOnScreen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return desktop::frameOf(&w).width() > 500; }));
     ASSERT_TRUE(desktop::waitUntilFramed(&w));
-    expectCentred(desktop::frameOf(&w));
+    desktop::expectCentred(desktop::frameOf(&w));
     // A place set on a shown window is its frame's place too.
     w.moveTo(40, 30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return desktop::frameOf(&w).topLeft() == QPoint(40, 30); }))

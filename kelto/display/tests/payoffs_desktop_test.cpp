@@ -66,18 +66,6 @@ QPoint rememberedPlace() {
     return {Machine().PayoffsLeft / 15, Machine().PayoffsTop / 15};
 }
 
-QRect screen() {
-    return QGuiApplication::primaryScreen()->geometry();
-}
-
-// Centred on the screen, to the pixel an odd difference in sizes allows.
-void expectCentred(const QRect& frame) {
-    EXPECT_LE(std::abs(frame.left() - (screen().right() - frame.right())), 1)
-        << "left and right margins";
-    EXPECT_LE(std::abs(frame.top() - (screen().bottom() - frame.bottom())), 1)
-        << "top and bottom margins";
-}
-
 } // namespace
 
 TEST_F(PayoffsOnADesktop, OpensWhereItWasLeftWinAfterWin) {
@@ -95,7 +83,7 @@ TEST_F(PayoffsOnADesktop, OpensWhereItWasLeftWinAfterWin) {
         ASSERT_TRUE(first.frame.isValid());
         EXPECT_NE(first.frame, first.client) << "the window manager framed the window";
         if (c.leftTwips <= 0)
-            expectCentred(first.frame);
+            desktop::expectCentred(first.frame);
         else
             EXPECT_EQ(first.frame.topLeft(), QPoint(c.leftTwips / 15, c.topTwips / 15));
         EXPECT_EQ(rememberedPlace(), first.frame.topLeft()) << "the frame's place is remembered";
@@ -134,5 +122,5 @@ TEST_F(PayoffsOnADesktop, OpensWhereThePlayerDraggedIt) {
 }
 
 TEST_F(PayoffsOnADesktop, MachineWindowIsCentredOnTheScreen) {
-    expectCentred(desktop::frameOf(machine.get()));
+    desktop::expectCentred(desktop::frameOf(machine.get()));
 }
