@@ -5,10 +5,12 @@
 #include "headless.h"
 #include "ui/numbers.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -20,34 +22,52 @@ struct Options {
     std::uint64_t seed = 1;
 };
 
-[[noreturn]] void Usage(const char* problem) {
-    std::fprintf(stderr,
-                 "kelto-sim: %s\n"
-                 "usage: kelto-sim [--spins N] [--coin 1|0.5|0.25|0.1|0.05] [--coins 1..64]\n"
-                 "                 [--seed S] [--double never]\n",
-                 problem);
+[[noreturn]] void Fail(const QString& problem) {
+    std::fprintf(stderr, "kelto-sim: %s (see kelto-sim --help)\n", qPrintable(problem));
     std::exit(2);
 }
 
-Options Parse(int argc, char** argv) {
+// A whole number in [low, high] from an option's text, or a clear refusal.
+template <class T> T WholeIn(const QString& name, const QString& text, T low, T high) {
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok || v < qlonglong(low) || v > qlonglong(high))
+        Fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\"")
+                 .arg(name).arg(qlonglong(low)).arg(qlonglong(high)).arg(text));
+    return T(v);
+}
+
+Options Parse(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Plays the slot machine's real engine for a number of spins, taking every win, and prints "
+        "returns, hit rate, bonus rates, speed and a money check (exits 1 when the books do not balance).");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption spins("spins", "Paid spins to play (default 100000).", "N", "100000");
+    const QCommandLineOption coin("coin", "Coin value in dollars: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).", "DOLLARS",
+                                  "0.25");
+    const QCommandLineOption coins("coins", "Coins per spin, 1 to 64 (default 8).", "N", "8");
+    const QCommandLineOption seed("seed", "Seed of the random source; the same seed replays the same game.", "S", "1");
+    const QCommandLineOption never("double", "What to do with a win: only \"never\" (always take).", "never", "never");
+    parser.addOptions({spins, coin, coins, seed, never});
+    // Parsed here rather than by process(), so that every mistake exits with 2 and
+    // 1 keeps meaning that the books did not balance.
+    if (!parser.parse(app.arguments())) Fail(parser.errorText());
+    if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) Fail("unexpected argument " + parser.positionalArguments().first());
+    if (parser.value(never) != "never") Fail("--double accepts only never");
+
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc) Usage(("missing value for " + arg).c_str());
-        const char* value = argv[++i];
-        char* end = nullptr;
-        if (arg == "--spins") o.spins = std::strtoll(value, &end, 10);
-        else if (arg == "--coin") o.coin = std::strtod(value, &end);
-        else if (arg == "--coins") o.coins = int(std::strtol(value, &end, 10));
-        else if (arg == "--seed") o.seed = std::strtoull(value, &end, 10);
-        else if (arg == "--double") {
-            if (std::strcmp(value, "never") != 0) Usage("--double accepts only never");
-            continue;
-        } else Usage(("unknown option " + arg).c_str());
-        if (end == value || *end != '\0') Usage(("not a number: " + std::string(value)).c_str());
-    }
-    if (o.spins < 1) Usage("--spins must be at least 1");
-    if (o.coins < 1 || o.coins > 64) Usage("--coins must be 1..64");
+    o.spins = WholeIn<std::int64_t>("spins", parser.value(spins), 1, std::numeric_limits<std::int64_t>::max());
+    o.coins = WholeIn<int>("coins", parser.value(coins), 1, 64);
+    bool ok = false;
+    o.coin = parser.value(coin).toDouble(&ok);
+    if (!ok) Fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05, not \"" + parser.value(coin) + "\"");
+    const qulonglong s = parser.value(seed).toULongLong(&ok);
+    if (!ok) Fail("--seed must be a whole number, not \"" + parser.value(seed) + "\"");
+    o.seed = s;
     return o;
 }
 
@@ -94,9 +114,12 @@ bool PrintMoneyCheck(const Books& books, engine::Money won) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options o = Parse(argc, argv);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("kelto-sim");
+    QCoreApplication::setApplicationVersion("4.3");
+    const Options o = Parse(app);
     sim::HeadlessMachine machine(o.seed);
-    if (!sim::HeadlessMachine::SetCoin(o.coin)) Usage("--coin must be 1, 0.5, 0.25, 0.1 or 0.05");
+    if (!sim::HeadlessMachine::SetCoin(o.coin)) Fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05");
     auto& m = engine::Machine();
     const engine::Money wager = m.CoinValue * o.coins;
     Books books;
