@@ -17,12 +17,6 @@ namespace about {
 
 namespace {
 
-// The text boxes show CR LF line breaks as plain new lines.
-std::string withoutCr(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-    return s;
-}
-
 // One tab stop past the widest caption before a tab, so that every value after
 // its caption's single tab starts in the same column.
 qreal valueColumn(const std::string& text, const QFontMetrics& metrics) {
@@ -93,14 +87,14 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
 
 void AboutWindow::showPage(Page page) {
     switch (page) {
-    case Page::Program: text_->setText(withoutCr(info_.blurb)); break;
+    case Page::Program: text_->setText(ui::withoutCarriageReturns(info_.blurb)); break;
     case Page::Company: {
-        const std::string text = withoutCr(companyText());
+        const std::string text = ui::withoutCarriageReturns(companyText());
         text_->setTabStopDistance(valueColumn(text, text_->fontMetrics()));
         text_->setText(text);
         break;
     }
-    case Page::Internet: text_->setText(withoutCr(internetText())); break;
+    case Page::Internet: text_->setText(ui::withoutCarriageReturns(internetText())); break;
     }
 }
 

@@ -124,3 +124,15 @@ TEST(Pictures, IgnoreTheProcessLocale) {
     EXPECT_DOUBLE_EQ(ui::readNumber("12.5"), 12.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
+
+TEST(Text, BlanksAndCarriageReturnsGoWhereTheyShould) {
+    struct Case { const char* in; const char* trimmed; const char* trailingTrimmed; } cases[] = {
+        {"", "", ""}, {"   ", "", ""}, {"KELTO   ", "KELTO", "KELTO"},
+        {"  Kelto Video Slots  ", "Kelto Video Slots", "  Kelto Video Slots"}, {"\tA \t", "\tA \t", "\tA \t"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::trimBlanks(c.in), c.trimmed) << '"' << c.in << '"';
+        EXPECT_EQ(ui::trimTrailingBlanks(c.in), c.trailingTrimmed) << '"' << c.in << '"';
+    }
+    EXPECT_EQ(ui::withoutCarriageReturns("one\r\ntwo\r\n\r\nthree\r"), "one\ntwo\n\nthree");
+}

@@ -4,6 +4,7 @@
 #include "display/graphics.h"
 #include "engine/machine_state.h"
 #include "ui/files.h"
+#include "ui/text.h"
 
 #include <filesystem>
 
@@ -15,11 +16,11 @@ const ui::Font kStripFont{kStripFontFace, kStripFontPoints, true};
 
 std::string BannerFilePath() {
     auto& m = engine::Machine();
-    return ui::pathIn(m.AppPath, engine::TrimRight(m.ProgramInfo.FilePrefix) + ".BAN");
+    return ui::pathIn(m.AppPath, ui::trimTrailingBlanks(m.ProgramInfo.FilePrefix) + ".BAN");
 }
 
 std::string DefaultBannerText() {
-    return std::string(15, ' ') + "Welcome to " + engine::TrimRight(engine::Machine().ProgramInfo.Title) +
+    return std::string(15, ' ') + "Welcome to " + ui::trimTrailingBlanks(engine::Machine().ProgramInfo.Title) +
            "!  Line up three stars for the top prize, collect the watermelon, apples and grapes for three "
            "FREE spins, and hit three lightning bolts to win the Bonus Pool.  Good luck!";
 }

@@ -6,6 +6,7 @@
 #include "engine/settle.h"
 #include "engine/strips.h"
 #include "ui/numbers.h"
+#include "ui/text.h"
 
 namespace display {
 
@@ -19,7 +20,7 @@ ui::Font bold(double points) { return ui::Font{"MS Sans Serif", points, true}; }
 
 std::string PayoffsCaption() {
     const auto& m = Machine();
-    return engine::TrimRight(m.ProgramInfo.Title) + " -- Spin #" + ui::formatNumber(m.SpinCount, "###,##0") +
+    return ui::trimTrailingBlanks(m.ProgramInfo.Title) + " -- Spin #" + ui::formatNumber(m.SpinCount, "###,##0") +
            " Results";
 }
 

@@ -78,7 +78,7 @@ void MachineWindowLoaded() {
 void NewGame() {
     SetProgramInfo();
     StartNewGame();
-    View().setCaption(TrimRight(Machine().ProgramInfo.Title));
+    View().setCaption(ui::trimTrailingBlanks(Machine().ProgramInfo.Title));
 }
 
 void SetProgramInfo() {

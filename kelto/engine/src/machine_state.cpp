@@ -20,11 +20,6 @@ MachineState& Machine() { return Record(); }
 
 void ResetMachine() { Record() = MachineState{}; }
 
-std::string TrimRight(const std::string& text) {
-    auto end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 void SilentMachineView::showPayoffs() { TakeWin(); }
 
 MachineView& View() {

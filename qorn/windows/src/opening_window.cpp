@@ -6,6 +6,7 @@
 #include "qorn/artwork.h"
 #include "qorn/program.h"
 #include "qorn/table_window.h"
+#include "ui/text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,11 +22,6 @@ constexpr int kCaptionCycleMs = 2000;
 
 // The jack of spades with the ace of spades over it.
 constexpr std::int16_t kJackOfSpades = 50, kAceOfSpades = 40;
-
-std::string withoutCr(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-    return s;
-}
 
 } // namespace
 
@@ -92,7 +88,7 @@ Opening::~Opening() {
 
 void Opening::setCaptionText(const std::string& caption) {
     caption_ = caption;
-    Label1->setText(withoutCr(caption));
+    Label1->setText(ui::withoutCarriageReturns(caption));
 }
 
 void Opening::onPaint() {

@@ -12,5 +12,9 @@ std::string toWindows1252(const std::string& utf8);
 
 // Surrounding blanks removed (spaces only, as the old string functions did).
 std::string trimBlanks(const std::string& s);
+// Trailing blanks removed: the fixed-length, space-padded texts are read so.
+std::string trimTrailingBlanks(const std::string& s);
+// CR LF line breaks as plain new lines, for the text boxes.
+std::string withoutCarriageReturns(std::string s);
 
 } // namespace ui

@@ -104,7 +104,4 @@ MachineState& Machine();
 // Puts the record back to its start-up values (tests, and a fresh start).
 void ResetMachine();
 
-// `text` without its trailing blanks, as every user of ProgramInfo reads it.
-std::string TrimRight(const std::string& text);
-
 } // namespace engine
