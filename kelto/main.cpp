@@ -25,9 +25,8 @@ int main(int argc, char** argv) {
     ui::setSoundPlayer(&sound);
 
     engine::StartUp();
-    auto& m = engine::Machine();
     // The manual is an HTML document next to the program.
-    ui::setHelpFile(ui::pathIn(m.AppPath, "KELTO.html"));
+    ui::setHelpFile(ui::pathIn(engine::Machine().AppPath, "KELTO.html"));
 
     display::SlotsWindow machineWindow;
     machineWindow.onAbout = [&machineWindow] {

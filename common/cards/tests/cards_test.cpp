@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Decoding{"SecondDeckAceOfClubs", 53, 1, 0, 0},
                     Decoding{"SecondDeckAceOfHearts", 66, 1, 1, 1},
                     Decoding{"SecondDeckKingOfSpades", 104, 13, 3, 0}),
-    [](const testing::TestParamInfo<Decoding>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Decoding>& row) { return std::string(row.param.name); });
 
 // Draws `card` at the top left of a felt table and returns the work surface.
 const ui::Picture& composed(int card) {
@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, CourtLayout,
                                          Court{"QueenOfSpades", 51, 47, 0, 44, 14, 15, 69, 0},
                                          Court{"JackOfDiamonds", 37, 94, 74, 44, 14, 15, 69, 1},
                                          Court{"JackOfClubs", 11, 94, 0, 44, 14, 15, 69, 0}),
-                         [](const testing::TestParamInfo<Court>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Court>& row) {
+                             return std::string(row.param.name);
                          });
 
 // The artwork leaves the mark corners of the figures white, so a mark shows as a
@@ -226,8 +226,8 @@ TEST_P(SecondDeckCard, SixtySixLooksExactlyLikeFourteen) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, SecondDeckCard,
                          testing::Values(SecondDeck{"Normal", false}, SecondDeck{"Large", true}),
-                         [](const testing::TestParamInfo<SecondDeck>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SecondDeck>& row) {
+                             return std::string(row.param.name);
                          });
 
 TEST(TableCard, LargeModePicksTheSize) {

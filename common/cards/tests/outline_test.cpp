@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   146, 196},
         StoreSize{"LargeWorkSurface",
                   [](const CardDosk& d) -> const ui::Picture& { return d.CardBig[1]; }, 146, 196}),
-    [](const testing::TestParamInfo<StoreSize>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StoreSize>& row) { return std::string(row.param.name); });
 
 bool onOutline(int x, int y) {
     return onCard(x, y) &&
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardOverlap,
                          testing::Values(Overlap{"Normal40Apart", false, 40, 0},
                                          Overlap{"NormalDiagonal", false, 40, 20},
                                          Overlap{"Large60Apart", true, 60, 20}),
-                         [](const testing::TestParamInfo<Overlap>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Overlap>& row) {
+                             return std::string(row.param.name);
                          });
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_P(WavHeader, IsValidOnlyWhenItsFieldsAgreeAndLastsWhatIsPresent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wav, WavHeader, ::testing::ValuesIn(kHeaders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What a cue does ----------------------------------------------------------------
 

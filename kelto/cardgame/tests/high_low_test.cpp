@@ -28,9 +28,9 @@ public:
         result = text;
         log_.push_back("result " + text);
     }
-    void showButton(GameButton button, bool shown) override {
-        this->shown[button] = shown;
-        log_.push_back(std::string(shown ? "show " : "hide ") + Name(button));
+    void showButton(GameButton button, bool visible) override {
+        shown[button] = visible;
+        log_.push_back(std::string(visible ? "show " : "hide ") + Name(button));
     }
     void enableGuesses() override { log_.push_back("enable guesses"); }
     void setTakeCaption(const std::string& caption) override {
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GuessCase{"EightLosesLower", "8S", Guess::Lower, false},
                     GuessCase{"KingWinsHigher", "KC", Guess::Higher, true},
                     GuessCase{"KingLosesLower", "KH", Guess::Lower, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HighLowTest, LoadShowsTheStakeAndBooksItAsLost) {
     Machine().CardGameNet = 2;

@@ -221,7 +221,7 @@ TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerWriteFailure, ::testing::ValuesIn(kWriteFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The ticker around a text change -------------------------------------------------
 
@@ -340,7 +340,7 @@ TEST_P(BannerTooWide, IsCutToTheLongestStartThatFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerTooWide, ::testing::ValuesIn(kWideTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Banner files of several MB ---------------------------------------------------------
 // 7 MB once gave a strip width of -21,406,947 and a blank band; 10 MB froze the window
@@ -407,7 +407,7 @@ TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, HugeBannerFile, ::testing::ValuesIn(kHugeFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Only the start a strip can show is read, so that is what the dialog offers and stores.
 TEST_F(BannerFile, DialogOfALongFileOffersTheStartThatWasRead) {
@@ -482,4 +482,4 @@ TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerReadFailure, ::testing::ValuesIn(kReadFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });

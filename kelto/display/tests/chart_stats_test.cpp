@@ -220,8 +220,8 @@ TEST_P(StatsFigures, RowsShowTheirFormats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kStatsCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& row) {
+                             std::string name = row.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

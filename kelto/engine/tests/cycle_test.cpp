@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"Dime64Bet1", 0.1, 6.4, "10\u00a2", 1, 64},
                       CoinCase{"Nickel64Bet1", 0.05, 3.2, "5\u00a2", 1, 64},
                       CoinCase{"Dime8Bet8", 0.1, 6.4, "10\u00a2", 2, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CycleTest, DimeBetPastSixtyFourCoinsIsRefusedWhole) {
     SetCoin(0.1, 6.4, "10\u00a2");
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0, "Invalid Wager",
                     "Your last wager is more than your available credits!  You need to borrow "
                     "more credits or place a new wager."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Line bets: coins dealt one at a time to lines 0..7, and nothing that can
 // overflow the int16 stacks whatever the wager and coin value hold.
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineBetCase{"NotANumber", kNaN, 0.25, {0, 0, 0, 0, 0, 0, 0, 0}},
         LineBetCase{"Infinite", kInf, 0.25, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
         LineBetCase{"HugeWager", 1e30, 0.05, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CycleTest, ClicksAreIgnoredWhileSpinning) {
     Machine().SpinReady = 0;
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WinStopCase{"MoreDigitsThanADouble", k401Digits.c_str(), 2147483647},
                       WinStopCase{"MoreDigitsThanADoubleNegative", kMinus401Digits.c_str(),
                                   -2147483647 - 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- buttons and keys ----
 

@@ -75,6 +75,6 @@ TEST_P(ExactBooksTest, CreditsMatchIntegerBooksAfterALongGame) {
 INSTANTIATE_TEST_SUITE_P(SmallCoins, ExactBooksTest,
                          ::testing::Values(BooksCase{"FiveCents", 0.05, 8, 5}, BooksCase{"TenCents", 0.10, 8, 10},
                                            BooksCase{"TenCentsOddCoins", 0.10, 13, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"LemonCherriesCherriesPaysNothing", Lemon, Cherries, Cherries, -1},
                       LineCase{"LemonStarStarPaysNothing", Lemon, Star, Star, -1},
                       LineCase{"MixedFruit", Apple, Grapes, Apple, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class FreeSpinLineClassTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"Bars", Bar, Bar, Bar, 3},
                       LineCase{"MixedBars", Bar, DoubleBar, TripleBar, 4},
                       LineCase{"BlankBarBarPaysNothing", Blank, Bar, Bar, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- settlement ----
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoolCase{"EightCoinsOnePerLine", 8, "Star Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0.75f},
         PoolCase{"ThreeStarsEightCoins", 8, "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 2.25f},
         PoolCase{"NoStars", 64, "Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
     auto& m = Machine();

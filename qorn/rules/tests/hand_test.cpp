@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Offers,
                                            OfferRow{"eight_pair_of_fours", "4C 4D", false, true},
                                            OfferRow{"soft_19", "AC 8D", false, false},
                                            OfferRow{"two_aces", "AC AD", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Hands, DoubleAndSplitNeedTheCreditsToCoverTheStake) {
     Program.Credits = 9;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DealerRow{"hard_17_stands", "TH 7C", "4D", 2, 17},
                       DealerRow{"ace_six_ten_is_hard_17", "AH 6C", "TD 4D", 3, 17},
                       DealerRow{"sixteen_draws_to_bust", "TH 6C", "8D", 3, 24}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Hands, DealerCardsDealtAtOverlappingPlaces) {
     DealHand("TC 9D", "2H 3C", "2D 3D 8H");
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     BothModes, SecondSplitHand,
     ::testing::Values(SplitPlaceRow{"small", CardMode::Small, {280, 320}, {282, 210}},
                       SplitPlaceRow{"large", CardMode::Large, {400, 440}, {460, 310}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Hands, FiveCardSecondHandEndsAndTheDealerPlays) {
     DealHand("2C 2D", "TH 6C", "TS 2H 2S 3C 4D", 4);
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, DoubledTenDrawsAnAce,
     ::testing::Values(DoubleRow{"dealer_17_pays_double_stake", "TH 7C", "", "You Won!", 110},
                       DoubleRow{"dealer_21_pushes", "TH 6C", "5D", "Push", 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Hands, UnsplitHandOfTenCardsStandsByItself) {
     DealHand("2C 2D", "TS 8S", "2H 2S 2C 2D AC AD AH AS");

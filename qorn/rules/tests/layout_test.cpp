@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceRow{"large_split_first_2", &kLarge, PlaceRow::Split, 2, {80, 310}},
         PlaceRow{"large_split_second_6", &kLarge, PlaceRow::Split, 6, {400, 310}},
         PlaceRow{"large_split_second_8", &kLarge, PlaceRow::Split, 8, {460, 310}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HitStandPlace, StartHomeAndUnderTheSecondHand) {
     EXPECT_EQ(HitStandPlace(kStart, ActionPlace::WindowStart), (HitStandX{80, 128}));

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnsplitRow{"5_higher_total", 19, 18, 2, "You Won!", 2, false, false, true},
         UnsplitRow{"6_dealer_21_beats_20", 20, 21, 2, "You Lost", 0, false, false, false},
         UnsplitRow{"6_lower_total", 17, 18, 4, "You Lost", 0, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SplitRow {
     const char* name;
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitRow{"both_win_against_dealer_bust", 12, 13, 22, "You Won! / You Won!", 20, true, true},
         SplitRow{"split_21_pays_even_money", 21, 17, 20, "You Won! / You Lost", 10, false, false},
         SplitRow{"dealer_21_beats_both", 20, 19, 21, "You Lost / You Lost", 0, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace rules::testing

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Totals,
                                            TotalRow{"four_aces_and_seven", "AC AD AH AS 7C", 21, 1},
                                            TotalRow{"picture_cards", "JC QD KH", 30, 0},
                                            TotalRow{"second_deck_ace", "AC AC 9D", 21, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class Shuffle : public TableTest {};
 

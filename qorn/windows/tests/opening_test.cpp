@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, CardRectangle,
                                            ClickRow{"bottom_right_corner", 175, 124, true},
                                            ClickRow{"right_of_the_corner", 176, 124, false},
                                            ClickRow{"below_the_corner", 175, 125, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OpeningTest, AClickRightOfTheAceOpensTheTableAndOneOnTheJackDoesNot) {
     pressAt(*opening, Qt::LeftButton, 60, 60);

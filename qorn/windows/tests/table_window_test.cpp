@@ -314,7 +314,7 @@ TEST_P(SecondSplitHand, HitAndStandSitUnderTheSecondHandThenGoHome) {
 INSTANTIATE_TEST_SUITE_P(Modes, SecondSplitHand,
                          ::testing::Values(SplitRow{"SMALL", false, 280, 320},
                                            SplitRow{"LARGE", true, 400, 440}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TableWindowTest, ModeSwitchDuringTheSecondSplitHandTakesHitAndStandAlong) {
     deal("8H TC 8D 7S 3C 2C");
