@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
     display::SlotsWindow machineWindow;
     machineWindow.onAbout = [&machineWindow] {
         const auto& m = engine::Machine();
-        about::ShowAbout({"About " + ui::trimBlanks(m.ProgramInfo.ShortName), m.ProgramName + " " + m.ProgramVersion,
-                          m.ProgramBlurb, display::Graphics().Icon},
+        about::ShowAbout({"About " + ui::trimBlanks(m.ProgramInfo.ShortName),
+                          m.ProgramName + " " + m.ProgramVersion, m.ProgramBlurb,
+                          display::Graphics().Icon},
                          &machineWindow);
     };
     machineWindow.onCatalog = [&machineWindow] { about::ShowCatalog(&machineWindow); };

@@ -8,7 +8,9 @@
 #include <memory>
 
 #ifdef ABOUT_HAS_ICONS
-static void initAboutResources() { Q_INIT_RESOURCE(about); }
+static void initAboutResources() {
+    Q_INIT_RESOURCE(about);
+}
 #else
 static void initAboutResources() {}
 #endif
@@ -24,10 +26,12 @@ qreal valueColumn(const std::string& text, const QFontMetrics& metrics) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         const std::size_t tab = text.find('\t', start);
         if (tab < end)
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text.substr(start, tab - start))));
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          QString::fromStdString(text.substr(start, tab - start))));
         start = end + 1;
     }
     return widest + metrics.horizontalAdvance(QStringLiteral("  "));
@@ -51,15 +55,16 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     const int f1x = ui::twips(120), f1y = ui::twips(120);
     new ui::Frame(this, f1x, f1y, ui::twips(4695), ui::twips(4455));
     for (int i = 0; i < 2; ++i) {
-        auto* icon = new ui::PictureBox(this, f1x + ui::twips(i == 0 ? 120 : 4080), f1y + ui::twips(240),
-                                        ui::twips(480), ui::twips(480));
+        auto* icon = new ui::PictureBox(this, f1x + ui::twips(i == 0 ? 120 : 4080),
+                                        f1y + ui::twips(240), ui::twips(480), ui::twips(480));
         icon->setPicture(info.icon);
     }
-    title_ = new ui::Label(this, f1x + ui::twips(600), f1y + ui::twips(240), ui::twips(3495), ui::twips(375),
-                           info.nameVersion);
+    title_ = new ui::Label(this, f1x + ui::twips(600), f1y + ui::twips(240), ui::twips(3495),
+                           ui::twips(375), info.nameVersion);
     title_->setFont(ui::Font{"MS Sans Serif", aboutTitlePoints(info.nameVersion), true});
     title_->setAlign(ui::Align::Centre);
-    text_ = new ui::TextArea(this, f1x + ui::twips(120), f1y + ui::twips(960), ui::twips(4455), ui::twips(3375));
+    text_ = new ui::TextArea(this, f1x + ui::twips(120), f1y + ui::twips(960), ui::twips(4455),
+                             ui::twips(3375));
     text_->setReadOnly(true);
     text_->setFont(ui::Font{"MS Sans Serif", 9.75, false});
     QPalette pal = text_->palette();
@@ -71,8 +76,8 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     new ui::Frame(this, f2x, f2y, ui::twips(1575), ui::twips(4455));
     const char* captions[4] = {"&Program", "&Company", "&Internet", "&OK"};
     for (int i = 0; i < 4; ++i) {
-        buttons_[i] = new ui::Button(this, f2x + ui::twips(120), f2y + ui::twips(480 + 960 * i), ui::twips(1335),
-                                     ui::twips(735), captions[i]);
+        buttons_[i] = new ui::Button(this, f2x + ui::twips(120), f2y + ui::twips(480 + 960 * i),
+                                     ui::twips(1335), ui::twips(735), captions[i]);
         buttons_[i]->setFont(ui::Font{"MS Sans Serif", 9.75, false});
     }
     buttons_[0]->onClick = [this] { showPage(Page::Program); };
@@ -87,14 +92,18 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
 
 void AboutWindow::showPage(Page page) {
     switch (page) {
-    case Page::Program: text_->setText(ui::withoutCarriageReturns(info_.blurb)); break;
+    case Page::Program:
+        text_->setText(ui::withoutCarriageReturns(info_.blurb));
+        break;
     case Page::Company: {
         const std::string text = ui::withoutCarriageReturns(companyText());
         text_->setTabStopDistance(valueColumn(text, text_->fontMetrics()));
         text_->setText(text);
         break;
     }
-    case Page::Internet: text_->setText(ui::withoutCarriageReturns(internetText())); break;
+    case Page::Internet:
+        text_->setText(ui::withoutCarriageReturns(internetText()));
+        break;
     }
 }
 
@@ -107,7 +116,8 @@ std::vector<CatalogEntry> catalogEntries() {
     initAboutResources();
     return {
         {"Kelto Video Slots",
-         "Kelto is a nine-wheel video slot machine with eight pay lines, wild stars, a growing bonus "
+         "Kelto is a nine-wheel video slot machine with eight pay lines, wild stars, a growing "
+         "bonus "
          "pool, free bonus spins, Auto Spin and a Double or Nothing card game after every win.",
          ui::Picture::load(":/about/kelto-icon.png")},
         {"ZUNO Video Blackjack",
@@ -121,7 +131,8 @@ namespace {
 constexpr int kRowTop = 44, kRowHeight = 44, kListLeft = 12, kListWidth = 220;
 }
 
-CatalogWindow::CatalogWindow(QWidget* owner) : ui::Window(540, 250, owner), entries_(catalogEntries()) {
+CatalogWindow::CatalogWindow(QWidget* owner)
+    : ui::Window(540, 250, owner), entries_(catalogEntries()) {
     setCaption("Catalog");
     setBorder(ui::Border::FixedDialog, false, true);
     setBackground(ui::rgb(0, 0, 128));
@@ -143,7 +154,8 @@ CatalogWindow::CatalogWindow(QWidget* owner) : ui::Window(540, 250, owner), entr
 }
 
 void CatalogWindow::select(int index) {
-    if (index < 0 || index >= int(entries_.size())) return;
+    if (index < 0 || index >= int(entries_.size()))
+        return;
     selected_ = index;
     description_->setText(entries_[index].name + "\n\n" + entries_[index].description);
     refresh();
@@ -154,16 +166,19 @@ void CatalogWindow::onPaint() {
     s.fill(background());
     for (int i = 0; i < int(entries_.size()); ++i) {
         int top = kRowTop + i * kRowHeight;
-        if (i == selected_) ui::fillRect(s, kListLeft, top, kListLeft + kListWidth - 1, top + kRowHeight - 5, ui::rgb(0, 0, 255));
+        if (i == selected_)
+            ui::fillRect(s, kListLeft, top, kListLeft + kListWidth - 1, top + kRowHeight - 5,
+                         ui::rgb(0, 0, 255));
         if (!entries_[i].icon.isNull())
             ui::blit(s, kListLeft + 4, top + 4, 32, 32, entries_[i].icon, 0, 0);
-        ui::drawText(s, kListLeft + 44, top + 12, entries_[i].name, ui::Font{"MS Sans Serif", 9.75, true},
-                     ui::rgb(255, 255, 255));
+        ui::drawText(s, kListLeft + 44, top + 12, entries_[i].name,
+                     ui::Font{"MS Sans Serif", 9.75, true}, ui::rgb(255, 255, 255));
     }
 }
 
 void CatalogWindow::onMouseDown(int, int x, int y) {
-    if (x < kListLeft || x >= kListLeft + kListWidth || y < kRowTop) return;
+    if (x < kListLeft || x >= kListLeft + kListWidth || y < kRowTop)
+        return;
     select((y - kRowTop) / kRowHeight);
 }
 

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ using about::AboutWindow;
 
 namespace {
 about::AboutInfo kelto() {
-    return {"About Kelto", "Kelto v4.3", "Kelto is a slot machine.\r\n\r\nNotice.", ui::Picture(32, 32)};
+    return {"About Kelto", "Kelto v4.3", "Kelto is a slot machine.\r\n\r\nNotice.",
+            ui::Picture(32, 32)};
 }
 } // namespace
 
@@ -45,7 +46,8 @@ TEST(About, CompanyValuesLineUp) {
     int lines = 0;
     for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
         const int tab = b.text().indexOf('\t');
-        if (tab < 0) continue;
+        if (tab < 0)
+            continue;
         ++lines;
         cursor.setPosition(b.position() + tab + 1);
         columns.insert(area->cursorRect(cursor).left());
@@ -55,10 +57,17 @@ TEST(About, CompanyValuesLineUp) {
 }
 
 TEST(About, LongTitlesShrinkToEightPoints) {
-    struct Case { const char* title; double points; } cases[] = {
-        {"Kelto v4.3", 12}, {"12345678901234567890", 12}, {"ZUNO Video Blackjack 4.1", 8}, {"  Kelto v4.3   ", 12},
+    struct Case {
+        const char* title;
+        double points;
+    } cases[] = {
+        {"Kelto v4.3", 12},
+        {"12345678901234567890", 12},
+        {"ZUNO Video Blackjack 4.1", 8},
+        {"  Kelto v4.3   ", 12},
     };
-    for (auto c : cases) EXPECT_EQ(about::aboutTitlePoints(c.title), c.points) << c.title;
+    for (auto c : cases)
+        EXPECT_EQ(about::aboutTitlePoints(c.title), c.points) << c.title;
 }
 
 TEST(About, OkHidesAndEndsTheModalShow) {

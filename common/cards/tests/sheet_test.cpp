@@ -13,7 +13,8 @@ TEST(CardSheet, EveryCardEndsAboveTheBottomEdge) {
     int lowest = -1;
     for (int y = 0; y < sheet.height(); ++y)
         for (int x = 0; x < sheet.width(); ++x)
-            if (sheet.pixel(x, y) != table) lowest = y;
+            if (sheet.pixel(x, y) != table)
+                lowest = y;
     EXPECT_GE(lowest, 560 + 190) << "the lowest card's outline is drawn";
     EXPECT_LT(lowest, sheet.height() - 1) << "the lowest card is cut by the sheet's edge";
 }

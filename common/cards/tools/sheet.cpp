@@ -10,7 +10,8 @@ ui::Picture CardSheet() {
 
     for (int s = 0; s <= 3; ++s)
         for (int r = 1; r <= 13; ++r)
-            DrawCard(sheet, std::int16_t(10 + 80 * (r - 1)), std::int16_t(10 + 105 * s), std::int16_t(13 * s + r));
+            DrawCard(sheet, std::int16_t(10 + 80 * (r - 1)), std::int16_t(10 + 105 * s),
+                     std::int16_t(13 * s + r));
     DrawCardBack(sheet, 10, 430);
     DrawCard(sheet, 90, 430, 53);
     DrawCard(sheet, 170, 430, 104);

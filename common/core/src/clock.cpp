@@ -8,7 +8,8 @@ namespace ui {
 
 std::uint32_t SystemClock::tickMs() {
     using namespace std::chrono;
-    return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return std::uint32_t(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 double SystemClock::secondsSinceMidnight() {
@@ -17,7 +18,8 @@ double SystemClock::secondsSinceMidnight() {
     std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    double frac = double(duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000) / 1e6;
+    double frac =
+        double(duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000) / 1e6;
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
 }
 
@@ -25,7 +27,8 @@ void SystemClock::sleepUntil(std::uint32_t tick) {
     // Sleep to the deadline instead of spinning: a spin must not burn a core.
     for (;;) {
         std::int32_t left = std::int32_t(tick - tickMs());
-        if (left < 0) return;
+        if (left < 0)
+            return;
         std::this_thread::sleep_for(sleepSlice(left));
     }
 }
@@ -40,7 +43,11 @@ SystemClock systemClock;
 Clock* current = nullptr;
 } // namespace
 
-Clock& clock() { return current ? *current : systemClock; }
-void setClock(Clock* c) { current = c; }
+Clock& clock() {
+    return current ? *current : systemClock;
+}
+void setClock(Clock* c) {
+    current = c;
+}
 
 } // namespace ui

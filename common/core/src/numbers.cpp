@@ -9,18 +9,19 @@
 namespace ui {
 
 double roundHalfEven(double v) {
-    if (!std::isfinite(v)) return v;
+    if (!std::isfinite(v))
+        return v;
     return std::nearbyint(v); // the default rounding mode rounds halves to even
 }
 
 namespace {
 
 struct Picture {
-    std::string prefix;   // characters before the first digit placeholder
-    std::string suffix;   // characters after the last one
-    int minInt = 0;       // '0's before the point
-    int decimals = 0;     // placeholders after the point
-    int minDecimals = 0;  // '0's after the point
+    std::string prefix;  // characters before the first digit placeholder
+    std::string suffix;  // characters after the last one
+    int minInt = 0;      // '0's before the point
+    int decimals = 0;    // placeholders after the point
+    int minDecimals = 0; // '0's after the point
     bool grouping = false;
     bool percent = false;
 };
@@ -38,12 +39,15 @@ Picture parse(std::string_view pic) {
     bool afterPoint = false;
     for (std::size_t i = first; i <= last; ++i) {
         char c = pic[i];
-        if (c == '.') afterPoint = true;
-        else if (c == ',') p.grouping = p.grouping || !afterPoint;
+        if (c == '.')
+            afterPoint = true;
+        else if (c == ',')
+            p.grouping = p.grouping || !afterPoint;
         else if (c == '0' || c == '#') {
             if (afterPoint) {
                 ++p.decimals;
-                if (c == '0') p.minDecimals = p.decimals;
+                if (c == '0')
+                    p.minDecimals = p.decimals;
             } else if (c == '0') {
                 ++p.minInt;
             }
@@ -57,8 +61,10 @@ Picture parse(std::string_view pic) {
 
 std::string formatNumber(double value, std::string_view picture) {
     Picture p = parse(picture);
-    if (!std::isfinite(value)) value = 0;
-    if (p.percent) value *= 100;
+    if (!std::isfinite(value))
+        value = 0;
+    if (p.percent)
+        value *= 100;
     bool negative = value < 0;
     double mag = std::fabs(value);
 
@@ -67,8 +73,10 @@ std::string formatNumber(double value, std::string_view picture) {
     // to_chars ignores the C locale, which Qt sets from the environment. The buffer
     // holds the largest double's 309 integer digits, the point and every decimal asked for.
     std::string buf(std::size_t(p.decimals) + 320, '\0');
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, p.decimals + 6);
-    if (res.ec != std::errc{}) return p.prefix + "?" + p.suffix;
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag,
+                                   std::chars_format::fixed, p.decimals + 6);
+    if (res.ec != std::errc{})
+        return p.prefix + "?" + p.suffix;
     std::string digits(buf.data(), res.ptr);
     std::size_t point = digits.find('.');
     std::string intPart = digits.substr(0, point);
@@ -80,27 +88,36 @@ std::string formatNumber(double value, std::string_view picture) {
     if (roundUp) {
         int i = int(all.size()) - 1;
         while (i >= 0) {
-            if (all[i] == '9') { all[i] = '0'; --i; }
-            else { ++all[i]; break; }
+            if (all[i] == '9') {
+                all[i] = '0';
+                --i;
+            } else {
+                ++all[i];
+                break;
+            }
         }
-        if (i < 0) all.insert(all.begin(), '1');
+        if (i < 0)
+            all.insert(all.begin(), '1');
     }
     intPart = all.substr(0, all.size() - p.decimals);
     kept = all.substr(all.size() - p.decimals);
 
     // Trim optional decimals.
-    while (int(kept.size()) > p.minDecimals && !kept.empty() && kept.back() == '0') kept.pop_back();
+    while (int(kept.size()) > p.minDecimals && !kept.empty() && kept.back() == '0')
+        kept.pop_back();
     // Integer digits: strip leading zeros, then pad to the '0' count.
     std::size_t nz = intPart.find_first_not_of('0');
     intPart = nz == std::string::npos ? "" : intPart.substr(nz);
-    while (int(intPart.size()) < p.minInt) intPart.insert(intPart.begin(), '0');
+    while (int(intPart.size()) < p.minInt)
+        intPart.insert(intPart.begin(), '0');
     if (p.grouping) {
         std::string g;
         int n = int(intPart.size());
         for (int i = 0; i < n; ++i) {
             g += intPart[i];
             int left = n - 1 - i;
-            if (left > 0 && left % 3 == 0) g += ',';
+            if (left > 0 && left % 3 == 0)
+                g += ',';
         }
         intPart = g;
     }
@@ -112,7 +129,8 @@ std::string formatNumber(double value, std::string_view picture) {
         out += kept;
     }
     out += p.suffix;
-    if (negative && !allZero) out.insert(out.begin(), '-');
+    if (negative && !allZero)
+        out.insert(out.begin(), '-');
     return out;
 }
 
@@ -120,23 +138,34 @@ double readNumber(std::string_view text) {
     std::string s;
     std::size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+        while (i < text.size() &&
+               (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+            ++i;
     };
     skipBlanks();
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) s += text[i++];
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        s += text[i++];
     bool point = false;
     bool any = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
-        if (c == ' ' || c == '\t') continue; // blanks inside a number are ignored
-        if (std::isdigit(static_cast<unsigned char>(c))) { s += c; any = true; }
-        else if (c == '.' && !point) { s += c; point = true; }
-        else break;
+        if (c == ' ' || c == '\t')
+            continue; // blanks inside a number are ignored
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            s += c;
+            any = true;
+        } else if (c == '.' && !point) {
+            s += c;
+            point = true;
+        } else
+            break;
     }
-    if (!any) return 0.0;
+    if (!any)
+        return 0.0;
     // from_chars reads '.' whatever the C locale says; it takes no leading '+'.
     const char* first = s.data();
-    if (*first == '+') ++first;
+    if (*first == '+')
+        ++first;
     double value = 0;
     const auto res = std::from_chars(first, s.data() + s.size(), value);
     if (res.ec == std::errc::result_out_of_range) {

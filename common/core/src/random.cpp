@@ -15,12 +15,15 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
 MixingRandom::MixingRandom(std::uint64_t seed) {
-    for (auto& s : s_) s = splitmix(seed);
+    for (auto& s : s_)
+        s = splitmix(seed);
 }
 
 std::uint64_t MixingRandom::nextBits() {
@@ -44,8 +47,10 @@ void MixingRandom::mix(std::uint64_t value) {
     // XOR the value into the running state rather than replacing it, so the same
     // value mixed twice leads to two different continuations.
     std::uint64_t x = value;
-    for (auto& s : s_) s ^= splitmix(x);
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+    for (auto& s : s_)
+        s ^= splitmix(x);
+    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0)
+        s_[0] = 1;
     nextBits();
 }
 
@@ -57,7 +62,8 @@ void MixingRandom::reseedFromClock() {
 
 double ScriptedRandom::next() {
     ++drawn_;
-    if (draws_.empty()) return fallback_;
+    if (draws_.empty())
+        return fallback_;
     double v = draws_.front();
     draws_.pop_front();
     return v;
@@ -65,14 +71,18 @@ double ScriptedRandom::next() {
 
 namespace {
 MixingRandom& defaultSource() {
-    static MixingRandom source(std::uint64_t(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static MixingRandom source(
+        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     return source;
 }
 RandomSource* current = nullptr;
 } // namespace
 
-RandomSource& rng() { return current ? *current : defaultSource(); }
-void setRng(RandomSource* source) { current = source; }
+RandomSource& rng() {
+    return current ? *current : defaultSource();
+}
+void setRng(RandomSource* source) {
+    current = source;
+}
 
 } // namespace ui

@@ -15,7 +15,7 @@ namespace {
 // Until a program installs its real player (the windowed programs install the Qt
 // one at start), cues are silent: the rules and tools never need a sound device.
 class SilentSoundPlayer final : public SoundPlayer {
-public:
+  public:
     void playFile(const std::string&, Wait, Fallback) override {}
     void playMemory(const Bytes&, Wait, Fallback) override {}
     void stop() override {}

@@ -62,8 +62,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 std::string ProgramCopy(const fs::path& scratch) {
     const fs::path copy = scratch / "test-program";
     std::error_code ec;
-    fs::copy_file(fs::read_symlink("/proc/self/exe"), copy, fs::copy_options::overwrite_existing, ec);
-    if (ec || ::chmod(copy.c_str(), 0755) != 0) return {};
+    fs::copy_file(fs::read_symlink("/proc/self/exe"), copy, fs::copy_options::overwrite_existing,
+                  ec);
+    if (ec || ::chmod(copy.c_str(), 0755) != 0)
+        return {};
     return copy.string();
 }
 
@@ -71,7 +73,8 @@ std::string ProgramCopy(const fs::path& scratch) {
 int RunChild(const passwd& user, const fs::path& scratch, const fs::path& mark) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string program = ProgramCopy(scratch);
-    if (program.empty()) return -1;
+    if (program.empty())
+        return -1;
     std::vector<std::string> args = {"setpriv",
                                      "--reuid=" + std::to_string(user.pw_uid),
                                      "--regid=" + std::to_string(user.pw_gid),
@@ -88,7 +91,8 @@ int RunChild(const passwd& user, const fs::path& scratch, const fs::path& mark) 
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_addchdir_np(&actions, scratch.c_str());
     pid_t pid = 0;
-    const int spawned = ::posix_spawnp(&pid, "setpriv", &actions, nullptr, argv.data(), envp.data());
+    const int spawned =
+        ::posix_spawnp(&pid, "setpriv", &actions, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return -1;

@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 
 class Files : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("ui-files-" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -26,7 +26,8 @@ protected:
     std::string path(const char* name) { return (dir / name).string(); }
     std::vector<std::string> contents() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -67,14 +68,17 @@ TEST_F(Files, ReplaceIsAllOrNothing) {
 
 // Whatever refuses the new file, the old one stays as it was and nothing is left beside it.
 TEST_F(Files, ReadOnlyFolderOrFileIsRefusedAndKept) {
-    if (RunAsNobodyInstead()) return;
+    if (RunAsNobodyInstead())
+        return;
     struct Case {
         const char* row;
         fs::perms folder;
         fs::perms file;
     } cases[] = {
-        {"read-only folder", fs::perms::owner_read | fs::perms::owner_exec, fs::perms::owner_read | fs::perms::owner_write},
-        {"read-only file", fs::perms::owner_all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"read-only folder", fs::perms::owner_read | fs::perms::owner_exec,
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"read-only file", fs::perms::owner_all,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
     };
     const std::string p = path("game.sav");
     for (const auto& c : cases) {
@@ -128,7 +132,8 @@ TEST_F(Files, ReplaceWritesThroughSymbolicLinks) {
         EXPECT_EQ(fs::read_symlink(dir / "game.sav", ec), "middle.sav") << c.row;
         EXPECT_TRUE(fs::is_symlink(dir / "middle.sav")) << c.row;
         EXPECT_EQ(*ui::readFile(target), (ui::Bytes{'n', 'e', 'w'})) << c.row;
-        EXPECT_EQ(contents(), (std::vector<std::string>{"game.sav", "middle.sav", "real"})) << c.row;
+        EXPECT_EQ(contents(), (std::vector<std::string>{"game.sav", "middle.sav", "real"}))
+            << c.row;
     }
 }
 
@@ -138,13 +143,14 @@ TEST_F(Files, ReplaceWritesThroughSymbolicLinks) {
 TEST_F(Files, LeftoversOfAnInterruptedReplaceAreRemoved) {
     const std::string p = path("game.sav");
     ASSERT_TRUE(ui::replaceFile(p, {'o', 'l', 'd'}));
-    for (const char* name : {"game.sav.new", "game.sav.Ab3dE9.new", "game.sav.zzzzzz.new", "game.sav.bak",
-                             "game.sav.notmine.new", "other.sav.Ab3dE9.new"})
+    for (const char* name : {"game.sav.new", "game.sav.Ab3dE9.new", "game.sav.zzzzzz.new",
+                             "game.sav.bak", "game.sav.notmine.new", "other.sav.Ab3dE9.new"})
         std::ofstream(path(name)) << "leftover";
     ASSERT_TRUE(ui::replaceFile(p, {'n', 'e', 'w'}));
     EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'n', 'e', 'w'}));
     EXPECT_EQ(contents(),
-              (std::vector<std::string>{"game.sav", "game.sav.bak", "game.sav.notmine.new", "other.sav.Ab3dE9.new"}));
+              (std::vector<std::string>{"game.sav", "game.sav.bak", "game.sav.notmine.new",
+                                        "other.sav.Ab3dE9.new"}));
     fs::create_directory(path("game.sav.new"));
     EXPECT_TRUE(ui::replaceFile(p, {'a', 'g', 'a', 'i', 'n'}));
     EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'a', 'g', 'a', 'i', 'n'}));
@@ -165,12 +171,14 @@ TEST_F(Files, RewriteChangesOnlyTheStart) {
     const std::string p = path("game.sav");
     for (const auto& c : cases) {
         fs::remove(p);
-        if (c.before) std::ofstream(p) << *c.before;
+        if (c.before)
+            std::ofstream(p) << *c.before;
         ui::FileStart seen;
         const auto error = ui::rewriteFileStart(p, 4, [&](const ui::FileStart& start) {
             seen = start;
             ui::Bytes changed;
-            for (auto b : start.bytes) changed.push_back(std::uint8_t(std::toupper(b)));
+            for (auto b : start.bytes)
+                changed.push_back(std::uint8_t(std::toupper(b)));
             changed.push_back('!');
             return changed;
         });

@@ -11,14 +11,22 @@ using ui::readNumber;
 using ui::roundHalfEven;
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    struct Case { double in, out; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {41.5, 42}, {2.4999, 2}, {2.5001, 3},
+    struct Case {
+        double in, out;
+    } cases[] = {
+        {0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-2.5, -2},
+        {-3.5, -4}, {41.5, 42}, {2.4999, 2}, {2.5001, 3},
     };
-    for (auto c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+    for (auto c : cases)
+        EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }
 
 TEST(Pictures, FormatLikeTheReadoutsAndMessages) {
-    struct Case { double value; const char* picture; const char* text; } cases[] = {
+    struct Case {
+        double value;
+        const char* picture;
+        const char* text;
+    } cases[] = {
         {1000, "0000000.00", "0001000.00"},
         {0.75, "0000000.00", "0000000.75"},
         {12345678.5, "0000000.00", "12345678.50"},
@@ -64,7 +72,8 @@ TEST(Pictures, FormatLikeTheReadoutsAndMessages) {
         {999999.995, "$#,###,##0.00", "$1,000,000.00"},
         {99.995, "#0.00", "100.00"},
     };
-    for (auto c : cases) EXPECT_EQ(formatNumber(c.value, c.picture), c.text) << c.value << " " << c.picture;
+    for (auto c : cases)
+        EXPECT_EQ(formatNumber(c.value, c.picture), c.text) << c.value << " " << c.picture;
 }
 
 TEST(Pictures, FloatMoneyPrintsAsItReads) {
@@ -76,18 +85,24 @@ TEST(Pictures, FloatMoneyPrintsAsItReads) {
 TEST(Pictures, HugeValuesAndLongPicturesKeepEveryDigit) {
     // The largest double has 309 integer digits; with 300 decimals asked for the
     // text is over 600 characters long.
-    const std::string text = formatNumber(std::numeric_limits<double>::max(), "0." + std::string(300, '0'));
+    const std::string text =
+        formatNumber(std::numeric_limits<double>::max(), "0." + std::string(300, '0'));
     ASSERT_EQ(text.size(), 309u + 1 + 300);
     EXPECT_EQ(text.substr(0, 17), "17976931348623157");
     EXPECT_EQ(text.substr(310), std::string(300, '0'));
 }
 
 TEST(ReadNumber, ReadsTheDecimalNumberAtTheStart) {
-    struct Case { const char* text; double value; } cases[] = {
-        {"1000", 1000}, {"  250  ", 250}, {"1,000", 1}, {"12.5abc", 12.5}, {"abc", 0}, {"", 0},
-        {"-7", -7}, {"+3", 3}, {"1 000", 1000}, {".5", 0.5}, {"3.2.1", 3.2}, {"$5", 0}, {"  -", 0},
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1000", 1000}, {"  250  ", 250}, {"1,000", 1}, {"12.5abc", 12.5}, {"abc", 0},
+        {"", 0},        {"-7", -7},       {"+3", 3},    {"1 000", 1000},   {".5", 0.5},
+        {"3.2.1", 3.2}, {"$5", 0},        {"  -", 0},
     };
-    for (auto c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+    for (auto c : cases)
+        EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ReadNumber, TooManyDigitsStayHugeOrVanish) {
@@ -104,7 +119,8 @@ TEST(ReadNumber, TooManyDigitsStayHugeOrVanish) {
 TEST(Windows1252, RoundTripsEveryAssignedByte) {
     std::string all;
     for (int b = 1; b < 256; ++b)
-        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) all += char(b);
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            all += char(b);
     EXPECT_EQ(ui::toWindows1252(ui::fromWindows1252(all)), all);
     EXPECT_EQ(ui::fromWindows1252("5\xA2 caf\xE9 \x80"), "5\u00a2 caf\u00e9 \u20ac");
     EXPECT_EQ(ui::toWindows1252("25\u00a2 \u2603"), "25\xA2 ?");
@@ -126,9 +142,16 @@ TEST(Pictures, IgnoreTheProcessLocale) {
 }
 
 TEST(Text, BlanksAndCarriageReturnsGoWhereTheyShould) {
-    struct Case { const char* in; const char* trimmed; const char* trailingTrimmed; } cases[] = {
-        {"", "", ""}, {"   ", "", ""}, {"KELTO   ", "KELTO", "KELTO"},
-        {"  Kelto Video Slots  ", "Kelto Video Slots", "  Kelto Video Slots"}, {"\tA \t", "\tA \t", "\tA \t"},
+    struct Case {
+        const char* in;
+        const char* trimmed;
+        const char* trailingTrimmed;
+    } cases[] = {
+        {"", "", ""},
+        {"   ", "", ""},
+        {"KELTO   ", "KELTO", "KELTO"},
+        {"  Kelto Video Slots  ", "Kelto Video Slots", "  Kelto Video Slots"},
+        {"\tA \t", "\tA \t", "\tA \t"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::trimBlanks(c.in), c.trimmed) << '"' << c.in << '"';

@@ -8,7 +8,7 @@
 namespace {
 // Installs a clock for one test and puts the system clock back however it ends.
 class ScopedClock {
-public:
+  public:
     explicit ScopedClock(ui::Clock& clock) { ui::setClock(&clock); }
     ~ScopedClock() { ui::setClock(nullptr); }
     ScopedClock(const ScopedClock&) = delete;
@@ -20,8 +20,10 @@ public:
 // a change to the generator, its seeding or its mixing must show here first.
 TEST(Random, SeededSequenceIsPinned) {
     ui::MixingRandom r(1);
-    const double first[] = {0.70292183315885048, 0.52043661993885693, 0.5741057000197225, 0.39132860204190445};
-    for (double expected : first) EXPECT_EQ(r.next(), expected);
+    const double first[] = {0.70292183315885048, 0.52043661993885693, 0.5741057000197225,
+                            0.39132860204190445};
+    for (double expected : first)
+        EXPECT_EQ(r.next(), expected);
     r.mix(43200);
     EXPECT_EQ(r.next(), 0.86490938928860939);
     EXPECT_EQ(r.next(), 0.82606494036098466);
@@ -47,7 +49,8 @@ TEST(Random, ReseedingWithTheSameTimeNeverReplaysDraws) {
     for (int k = 0; k < 3; ++k) {
         r.mix(43200); // the same whole second every time
         std::vector<double> draws;
-        for (int i = 0; i < 8; ++i) draws.push_back(r.next());
+        for (int i = 0; i < 8; ++i)
+            draws.push_back(r.next());
         runs.push_back(draws);
     }
     EXPECT_NE(runs[0], runs[1]);
@@ -77,7 +80,8 @@ TEST(Random, SharedSourceCanBeScripted) {
 TEST(Random, RoughlyUniformOverTwentyPositions) {
     ui::MixingRandom r(99);
     int counts[20] = {};
-    for (int i = 0; i < 200000; ++i) ++counts[int(r.next() * 20)];
+    for (int i = 0; i < 200000; ++i)
+        ++counts[int(r.next() * 20)];
     for (int c : counts) {
         EXPECT_GT(c, 9400);
         EXPECT_LT(c, 10600);
@@ -86,7 +90,9 @@ TEST(Random, RoughlyUniformOverTwentyPositions) {
 
 TEST(Clock, SleepSlicesOfLongWaitsStayPositive) {
     using namespace std::chrono;
-    struct Case { std::int32_t ms; } cases[] = {{0}, {10}, {2'147'483}, {2'147'484}, {40 * 60 * 1000}, {INT32_MAX}};
+    struct Case {
+        std::int32_t ms;
+    } cases[] = {{0}, {10}, {2'147'483}, {2'147'484}, {40 * 60 * 1000}, {INT32_MAX}};
     for (auto c : cases)
         EXPECT_EQ(ui::sleepSlice(c.ms), milliseconds(c.ms) + microseconds(200)) << c.ms << " ms";
 }

@@ -9,7 +9,9 @@
 namespace ui {
 
 namespace {
-constexpr QRgb opaque(Rgb c) { return 0xFF000000u | c; }
+constexpr QRgb opaque(Rgb c) {
+    return 0xFF000000u | c;
+}
 } // namespace
 
 Picture::Picture(int width, int height, Rgb fill)
@@ -18,16 +20,20 @@ Picture::Picture(int width, int height, Rgb fill)
 }
 
 Rgb Picture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return 0;
     return reinterpret_cast<const QRgb*>(img_.constScanLine(y))[x] & 0xFFFFFFu;
 }
 
 void Picture::setPixel(int x, int y, Rgb c) {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return;
     reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = opaque(c);
 }
 
-void Picture::fill(Rgb c) { img_.fill(opaque(c)); }
+void Picture::fill(Rgb c) {
+    img_.fill(opaque(c));
+}
 
 void Picture::resize(int width, int height, Rgb fill) {
     img_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
@@ -36,7 +42,8 @@ void Picture::resize(int width, int height, Rgb fill) {
 
 Picture Picture::fromImage(const QImage& image) {
     Picture p;
-    if (image.isNull()) return p;
+    if (image.isNull())
+        return p;
     // Composite anything translucent over white, then drop alpha.
     QImage rgb(image.size(), QImage::Format_RGB32);
     rgb.fill(0xFFFFFFFFu);
@@ -67,7 +74,8 @@ void blit(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx
     int y0 = std::max({0, -sy, -dy});
     int x1 = std::min({w, src.width() - sx, dst.width() - dx});
     int y1 = std::min({h, src.height() - sy, dst.height() - dy});
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1)
+        return;
     const int n = x1 - x0;
     QImage& d = dst.image();
     const QImage& s = src.image();
@@ -75,12 +83,16 @@ void blit(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx
         const QRgb* sp = reinterpret_cast<const QRgb*>(s.constScanLine(sy + y)) + sx + x0;
         QRgb* dp = reinterpret_cast<QRgb*>(d.scanLine(dy + y)) + dx + x0;
         switch (op) {
-        case Rop::Copy: std::copy(sp, sp + n, dp); break;
+        case Rop::Copy:
+            std::copy(sp, sp + n, dp);
+            break;
         case Rop::And:
-            for (int i = 0; i < n; ++i) dp[i] = (dp[i] & sp[i]) | 0xFF000000u;
+            for (int i = 0; i < n; ++i)
+                dp[i] = (dp[i] & sp[i]) | 0xFF000000u;
             break;
         case Rop::Or:
-            for (int i = 0; i < n; ++i) dp[i] = dp[i] | sp[i] | 0xFF000000u;
+            for (int i = 0; i < n; ++i)
+                dp[i] = dp[i] | sp[i] | 0xFF000000u;
             break;
         }
     }
@@ -89,10 +101,12 @@ void blit(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx
 void stretchDouble(Picture& dst, int dx, int dy, const Picture& src, int sx, int sy, int w, int h) {
     for (int y = 0; y < h; ++y) {
         int syy = sy + y;
-        if (syy < 0 || syy >= src.height()) continue;
+        if (syy < 0 || syy >= src.height())
+            continue;
         for (int x = 0; x < w; ++x) {
             int sxx = sx + x;
-            if (sxx < 0 || sxx >= src.width()) continue;
+            if (sxx < 0 || sxx >= src.width())
+                continue;
             Rgb c = src.pixel(sxx, syy);
             int tx = dx + 2 * x, ty = dy + 2 * y;
             dst.setPixel(tx, ty, c);
@@ -104,8 +118,10 @@ void stretchDouble(Picture& dst, int dx, int dy, const Picture& src, int sx, int
 }
 
 void fillRect(Picture& dst, int x1, int y1, int x2, int y2, Rgb colour) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, dst.width() - 1);
@@ -124,10 +140,17 @@ void drawLine(Picture& dst, int x1, int y1, int x2, int y2, int width, Rgb colou
         int err = ddx + ddy;
         for (;;) {
             dst.setPixel(x1, y1, colour);
-            if (x1 == x2 && y1 == y2) break;
+            if (x1 == x2 && y1 == y2)
+                break;
             int e2 = 2 * err;
-            if (e2 >= ddy) { err += ddy; x1 += sx; }
-            if (e2 <= ddx) { err += ddx; y1 += sy; }
+            if (e2 >= ddy) {
+                err += ddy;
+                x1 += sx;
+            }
+            if (e2 <= ddx) {
+                err += ddx;
+                y1 += sy;
+            }
         }
         return;
     }

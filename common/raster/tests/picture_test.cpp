@@ -16,12 +16,24 @@ Picture fromRows(std::initializer_list<const char*> rows) {
         for (int x = 0; x < w; ++x) {
             Rgb c = 0;
             switch (row[x]) {
-            case 'W': c = rgb(255, 255, 255); break;
-            case 'K': c = rgb(0, 0, 0); break;
-            case 'R': c = rgb(255, 0, 0); break;
-            case 'G': c = rgb(0, 255, 0); break;
-            case 'B': c = rgb(0, 0, 255); break;
-            case 'g': c = rgb(0, 128, 0); break;
+            case 'W':
+                c = rgb(255, 255, 255);
+                break;
+            case 'K':
+                c = rgb(0, 0, 0);
+                break;
+            case 'R':
+                c = rgb(255, 0, 0);
+                break;
+            case 'G':
+                c = rgb(0, 255, 0);
+                break;
+            case 'B':
+                c = rgb(0, 0, 255);
+                break;
+            case 'g':
+                c = rgb(0, 128, 0);
+                break;
             }
             p.setPixel(x, y, c);
         }
@@ -35,13 +47,26 @@ std::string rowsOf(const Picture& p) {
     for (int y = 0; y < p.height(); ++y) {
         for (int x = 0; x < p.width(); ++x) {
             switch (p.pixel(x, y)) {
-            case rgb(255, 255, 255): out += 'W'; break;
-            case rgb(0, 0, 0): out += 'K'; break;
-            case rgb(255, 0, 0): out += 'R'; break;
-            case rgb(0, 255, 0): out += 'G'; break;
-            case rgb(0, 0, 255): out += 'B'; break;
-            case rgb(0, 128, 0): out += 'g'; break;
-            default: out += '?';
+            case rgb(255, 255, 255):
+                out += 'W';
+                break;
+            case rgb(0, 0, 0):
+                out += 'K';
+                break;
+            case rgb(255, 0, 0):
+                out += 'R';
+                break;
+            case rgb(0, 255, 0):
+                out += 'G';
+                break;
+            case rgb(0, 0, 255):
+                out += 'B';
+                break;
+            case rgb(0, 128, 0):
+                out += 'g';
+                break;
+            default:
+                out += '?';
             }
         }
         out += '\n';
@@ -100,7 +125,11 @@ TEST(Blit, DestinationEdgesClipWithoutTouchingOtherPixels) {
 
 // A picture copied onto itself reads the pixels as they were, in either direction.
 TEST(Blit, OverlappingCopyWithinOnePicture) {
-    struct Case { const char* name; int dx, dy, sx, sy; const char* rows; } cases[] = {
+    struct Case {
+        const char* name;
+        int dx, dy, sx, sy;
+        const char* rows;
+    } cases[] = {
         {"right", 1, 0, 0, 0, "RRGB\nKKWg\n"},
         {"left", 0, 0, 1, 0, "GBBB\nWggg\n"},
         {"down", 0, 1, 0, 0, "RGBB\nRGBg\n"},

@@ -7,14 +7,19 @@
 
 namespace ui {
 
-QColor qcolour(Rgb c) { return QColor::fromRgb(0xFF000000u | c); }
+QColor qcolour(Rgb c) {
+    return QColor::fromRgb(0xFF000000u | c);
+}
 
 namespace {
 Qt::Alignment qalign(Align a) {
     switch (a) {
-    case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
-    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop;
     }
 }
 } // namespace
@@ -30,8 +35,12 @@ Label::Label(Window* window, int x, int y, int w, int h, const std::string& text
     setText(text);
 }
 
-void Label::setText(const std::string& text) { QLabel::setText(QString::fromStdString(text)); }
-std::string Label::text() const { return QLabel::text().toStdString(); }
+void Label::setText(const std::string& text) {
+    QLabel::setText(QString::fromStdString(text));
+}
+std::string Label::text() const {
+    return QLabel::text().toStdString();
+}
 
 void Label::setColour(Rgb colour) {
     QPalette p = palette();
@@ -47,15 +56,23 @@ void Label::setBackgroundColour(Rgb colour) {
     setAutoFillBackground(true);
 }
 
-void Label::setFont(const Font& font) { QLabel::setFont(qfont(font)); }
-void Label::setAlign(Align align) { setAlignment(qalign(align)); }
-
-void Label::mousePressEvent(QMouseEvent* e) {
-    if (onMouseDown) onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
-    else QLabel::mousePressEvent(e);
+void Label::setFont(const Font& font) {
+    QLabel::setFont(qfont(font));
+}
+void Label::setAlign(Align align) {
+    setAlignment(qalign(align));
 }
 
-PictureButton::PictureButton(Window* window, int x, int y, int w, int h) : QWidget(window->client()) {
+void Label::mousePressEvent(QMouseEvent* e) {
+    if (onMouseDown)
+        onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(),
+                    e->position().toPoint().y());
+    else
+        QLabel::mousePressEvent(e);
+}
+
+PictureButton::PictureButton(Window* window, int x, int y, int w, int h)
+    : QWidget(window->client()) {
     setGeometry(x, y, w, h);
     picture_ = Picture(w, h, window->background());
 }
@@ -71,17 +88,25 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {
-    if (!isEnabled()) return;
+    if (!isEnabled())
+        return;
     pressedInside_ = e->button() == Qt::LeftButton;
-    if (onMouseDown) onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+    if (onMouseDown)
+        onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(),
+                    e->position().toPoint().y());
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (!isEnabled()) return;
-    bool click = pressedInside_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    if (!isEnabled())
+        return;
+    bool click =
+        pressedInside_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressedInside_ = false;
-    if (onMouseUp) onMouseUp(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
-    if (click && onClick) onClick();
+    if (onMouseUp)
+        onMouseUp(mouseButtons(e->button()), e->position().toPoint().x(),
+                  e->position().toPoint().y());
+    if (click && onClick)
+        onClick();
 }
 
 Button::Button(Window* window, int x, int y, int w, int h, const std::string& caption)
@@ -89,11 +114,14 @@ Button::Button(Window* window, int x, int y, int w, int h, const std::string& ca
     setGeometry(x, y, w, h);
     QPushButton::setFont(qfont(window->font));
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick) onClick();
+        if (onClick)
+            onClick();
     });
 }
 
-void Button::setFont(const Font& font) { QPushButton::setFont(qfont(font)); }
+void Button::setFont(const Font& font) {
+    QPushButton::setFont(qfont(font));
+}
 
 TextBox::TextBox(Window* window, int x, int y, int w, int h, const std::string& text)
     : QLineEdit(QString::fromStdString(text), window->client()) {
@@ -101,15 +129,23 @@ TextBox::TextBox(Window* window, int x, int y, int w, int h, const std::string& 
     QLineEdit::setFont(qfont(window->font));
 }
 
-void TextBox::setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
-std::string TextBox::text() const { return QLineEdit::text().toStdString(); }
-void TextBox::setFont(const Font& font) { QLineEdit::setFont(qfont(font)); }
+void TextBox::setText(const std::string& text) {
+    QLineEdit::setText(QString::fromStdString(text));
+}
+std::string TextBox::text() const {
+    return QLineEdit::text().toStdString();
+}
+void TextBox::setFont(const Font& font) {
+    QLineEdit::setFont(qfont(font));
+}
 void TextBox::setAlign(Align align) {
-    setAlignment(align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
+    setAlignment(align == Align::Right    ? Qt::AlignRight | Qt::AlignVCenter
                  : align == Align::Centre ? Qt::AlignHCenter | Qt::AlignVCenter
                                           : Qt::AlignLeft | Qt::AlignVCenter);
 }
-void TextBox::setBorderless(bool on) { setFrame(!on); }
+void TextBox::setBorderless(bool on) {
+    setFrame(!on);
+}
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
@@ -117,9 +153,11 @@ void TextBox::focusInEvent(QFocusEvent* e) {
         // Select the trimmed content, as the player expects to type over it.
         QString t = QLineEdit::text();
         int start = 0;
-        while (start < t.size() && t.at(start).isSpace()) ++start;
+        while (start < t.size() && t.at(start).isSpace())
+            ++start;
         int end = t.size();
-        while (end > start && t.at(end - 1).isSpace()) --end;
+        while (end > start && t.at(end - 1).isSpace())
+            --end;
         setSelection(start, end - start);
     }
 }
@@ -130,9 +168,15 @@ TextArea::TextArea(Window* window, int x, int y, int w, int h, const std::string
     QPlainTextEdit::setFont(qfont(window->font));
 }
 
-void TextArea::setText(const std::string& text) { setPlainText(QString::fromStdString(text)); }
-std::string TextArea::text() const { return toPlainText().toStdString(); }
-void TextArea::setFont(const Font& font) { QPlainTextEdit::setFont(qfont(font)); }
+void TextArea::setText(const std::string& text) {
+    setPlainText(QString::fromStdString(text));
+}
+std::string TextArea::text() const {
+    return toPlainText().toStdString();
+}
+void TextArea::setFont(const Font& font) {
+    QPlainTextEdit::setFont(qfont(font));
+}
 
 } // namespace ui
 

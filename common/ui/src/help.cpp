@@ -28,7 +28,7 @@ constexpr int kShortest = 300;
 // transient for it, so the help window becomes transient for whichever modal
 // window would block it.
 class HelpFrame : public QWidget {
-public:
+  public:
     HelpFrame() : QWidget(nullptr, Qt::Window) {
         setAttribute(Qt::WA_QuitOnClose, false);
         resize(kHelpSize);
@@ -46,24 +46,28 @@ public:
     void followModalWindow() {
         winId(); // the platform window carries the transient parent
         QWindow* modal = QGuiApplication::modalWindow();
-        if (modal != windowHandle()) windowHandle()->setTransientParent(modal);
+        if (modal != windowHandle())
+            windowHandle()->setTransientParent(modal);
     }
 
     QTextBrowser* view;
     FramePlacement* placement;
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         const bool handled = QWidget::event(e);
         // A modal window opened while help is open: follow it at once, so that
         // no input meant for the help window is lost.
-        if (e->type() == QEvent::WindowBlocked) followModalWindow();
+        if (e->type() == QEvent::WindowBlocked)
+            followModalWindow();
         return handled;
     }
     // The document view passes on the keys it has no use for.
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Escape) close();
-        else QWidget::keyPressEvent(e);
+        if (e->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(e);
     }
 };
 
@@ -74,16 +78,18 @@ HelpFrame* frame() {
 
 // The program window a window belongs to: its owner's owner, and so on.
 QWidget* programWindowOf(QWidget* w) {
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     w = w->window();
-    while (w->parentWidget()) w = w->parentWidget()->window();
+    while (w->parentWidget())
+        w = w->parentWidget()->window();
     return w;
 }
 
 // The first screen row below a window's caption and menu bar.
 int contentTopOf(QWidget* program) {
-    if (auto* main = qobject_cast<QMainWindow*>(program); main && main->menuWidget() &&
-                                                         main->menuWidget()->isVisible())
+    if (auto* main = qobject_cast<QMainWindow*>(program);
+        main && main->menuWidget() && main->menuWidget()->isVisible())
         return main->menuWidget()->mapToGlobal(QPoint(0, main->menuWidget()->height())).y();
     return program->mapToGlobal(QPoint(0, 0)).y();
 }
@@ -97,7 +103,8 @@ void placeHelp(HelpFrame* help, QWidget* program) {
     const QRect programFrame = program ? frameRect(program) : QRect();
     const int contentTop = program ? contentTopOf(program) : area.top();
     help->placement->place([programFrame, contentTop, area](QSize size) {
-        if (programFrame.isValid()) return besideOrOver(programFrame, contentTop, size, area);
+        if (programFrame.isValid())
+            return besideOrOver(programFrame, contentTop, size, area);
         size = size.boundedTo(area.size());
         return QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
     });
@@ -113,8 +120,10 @@ QRect besideOrOver(const QRect& program, int contentTop, QSize size, const QRect
     const int top = inside(program.top(), area.top(), size.height(), area.height());
     const bool fitsRight = program.right() + size.width() <= area.right();
     const bool fitsLeft = program.left() - size.width() >= area.left();
-    if (fitsRight) return QRect(QPoint(program.right() + 1, top), size);
-    if (fitsLeft) return QRect(QPoint(program.left() - size.width(), top), size);
+    if (fitsRight)
+        return QRect(QPoint(program.right() + 1, top), size);
+    if (fitsLeft)
+        return QRect(QPoint(program.left() - size.width(), top), size);
     // Over it, from the side with more room, leaving its caption and menu bar in sight.
     const bool toRight = area.right() - program.right() >= program.left() - area.left();
     const int x = inside(toRight ? program.right() + 1 : program.left() - size.width(), area.left(),
@@ -126,20 +135,27 @@ QRect besideOrOver(const QRect& program, int contentTop, QSize size, const QRect
     return QRect(QPoint(x, top), size);
 }
 
-void setHelpFile(const std::string& path) { document = path; }
-std::string helpFile() { return document; }
+void setHelpFile(const std::string& path) {
+    document = path;
+}
+std::string helpFile() {
+    return document;
+}
 
 void showHelp(int topic, QWidget* from) {
     HelpFrame* help = frame();
     QTextBrowser* view = help->view;
     QUrl url = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(document)).absoluteFilePath());
-    if (topic > 0) url.setFragment(QStringLiteral("topic-%1").arg(topic));
+    if (topic > 0)
+        url.setFragment(QStringLiteral("topic-%1").arg(topic));
     if (!QFileInfo::exists(QString::fromStdString(document))) {
-        view->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file %1 is missing.</p>")
-                          .arg(QString::fromStdString(document).toHtmlEscaped()));
+        view->setHtml(
+            QStringLiteral("<h2>Help is not available</h2><p>The help file %1 is missing.</p>")
+                .arg(QString::fromStdString(document).toHtmlEscaped()));
     } else {
         view->setSource(url);
-        if (topic > 0) view->scrollToAnchor(url.fragment());
+        if (topic > 0)
+            view->scrollToAnchor(url.fragment());
     }
     help->followModalWindow();
     // An open help window stays where the player has it.
@@ -153,16 +169,20 @@ void showHelp(int topic, QWidget* from) {
 void pressF1() {
     int topic = 0;
     QWidget* active = QApplication::activeWindow();
-    if (auto* w = qobject_cast<Window*>(active)) topic = w->helpContext();
+    if (auto* w = qobject_cast<Window*>(active))
+        topic = w->helpContext();
     showHelp(topic, active);
 }
 
 std::string helpWindowUrl() {
     HelpFrame* help = frame();
-    if (!help->isVisible()) return {};
+    if (!help->isVisible())
+        return {};
     return help->view->source().toString().toStdString();
 }
 
-QWidget* helpWindow() { return frame(); }
+QWidget* helpWindow() {
+    return frame();
+}
 
 } // namespace ui

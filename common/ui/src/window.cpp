@@ -19,21 +19,24 @@ namespace ui {
 
 int mouseButtons(Qt::MouseButtons buttons) {
     int b = 0;
-    if (buttons & Qt::LeftButton) b |= LeftButton;
-    if (buttons & Qt::RightButton) b |= RightButton;
-    if (buttons & Qt::MiddleButton) b |= MiddleButton;
+    if (buttons & Qt::LeftButton)
+        b |= LeftButton;
+    if (buttons & Qt::RightButton)
+        b |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        b |= MiddleButton;
     return b;
 }
 
 // The client area: shows the window's surface and passes the mouse on.
 class SurfaceWidget : public QWidget {
-public:
+  public:
     explicit SurfaceWidget(Window* w) : QWidget(w), window_(w) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(false);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         window_->paintSurface();
         QPainter p(this);
@@ -42,16 +45,19 @@ protected:
         p.drawImage(QRect(0, 0, window_->width_, window_->height_), window_->surface_.image());
     }
     void mousePressEvent(QMouseEvent* e) override {
-        window_->onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+        window_->onMouseDown(mouseButtons(e->button()), e->position().toPoint().x(),
+                             e->position().toPoint().y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        window_->onMouseUp(mouseButtons(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+        window_->onMouseUp(mouseButtons(e->button()), e->position().toPoint().x(),
+                           e->position().toPoint().y());
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        window_->onMouseMove(mouseButtons(e->buttons()), e->position().toPoint().x(), e->position().toPoint().y());
+        window_->onMouseMove(mouseButtons(e->buttons()), e->position().toPoint().x(),
+                             e->position().toPoint().y());
     }
 
-private:
+  private:
     Window* window_;
 };
 
@@ -67,10 +73,12 @@ QHash<int, QMargins>& framesSeen() {
 // unseen kind of decoration is guessed from any window with (or without) a frame.
 QMargins expectedFrame(const QWidget* window) {
     const int flags = int(window->windowFlags());
-    if (auto it = framesSeen().constFind(flags); it != framesSeen().constEnd()) return *it;
+    if (auto it = framesSeen().constFind(flags); it != framesSeen().constEnd())
+        return *it;
     const int frameless = Qt::FramelessWindowHint;
     for (auto it = framesSeen().constBegin(); it != framesSeen().constEnd(); ++it)
-        if ((it.key() & frameless) == (flags & frameless)) return it.value();
+        if ((it.key() & frameless) == (flags & frameless))
+            return it.value();
     return {};
 }
 
@@ -94,25 +102,30 @@ QWindow* FramePlacement::framedWindow() const {
 // The client goes where the rule puts the frame, allowing for the frame it has
 // or, before it is framed, the one it is expected to get.
 void FramePlacement::apply() {
-    if (!rule_) return;
+    if (!rule_)
+        return;
     QWindow* framed = framedWindow();
     const QMargins frame = framed ? framed->frameMargins() : expectedFrame(window_);
     const QRect client = rule_(window_->size().grownBy(frame)).marginsRemoved(frame);
     // Set even if unchanged before showing: a place never set is left to the window manager.
-    if (!framed || client != window_->geometry()) window_->setGeometry(client);
+    if (!framed || client != window_->geometry())
+        window_->setGeometry(client);
     assumed_ = frame;
-    if (framed) rule_ = nullptr;
+    if (framed)
+        rule_ = nullptr;
 }
 
 void FramePlacement::watchWindow() {
     QWindow* w = window_->windowHandle();
-    if (!w || w == watched_) return;
+    if (!w || w == watched_)
+        return;
     w->installEventFilter(this);
     watched_ = w;
 }
 
 QPoint FramePlacement::framePosition() const {
-    if (QWindow* framed = framedWindow()) return framed->framePosition();
+    if (QWindow* framed = framedWindow())
+        return framed->framePosition();
     return window_->geometry().topLeft() - QPoint(assumed_.left(), assumed_.top());
 }
 
@@ -134,13 +147,14 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* e) {
 }
 
 QRect frameRect(const QWidget* window) {
-    if (QWindow* w = window->windowHandle(); w && w->isExposed()) return w->frameGeometry();
+    if (QWindow* w = window->windowHandle(); w && w->isExposed())
+        return w->frameGeometry();
     return window->frameGeometry();
 }
 
 Window::Window(int clientWidth, int clientHeight, QWidget* owner)
-    : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window),
-      width_(clientWidth), height_(clientHeight), surface_(clientWidth, clientHeight) {
+    : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window), width_(clientWidth),
+      height_(clientHeight), surface_(clientWidth, clientHeight) {
     placement_ = new FramePlacement(this);
     client_ = new SurfaceWidget(this);
     client_->setFixedSize(width_, height_);
@@ -152,14 +166,17 @@ Window::Window(int clientWidth, int clientHeight, QWidget* owner)
 }
 
 Window::~Window() {
-    if (modalLoop_) modalLoop_->quit();
+    if (modalLoop_)
+        modalLoop_->quit();
 }
 
 void Window::setCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string Window::caption() const { return windowTitle().toStdString(); }
+std::string Window::caption() const {
+    return windowTitle().toStdString();
+}
 
 void Window::setBackground(Rgb colour) {
     background_ = colour;
@@ -173,16 +190,23 @@ void Window::setIconPicture(const Picture& icon) {
 
 void Window::setBorder(Border border, bool minimizeBox, bool closeBox) {
     Qt::WindowFlags f = (windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint;
-    if (border != Border::None) f |= Qt::WindowTitleHint;
-    else f |= Qt::FramelessWindowHint;
-    if (closeBox && border != Border::None) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimizeBox && border == Border::FixedSingle) f |= Qt::WindowMinimizeButtonHint;
+    if (border != Border::None)
+        f |= Qt::WindowTitleHint;
+    else
+        f |= Qt::FramelessWindowHint;
+    if (closeBox && border != Border::None)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeBox && border == Border::FixedSingle)
+        f |= Qt::WindowMinimizeButtonHint;
     bool visible = isVisible();
     setWindowFlags(f);
-    if (visible) show();
+    if (visible)
+        show();
 }
 
-QWidget* Window::client() { return client_; }
+QWidget* Window::client() {
+    return client_;
+}
 
 void Window::setClientSize(int width, int height) {
     width_ = width;
@@ -193,9 +217,13 @@ void Window::setClientSize(int width, int height) {
     refresh();
 }
 
-void Window::present() { client_->update(); }
+void Window::present() {
+    client_->update();
+}
 
-void Window::presentNow() { client_->repaint(); }
+void Window::presentNow() {
+    client_->repaint();
+}
 
 void Window::refresh() {
     paintPending_ = true;
@@ -203,7 +231,8 @@ void Window::refresh() {
 }
 
 void Window::paintSurface() {
-    if (!paintPending_) return;
+    if (!paintPending_)
+        return;
     paintPending_ = false;
     onPaint();
 }
@@ -223,7 +252,9 @@ void Window::moveTo(int left, int top) {
     placement_->place([at = QPoint(left, top)](QSize frame) { return QRect(at, frame); });
 }
 
-QPoint Window::position() const { return placement_->framePosition(); }
+QPoint Window::position() const {
+    return placement_->framePosition();
+}
 
 void Window::showModal() {
     setWindowModality(Qt::ApplicationModal);
@@ -232,11 +263,14 @@ void Window::showModal() {
     activateWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
-    if (isVisible()) loop.exec();
+    if (isVisible())
+        loop.exec();
     modalLoop_ = nullptr;
 }
 
-bool Window::isMinimized() const { return windowState() & Qt::WindowMinimized; }
+bool Window::isMinimized() const {
+    return windowState() & Qt::WindowMinimized;
+}
 
 Menu* Window::addMenu(const std::string& caption) {
     QMenu* m = menuBar()->addMenu(QString::fromStdString(caption));
@@ -244,7 +278,9 @@ Menu* Window::addMenu(const std::string& caption) {
     return menus_.back().get();
 }
 
-void Window::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Window::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 QSize Window::screenSize() {
     QScreen* s = QGuiApplication::primaryScreen();
@@ -262,26 +298,33 @@ void Window::showEvent(QShowEvent* e) {
 
 void Window::hideEvent(QHideEvent* e) {
     QMainWindow::hideEvent(e);
-    if (e->spontaneous()) return; // minimising is not hiding
+    if (e->spontaneous())
+        return; // minimising is not hiding
     onHidden();
-    if (modalLoop_) modalLoop_->quit();
+    if (modalLoop_)
+        modalLoop_->quit();
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-    if (onCloseRequest()) e->accept();
-    else e->ignore();
+    if (onCloseRequest())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void Window::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && !isMinimized()) refresh();
+    if (e->type() == QEvent::WindowStateChange && !isMinimized())
+        refresh();
 }
 
 namespace {
 int characterOf(QKeyEvent* e) {
     QString t = e->text();
-    if (t.isEmpty()) return 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (t.isEmpty())
+        return 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
     return t.at(0).unicode();
 }
 } // namespace
@@ -292,11 +335,13 @@ void Window::keyPressEvent(QKeyEvent* e) {
         return;
     }
     onKeyDown(e->key());
-    if (int c = characterOf(e)) onKeyPress(c);
+    if (int c = characterOf(e))
+        onKeyPress(c);
 }
 
 void Window::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat()) return;
+    if (e->isAutoRepeat())
+        return;
     onKeyUp(e->key());
 }
 

@@ -11,15 +11,34 @@
 namespace fs = std::filesystem;
 
 namespace {
-ui::Bytes wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits, std::uint32_t dataBytes) {
+ui::Bytes wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits,
+              std::uint32_t dataBytes) {
     ui::Bytes b;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(t[i])); };
-    tag("RIFF"); put32(36 + dataBytes); tag("WAVE");
-    tag("fmt "); put32(16); put16(1); put16(channels); put32(rate);
-    put32(rate * channels * bits / 8); put16(std::uint16_t(channels * bits / 8)); put16(bits);
-    tag("data"); put32(dataBytes);
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        b.push_back(std::uint8_t(v));
+        b.push_back(std::uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(std::uint8_t(t[i]));
+    };
+    tag("RIFF");
+    put32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(channels);
+    put32(rate);
+    put32(rate * channels * bits / 8);
+    put16(std::uint16_t(channels * bits / 8));
+    put16(bits);
+    tag("data");
+    put32(dataBytes);
     b.resize(b.size() + dataBytes);
     return b;
 }
@@ -65,7 +84,8 @@ struct Chunk {
 };
 
 void put(ui::Bytes& b, std::uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
+    for (int i = 0; i < n; ++i)
+        b.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 Chunk fmt(const Format& f) {
@@ -87,10 +107,12 @@ ui::Bytes riff(const std::vector<Chunk>& chunks) {
         b.insert(b.end(), c.id.begin(), c.id.end());
         put(b, c.declared.value_or(std::uint32_t(c.body.size())), 4);
         b.insert(b.end(), c.body.begin(), c.body.end());
-        if (c.body.size() % 2 && !c.declared) b.push_back(0);
+        if (c.body.size() % 2 && !c.declared)
+            b.push_back(0);
     }
     const std::uint32_t riffSize = std::uint32_t(b.size() - 8);
-    for (int i = 0; i < 4; ++i) b[4 + i] = std::uint8_t(riffSize >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[4 + i] = std::uint8_t(riffSize >> (8 * i));
     return b;
 }
 
@@ -106,8 +128,9 @@ struct HeaderCase {
 const HeaderCase kHeaders[] = {
     {"valid_16bit_mono", riff({fmt({}), data(22050)}), true, 500},
     {"valid_8bit_stereo",
-     riff({fmt({.channels = 2, .rate = 11025, .byteRate = 22050, .blockAlign = 2, .bits = 8}), data(4410)}), true,
-     200},
+     riff({fmt({.channels = 2, .rate = 11025, .byteRate = 22050, .blockAlign = 2, .bits = 8}),
+           data(4410)}),
+     true, 200},
     {"valid_with_extended_format_chunk", riff({fmt({.extra = 2}), data(4410)}), true, 100},
     {"odd_chunk_before_the_format_is_skipped_with_its_pad",
      riff({{"LIST", {'a', 'b', 'c'}}, fmt({}), {"junk", {1}}, data(4410)}), true, 100},
@@ -118,34 +141,38 @@ const HeaderCase kHeaders[] = {
      ui::kMaxCueWaitMs},
     {"empty_data", riff({fmt({}), data(0)}), true, 0},
     {"byte_rate_1", riff({fmt({.byteRate = 1}), data(19846)}), false, 0},
-    {"agreeing_fields_at_a_rate_of_1_hz",
-     riff({fmt({.rate = 1, .byteRate = 2}), data(19846)}), false, 0},
+    {"agreeing_fields_at_a_rate_of_1_hz", riff({fmt({.rate = 1, .byteRate = 2}), data(19846)}),
+     false, 0},
     {"zero_channels", riff({fmt({.channels = 0}), data(100)}), false, 0},
     {"zero_sample_rate", riff({fmt({.rate = 0}), data(100)}), false, 0},
     {"zero_byte_rate", riff({fmt({.byteRate = 0}), data(100)}), false, 0},
     {"zero_block_align", riff({fmt({.blockAlign = 0}), data(100)}), false, 0},
     {"zero_bits", riff({fmt({.bits = 0}), data(100)}), false, 0},
-    {"block_align_not_channels_times_bytes", riff({fmt({.byteRate = 88200, .blockAlign = 4}), data(100)}),
-     false, 0},
+    {"block_align_not_channels_times_bytes",
+     riff({fmt({.byteRate = 88200, .blockAlign = 4}), data(100)}), false, 0},
     {"byte_rate_not_rate_times_block_align", riff({fmt({.byteRate = 44101}), data(100)}), false, 0},
     {"huge_channel_count",
-     riff({fmt({.channels = 65535, .byteRate = 2890094700u, .blockAlign = 65534}), data(100)}), false, 0},
-    {"huge_sample_rate", riff({fmt({.rate = 2000000000u, .byteRate = 4000000000u}), data(100)}), false, 0},
+     riff({fmt({.channels = 65535, .byteRate = 2890094700u, .blockAlign = 65534}), data(100)}),
+     false, 0},
+    {"huge_sample_rate", riff({fmt({.rate = 2000000000u, .byteRate = 4000000000u}), data(100)}),
+     false, 0},
     {"24_bit_samples_the_backend_cannot_play",
      riff({fmt({.byteRate = 66150, .blockAlign = 3, .bits = 24}), data(99)}), false, 0},
     {"float_samples", riff({fmt({.tag = 3}), data(100)}), false, 0},
     {"format_chunk_size_huge", riff({{"fmt ", fmt({}).body, 0xFFFFFFF0u}}), false, 0},
     {"format_chunk_too_short", riff({{"fmt ", ui::Bytes(14, 1)}, data(100)}), false, 0},
-    {"unknown_chunk_claims_more_than_the_file", riff({{"LIST", {1, 2}, 0xFFFFFFFFu}, fmt({}), data(100)}), false,
-     0},
+    {"unknown_chunk_claims_more_than_the_file",
+     riff({{"LIST", {1, 2}, 0xFFFFFFFFu}, fmt({}), data(100)}), false, 0},
     {"data_before_format", riff({data(100), fmt({})}), false, 0},
     {"two_format_chunks", riff({fmt({}), fmt({.byteRate = 1}), data(100)}), false, 0},
     {"no_data_chunk", riff({fmt({})}), false, 0},
-    {"truncated_inside_the_format_chunk", [] {
+    {"truncated_inside_the_format_chunk",
+     [] {
          ui::Bytes b = riff({fmt({}), data(100)});
          b.resize(30);
          return b;
-     }(), false, 0},
+     }(),
+     false, 0},
 };
 
 } // namespace
@@ -220,7 +247,8 @@ TEST(SoundPlayer, APlantedLinkAtTheOldCueNameIsLeftAlone) {
     QTemporaryDir dir;
     const ui::Bytes cue = riff({fmt({}), data(441)});
     const QByteArray bytes(reinterpret_cast<const char*>(cue.data()), qsizetype(cue.size()));
-    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const QString sha1 =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     const fs::path link = QDir::temp().filePath("casino-cue-" + sha1 + ".wav").toStdString();
     const fs::path target = dir.filePath("victim").toStdString();
     fs::remove(link);
@@ -240,7 +268,8 @@ TEST(SoundPlayer, CueCopiesLiveInAPrivateFolderRemovedWithThePlayer) {
     {
         ui::QtSoundPlayer player;
         EXPECT_EQ(player.cueFolder(), "") << "no folder before an in-memory cue";
-        for (int i = 0; i < 3; ++i) player.playMemory(tick, ui::Wait::Async, ui::Fallback::Silent);
+        for (int i = 0; i < 3; ++i)
+            player.playMemory(tick, ui::Wait::Async, ui::Fallback::Silent);
         folder = player.cueFolder();
         ASSERT_FALSE(folder.empty());
         EXPECT_TRUE(onlyOwnerMayEnter(folder));

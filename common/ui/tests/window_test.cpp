@@ -8,24 +8,24 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
 class Probe : public ui::Window {
-public:
+  public:
     explicit Probe(QWidget* owner = nullptr) : ui::Window(120, 80, owner) {}
     int paints = 0;
     int loads = 0;
     int paintsBeforeLoad = -1;
     std::vector<std::string> events;
 
-protected:
+  protected:
     void onLoad() override {
         ++loads;
         paintsBeforeLoad = paints;
@@ -38,7 +38,8 @@ protected:
     void onKeyPress(int c) override { events.push_back("press " + std::to_string(c)); }
     void onKeyUp(int key) override { events.push_back("up " + std::to_string(key)); }
     void onMouseDown(int b, int x, int y) override {
-        events.push_back("mouse " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+        events.push_back("mouse " + std::to_string(b) + " " + std::to_string(x) + "," +
+                         std::to_string(y));
     }
 };
 
@@ -97,7 +98,7 @@ TEST(Window, KeysAndMouseReachTheHandlersWithClientPositions) {
     QTest::mousePress(w.client(), Qt::RightButton, {}, QPoint(30, 40));
     // Released, or later tests' clicks would come with this button still held.
     QTest::mouseRelease(w.client(), Qt::RightButton, {}, QPoint(30, 40));
-    std::vector<std::string> want = {"down 66",  "press 98", "up 66", "down 16777220",
+    std::vector<std::string> want = {"down 66",  "press 98",    "up 66",        "down 16777220",
                                      "press 13", "up 16777220", "mouse 2 30,40"};
     EXPECT_EQ(w.events, want);
 }
@@ -108,10 +109,13 @@ TEST(Menu, CheckMarksBelongToTheProgram) {
     ui::Menu* speed = options->addSubmenu("Spin Speed");
     std::vector<int> chosen;
     for (int i = 0; i < 3; ++i)
-        speed->addCheckItem(i == 0 ? "Fast" : i == 1 ? "Medium" : "Slow", i == 0, [&, i] {
-            chosen.push_back(i);
-            speed->checkOnly(i);
-        });
+        speed->addCheckItem(i == 0   ? "Fast"
+                            : i == 1 ? "Medium"
+                                     : "Slow",
+                            i == 0, [&, i] {
+                                chosen.push_back(i);
+                                speed->checkOnly(i);
+                            });
     ui::MenuItem* toggle = options->addCheckItem("Auto Spin", false, [] {});
     speed->items()[2]->trigger();
     EXPECT_EQ(chosen, std::vector<int>{2});
@@ -131,7 +135,9 @@ TEST(Controls, PictureButtonReportsDownUpAndClick) {
     Probe w;
     ui::PictureButton button(&w, 10, 10, 40, 30);
     std::vector<std::string> log;
-    button.onMouseDown = [&](int b, int x, int y) { log.push_back("down " + std::to_string(x) + "," + std::to_string(y)); };
+    button.onMouseDown = [&](int b, int x, int y) {
+        log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    };
     button.onMouseUp = [&](int, int, int) { log.push_back("up"); };
     button.onClick = [&] { log.push_back("click"); };
     w.show();
@@ -151,13 +157,15 @@ TEST(Timer, FiresRepeatedlyAtItsInterval) {
     ui::Timer t;
     int fired = 0;
     t.onTimer = [&] {
-        if (++fired == 3) t.setEnabled(false);
+        if (++fired == 3)
+            t.setEnabled(false);
     };
     t.setInterval(5);
     t.setEnabled(true);
     QElapsedTimer clock;
     clock.start();
-    while (t.isEnabled() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (t.isEnabled() && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_EQ(fired, 3);
 }
 
@@ -214,13 +222,14 @@ TEST(Window, CentresItsFrameOnTheScreen) {
 
 // A help document with a link at its top to a topic far below.
 class HelpDocument : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QFile f(dir.filePath("GUIDE.html"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QByteArray body = "<html><head><title>Guide</title></head><body>"
                           "<p><a href=\"#topic-7\">Scoring</a></p>";
-        for (int i = 0; i < 80; ++i) body += "<p>Every line pays from the left.</p>";
+        for (int i = 0; i < 80; ++i)
+            body += "<p>Every line pays from the left.</p>";
         body += "<h2><a name=\"topic-7\"></a>Scoring</h2></body></html>";
         f.write(body);
         f.close();
@@ -285,7 +294,8 @@ TEST_F(HelpDocument, OpensBesideItsProgramWindowAndEscapeClosesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     const QRect frame = ui::frameRect(help);
     const QRect programFrame = ui::frameRect(&program);
-    EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top())) << "flush beside it";
+    EXPECT_EQ(frame.topLeft(), QPoint(programFrame.right() + 1, programFrame.top()))
+        << "flush beside it";
     EXPECT_TRUE(program.screen()->availableGeometry().contains(frame));
     QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
@@ -303,13 +313,24 @@ TEST(Help, OpensBesideItsProgramWindowOrOverItBelowItsMenuBar) {
     } cases[] = {
         {"room on the right", {10, 50, 300, 200}, 90, screen, {310, 50, 622, 581}},
         {"more room on the left", {700, 50, 300, 200}, 90, screen, {78, 50, 622, 581}},
-        {"low program window: kept on screen", {10, 600, 300, 100}, 640, screen, {310, 187, 622, 581}},
+        {"low program window: kept on screen",
+         {10, 600, 300, 100},
+         640,
+         screen,
+         {310, 187, 622, 581}},
         {"program window above the screen", {10, -300, 300, 200}, -260, screen, {310, 0, 622, 581}},
         {"second screen", {1100, 100, 300, 200}, 140, {1024, 0, 1280, 1024}, {1400, 100, 622, 581}},
-        {"no room beside: over it, below its menu bar", {202, 148, 619, 472}, 188, screen,
+        {"no room beside: over it, below its menu bar",
+         {202, 148, 619, 472},
+         188,
+         screen,
          {402, 188, 622, 580}},
         {"over it from the left, shortened", {150, 400, 800, 368}, 440, screen, {0, 440, 622, 328}},
-        {"too little room below the menu bar", {150, 400, 800, 368}, 500, screen, {0, 187, 622, 581}},
+        {"too little room below the menu bar",
+         {150, 400, 800, 368},
+         500,
+         screen,
+         {0, 187, 622, 581}},
         {"screen smaller than help", {0, 0, 300, 200}, 40, {0, 0, 600, 500}, {0, 40, 600, 460}},
     };
     for (const auto& c : cases)
@@ -325,11 +346,31 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     // 0.2 s of silence, 16-bit mono at 22050 Hz.
     const std::uint32_t rate = 22050, bytes = rate * 2 / 5;
     ui::Bytes wav;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { wav.push_back(std::uint8_t(v)); wav.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(t[i])); };
-    tag("RIFF"); put32(36 + bytes); tag("WAVE"); tag("fmt "); put32(16); put16(1); put16(1);
-    put32(rate); put32(rate * 2); put16(2); put16(16); tag("data"); put32(bytes);
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        wav.push_back(std::uint8_t(v));
+        wav.push_back(std::uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(std::uint8_t(t[i]));
+    };
+    tag("RIFF");
+    put32(36 + bytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    tag("data");
+    put32(bytes);
     wav.resize(wav.size() + bytes);
     const std::string path = dir.filePath("cue.wav").toStdString();
     ASSERT_TRUE(ui::replaceFile(path, wav));

@@ -16,7 +16,9 @@ const char* const kRules = "You guess whether the next card will be higher or lo
                            "count as 1).  You win if you guess correctly.  You lose if you guess "
                            "incorrectly or if the next card is a 7.";
 
-ui::Font Bold(double points) { return ui::Font{"MS Sans Serif", points, true}; }
+ui::Font Bold(double points) {
+    return ui::Font{"MS Sans Serif", points, true};
+}
 
 ui::Label* AddLabel(ui::Window* w, int x, int y, int width, int height, const std::string& text,
                     double points, ui::Rgb colour, ui::Align align) {
@@ -85,21 +87,31 @@ void CardGame::onPaint() {
     game_.Paint();
 }
 
-void CardGame::showWinnings(const std::string& amount) { winnings_->setText(amount); }
+void CardGame::showWinnings(const std::string& amount) {
+    winnings_->setText(amount);
+}
 
-void CardGame::showResult(const std::string& text) { result_->setText(text); }
+void CardGame::showResult(const std::string& text) {
+    result_->setText(text);
+}
 
 ui::Button* CardGame::button(GameButton which) const {
     switch (which) {
-    case GameButton::Higher: return higher_;
-    case GameButton::Lower: return lower_;
-    case GameButton::Double: return double_;
-    case GameButton::Take: return take_;
+    case GameButton::Higher:
+        return higher_;
+    case GameButton::Lower:
+        return lower_;
+    case GameButton::Double:
+        return double_;
+    case GameButton::Take:
+        return take_;
     }
     return take_;
 }
 
-void CardGame::showButton(GameButton which, bool shown) { button(which)->setVisible(shown); }
+void CardGame::showButton(GameButton which, bool shown) {
+    button(which)->setVisible(shown);
+}
 
 void CardGame::enableGuesses() {
     higher_->setEnabled(true);

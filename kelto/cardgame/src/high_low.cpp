@@ -14,7 +14,9 @@ using engine::Machine;
 
 namespace {
 
-std::string Amount(engine::Money dollars) { return ui::formatNumber(dollars.dollars(), "$######0.00"); }
+std::string Amount(engine::Money dollars) {
+    return ui::formatNumber(dollars.dollars(), "$######0.00");
+}
 
 void LayFace(ui::Picture& surface, CardPlace place, int position) {
     cards::DrawCard(surface, std::int16_t(place.x), std::int16_t(place.y),
@@ -37,7 +39,8 @@ void HighLowGame::Load() {
 }
 
 void HighLowGame::Deal() {
-    if (dealt_) return;
+    if (dealt_)
+        return;
     cardCount_ = 0;
     // The game is played with this second order; the first one only filled the deck.
     cards::ShuffleCards();
@@ -54,7 +57,8 @@ void HighLowGame::Deal() {
 }
 
 void HighLowGame::MakeGuess(Guess guess) {
-    if (!GuessAwaited()) return;
+    if (!GuessAwaited())
+        return;
     ui::rng().reseedFromClock();
     guessed_ = true;
     LayFace(view_.cardSurface(), PlayPlace(cardCount_), cardCount_);
@@ -73,7 +77,8 @@ void HighLowGame::MakeGuess(Guess guess) {
         view_.showResult("You Won!");
         m.SpinWin = m.SpinWin * 2;
         // After the last card of the deck there is nothing left to double on.
-        if (cardCount_ < kLastPlayPosition) view_.showButton(GameButton::Double, true);
+        if (cardCount_ < kLastPlayPosition)
+            view_.showButton(GameButton::Double, true);
         engine::PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
     }
     // The win and lose cues hold the game until they end, so the amount changes after them.
@@ -82,7 +87,8 @@ void HighLowGame::MakeGuess(Guess guess) {
 }
 
 void HighLowGame::Double() {
-    if (!guessed_ || !won_ || taken_ || cardCount_ >= kLastPlayPosition) return;
+    if (!guessed_ || !won_ || taken_ || cardCount_ >= kLastPlayPosition)
+        return;
     view_.showResult("");
     view_.showButton(GameButton::Double, false);
     view_.showButton(GameButton::Take, false);
@@ -97,7 +103,8 @@ void HighLowGame::Double() {
 }
 
 void HighLowGame::Take() {
-    if (!guessed_ || taken_) return;
+    if (!guessed_ || taken_)
+        return;
     taken_ = true;
     auto& m = Machine();
     m.Credits += m.SpinWin;
@@ -106,15 +113,18 @@ void HighLowGame::Take() {
 }
 
 void HighLowGame::Paint() {
-    if (!dealt_) return;
+    if (!dealt_)
+        return;
     ui::Picture& surface = view_.cardSurface();
     for (int i = 1; i <= kHistoryCards; ++i)
         LayFace(surface, HistoryPlace(i), i);
     // Earlier cards first, so each one lies over the right part of the one before.
     for (int n = kFirstPlayPosition; n < cardCount_; ++n)
         LayFace(surface, PlayPlace(n), n);
-    if (guessed_) LayFace(surface, PlayPlace(cardCount_), cardCount_);
-    else LayBack(surface, PlayPlace(cardCount_));
+    if (guessed_)
+        LayFace(surface, PlayPlace(cardCount_), cardCount_);
+    else
+        LayBack(surface, PlayPlace(cardCount_));
     view_.showCards();
 }
 

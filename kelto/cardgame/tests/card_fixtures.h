@@ -33,7 +33,7 @@ inline void StackDeck(int first, const std::vector<std::string_view>& cards) {
 
 // Every sound request, as "sound NAME sync|async" ("tick" for the in-memory cue).
 class LoggingSoundPlayer final : public ui::SoundPlayer {
-public:
+  public:
     explicit LoggingSoundPlayer(std::vector<std::string>& log) : log_(log) {}
     void playFile(const std::string& path, ui::Wait wait, ui::Fallback) override {
         log_.push_back("sound " + path.substr(path.find_last_of("/\\") + 1) + Suffix(wait));
@@ -43,7 +43,7 @@ public:
     }
     void stop() override {}
 
-private:
+  private:
     static const char* Suffix(ui::Wait wait) { return wait == ui::Wait::Sync ? " sync" : " async"; }
     std::vector<std::string>& log_;
 };
@@ -52,7 +52,7 @@ private:
 // quiet sounds and a random source that always draws 0. Set up in the constructor,
 // so that members of a derived fixture (a window that loads at once) find it ready.
 class CardGameFixture : public testing::Test {
-protected:
+  protected:
     CardGameFixture() {
         engine::ResetMachine();
         auto& m = engine::Machine();
@@ -78,11 +78,12 @@ protected:
 // Whether the card at `place` of `surface` shows `card` face up (or a back when `card`
 // is 0) in its left `visible` columns, the part no later card covers.
 inline ::testing::AssertionResult ShowsCard(const ui::Picture& surface, CardPlace place,
-                                            std::int16_t card = 0,
-                                            int visible = cards::CardWidth) {
+                                            std::int16_t card = 0, int visible = cards::CardWidth) {
     ui::Picture expected = surface; // keeps the background under the rounded corners
-    if (card) cards::DrawCard(expected, std::int16_t(place.x), std::int16_t(place.y), card);
-    else cards::DrawCardBack(expected, std::int16_t(place.x), std::int16_t(place.y));
+    if (card)
+        cards::DrawCard(expected, std::int16_t(place.x), std::int16_t(place.y), card);
+    else
+        cards::DrawCardBack(expected, std::int16_t(place.x), std::int16_t(place.y));
     for (int y = place.y; y < place.y + cards::CardHeight; ++y)
         for (int x = place.x; x < place.x + visible && x < surface.width(); ++x)
             if (surface.pixel(x, y) != expected.pixel(x, y))

@@ -15,7 +15,7 @@ using engine::Machine;
 constexpr ui::Rgb kCyan = ui::rgb(0, 255, 255);
 
 class CardGameWindowTest : public CardGameFixture {
-protected:
+  protected:
     // Lets the deal timer tick, then stacks the cards to guess: they are still face
     // down, so the picture the player saw stays true.
     void DealWith(const std::vector<std::string_view>& cards) {
@@ -24,9 +24,10 @@ protected:
     }
     std::string visibleButtons() const {
         std::string names;
-        for (ui::Button* b : {window_.higherButton(), window_.lowerButton(),
-                              window_.doubleButton(), window_.takeButton()})
-            if (!b->isHidden()) names += (names.empty() ? "" : " ") + b->text().toStdString();
+        for (ui::Button* b : {window_.higherButton(), window_.lowerButton(), window_.doubleButton(),
+                              window_.takeButton()})
+            if (!b->isHidden())
+                names += (names.empty() ? "" : " ") + b->text().toStdString();
         return names;
     }
     // Repaints the client area as the window system would after it was covered.
@@ -118,7 +119,8 @@ TEST_F(CardGameWindowTest, UncoveringRepaintsThePlayRow) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        if (s.click) s.click->click();
+        if (s.click)
+            s.click->click();
         Uncover();
         const ui::Picture& surface = window_.surface();
         EXPECT_EQ(surface.pixel(0, 0), kCyan);
@@ -149,8 +151,10 @@ TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
             game->higherButton()->click();
             guessed = true;
         }
-        if (game && guessed) game->takeButton()->click();
-        else QTimer::singleShot(5, play);
+        if (game && guessed)
+            game->takeButton()->click();
+        else
+            QTimer::singleShot(5, play);
     };
     QTimer::singleShot(5, play);
     ShowCardGame(nullptr);

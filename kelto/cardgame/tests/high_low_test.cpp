@@ -16,7 +16,7 @@ namespace {
 using engine::Machine;
 
 class FakeView final : public CardGameView {
-public:
+  public:
     explicit FakeView(std::vector<std::string>& log) : log_(log) {}
     ui::Picture& cardSurface() override { return surface; }
     void showCards() override { log_.push_back("cards"); }
@@ -43,7 +43,8 @@ public:
     std::string visibleButtons() const {
         std::string names;
         for (auto [button, on] : shown)
-            if (on) names += (names.empty() ? "" : " ") + std::string(Name(button));
+            if (on)
+                names += (names.empty() ? "" : " ") + std::string(Name(button));
         return names;
     }
     static const char* Name(GameButton b) {
@@ -58,12 +59,12 @@ public:
                                      {GameButton::Double, false},
                                      {GameButton::Take, false}};
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 class HighLowTest : public CardGameFixture {
-protected:
+  protected:
     // Loads and deals, then puts `cards` at deck positions 7, 8, ... (still face down).
     void StartWith(const std::vector<std::string_view>& cards) {
         game_.Load();
@@ -82,7 +83,9 @@ struct GuessCase {
     bool wins;
 };
 
-void PrintTo(const GuessCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GuessCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GuessTest : public HighLowTest, public testing::WithParamInterface<GuessCase> {};
 
@@ -95,19 +98,18 @@ TEST_P(GuessTest, JudgesTheCardAgainstSeven) {
     EXPECT_EQ(view_.winnings, c.wins ? "$10.00" : "$0.00");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranks, GuessTest,
-    testing::Values(GuessCase{"SevenLosesHigher", "7C", Guess::Higher, false},
-                    GuessCase{"SevenLosesLower", "7H", Guess::Lower, false},
-                    GuessCase{"AceIsLowForLower", "AS", Guess::Lower, true},
-                    GuessCase{"AceIsLowForHigher", "AD", Guess::Higher, false},
-                    GuessCase{"SixWinsLower", "6C", Guess::Lower, true},
-                    GuessCase{"SixLosesHigher", "6H", Guess::Higher, false},
-                    GuessCase{"EightWinsHigher", "8D", Guess::Higher, true},
-                    GuessCase{"EightLosesLower", "8S", Guess::Lower, false},
-                    GuessCase{"KingWinsHigher", "KC", Guess::Higher, true},
-                    GuessCase{"KingLosesLower", "KH", Guess::Lower, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranks, GuessTest,
+                         testing::Values(GuessCase{"SevenLosesHigher", "7C", Guess::Higher, false},
+                                         GuessCase{"SevenLosesLower", "7H", Guess::Lower, false},
+                                         GuessCase{"AceIsLowForLower", "AS", Guess::Lower, true},
+                                         GuessCase{"AceIsLowForHigher", "AD", Guess::Higher, false},
+                                         GuessCase{"SixWinsLower", "6C", Guess::Lower, true},
+                                         GuessCase{"SixLosesHigher", "6H", Guess::Higher, false},
+                                         GuessCase{"EightWinsHigher", "8D", Guess::Higher, true},
+                                         GuessCase{"EightLosesLower", "8S", Guess::Lower, false},
+                                         GuessCase{"KingWinsHigher", "KC", Guess::Higher, true},
+                                         GuessCase{"KingLosesLower", "KH", Guess::Lower, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HighLowTest, LoadShowsTheStakeAndBooksItAsLost) {
     Machine().CardGameNet = 2;
@@ -225,10 +227,11 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
     game_.Load();
     game_.Deal();
     // The four sevens and two more cards are history; the 46 others can all be won.
-    std::vector<std::int16_t> deck = {Card("7C"), Card("7H"), Card("7D"), Card("7S"), Card("AC"),
-                                      Card("KC")};
+    std::vector<std::int16_t> deck = {Card("7C"), Card("7H"), Card("7D"),
+                                      Card("7S"), Card("AC"), Card("KC")};
     for (std::int16_t c = 1; c <= 52; ++c)
-        if (std::find(deck.begin(), deck.end(), c) == deck.end()) deck.push_back(c);
+        if (std::find(deck.begin(), deck.end(), c) == deck.end())
+            deck.push_back(c);
     for (int i = 1; i <= 52; ++i)
         cards::CardGameCards(i) = deck[std::size_t(i - 1)];
 

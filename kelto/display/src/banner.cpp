@@ -20,8 +20,10 @@ std::string BannerFilePath() {
 }
 
 std::string DefaultBannerText() {
-    return std::string(15, ' ') + "Welcome to " + ui::trimTrailingBlanks(engine::Machine().ProgramInfo.Title) +
-           "!  Line up three stars for the top prize, collect the watermelon, apples and grapes for three "
+    return std::string(15, ' ') + "Welcome to " +
+           ui::trimTrailingBlanks(engine::Machine().ProgramInfo.Title) +
+           "!  Line up three stars for the top prize, collect the watermelon, apples and grapes "
+           "for three "
            "FREE spins, and hit three lightning bolts to win the Bonus Pool.  Good luck!";
 }
 
@@ -36,14 +38,17 @@ bool LoadBannerText() {
     // A folder of that name fails here too, as does a file without read permission.
     auto bytes = ui::readBytes(path, 0, std::int64_t(kMaxBannerChars));
     if (!bytes) {
-        if (m.BannerText.empty()) m.BannerText = DefaultBannerText();
+        if (m.BannerText.empty())
+            m.BannerText = DefaultBannerText();
         return false;
     }
     m.BannerText.assign(bytes->begin(), bytes->end());
     return true;
 }
 
-bool SaveBannerText() { return WriteBannerFile(engine::Machine().BannerText); }
+bool SaveBannerText() {
+    return WriteBannerFile(engine::Machine().BannerText);
+}
 
 bool WriteBannerFile(const std::string& bytes) {
     return ui::replaceFile(BannerFilePath(), ui::Bytes(bytes.begin(), bytes.end()));
@@ -60,7 +65,8 @@ bool StoreBannerText(const std::string& source) {
     return written;
 }
 
-int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text) {
+int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour,
+                     const std::string& text) {
     const auto [shown, width] =
         FitBannerText(text, [](std::string_view s) { return ui::textWidth(kStripFont, s); });
     engine::Machine().BannerFlag = 1;
@@ -75,7 +81,9 @@ Banner::Banner(ui::Picture& band) : band_(band) {
     timer.onTimer = [this] { Tick(); };
 }
 
-int Banner::stripWidth() const { return Graphics().Banner.width(); }
+int Banner::stripWidth() const {
+    return Graphics().Banner.width();
+}
 
 void Banner::Tick() {
     auto& m = engine::Machine();
@@ -86,7 +94,8 @@ void Banner::Tick() {
     }
     const int w = strip.width();
     BannerOffset += 10;
-    while (BannerOffset >= w) BannerOffset -= w;
+    while (BannerOffset >= w)
+        BannerOffset -= w;
     // Copy the strip from the offset and keep tiling it until the band is full,
     // so a strip narrower than the band never leaves garbage.
     int x = 0, from = BannerOffset;
@@ -96,13 +105,16 @@ void Banner::Tick() {
         x += piece;
         from = 0;
     }
-    if (onDrawn) onDrawn();
+    if (onDrawn)
+        onDrawn();
 }
 
 void Banner::Clear() {
     timer.setEnabled(false);
-    for (int x = 0; x <= kBandWidth; x += 10) ui::blit(band_, x, 0, 10, kBandHeight, Graphics().BlankSpace, 0, 0);
-    if (onDrawn) onDrawn();
+    for (int x = 0; x <= kBandWidth; x += 10)
+        ui::blit(band_, x, 0, 10, kBandHeight, Graphics().BlankSpace, 0, 0);
+    if (onDrawn)
+        onDrawn();
 }
 
 void Banner::Start(int firstInterval) {

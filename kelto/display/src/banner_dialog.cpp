@@ -15,7 +15,8 @@ namespace display {
 namespace {
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
@@ -24,7 +25,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 std::string BannerSourceFrom(const std::string& typed) {
     const std::string oneBreakKind = replaceAll(typed, "\r\n", "\n");
-    return ui::toWindows1252(replaceAll(ui::trimBlanks(oneBreakKind), "\n", "\r\n")) + std::string(20, ' ');
+    return ui::toWindows1252(replaceAll(ui::trimBlanks(oneBreakKind), "\n", "\r\n")) +
+           std::string(20, ' ');
 }
 
 std::string BannerTextForEditing(const std::string& bytes) {
@@ -36,11 +38,13 @@ CustomBanner::CustomBanner(QWidget* owner) : ui::Window(ui::twips(7365), ui::twi
     setBorder(ui::Border::FixedDialog, false, false);
     setBackground(ui::rgb(255, 255, 255));
     font = ui::Font{"MS Sans Serif", 8.25, true};
-    text_ = new ui::TextArea(this, ui::twips(240), ui::twips(120), ui::twips(6855), ui::twips(1455));
+    text_ =
+        new ui::TextArea(this, ui::twips(240), ui::twips(120), ui::twips(6855), ui::twips(1455));
     text_->setFont(ui::Font{"MS Sans Serif", 12, false});
     text_->setText(BannerTextForEditing(engine::Machine().BannerText));
     text_->installEventFilter(this);
-    ok_ = new ui::Button(this, ui::twips(1440), ui::twips(1680), ui::twips(4455), ui::twips(495), "&OK");
+    ok_ = new ui::Button(this, ui::twips(1440), ui::twips(1680), ui::twips(4455), ui::twips(495),
+                         "&OK");
     ok_->setFont(ui::Font{"MS Sans Serif", 12, true});
     ok_->setDefault(true);
     ok_->onClick = [this] { Ok(); };
@@ -58,8 +62,10 @@ bool CustomBanner::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (key->modifiers() & Qt::ControlModifier) text_->insertPlainText("\n");
-            else ok_->click();
+            if (key->modifiers() & Qt::ControlModifier)
+                text_->insertPlainText("\n");
+            else
+                ok_->click();
             return true;
         }
     }
@@ -77,12 +83,14 @@ bool BannerTextClick(QWidget* owner) {
     }
     const std::string source = dialog->source();
     dialog.reset();
-    if (StoreBannerText(source)) return true;
-    ui::messageBox(owner, "Banner Text",
-                   "The banner file " + BannerFilePath() +
-                       " could not be written.  The banner keeps its old text; check that the folder can be "
-                       "written to and that nothing else holds the file.",
-                   ui::MessageIcon::Exclamation);
+    if (StoreBannerText(source))
+        return true;
+    ui::messageBox(
+        owner, "Banner Text",
+        "The banner file " + BannerFilePath() +
+            " could not be written.  The banner keeps its old text; check that the folder can be "
+            "written to and that nothing else holds the file.",
+        ui::MessageIcon::Exclamation);
     return false;
 }
 

@@ -10,10 +10,10 @@ namespace display {
 
 ui::Rgb Palette(int n) {
     static constexpr std::array<ui::Rgb, 16> colours = {
-        ui::rgb(0, 0, 0),       ui::rgb(0, 0, 128),     ui::rgb(0, 128, 0),     ui::rgb(0, 128, 128),
-        ui::rgb(128, 0, 0),     ui::rgb(128, 0, 128),   ui::rgb(128, 128, 0),   ui::rgb(192, 192, 192),
-        ui::rgb(128, 128, 128), ui::rgb(0, 0, 255),     ui::rgb(0, 255, 0),     ui::rgb(0, 255, 255),
-        ui::rgb(255, 0, 0),     ui::rgb(255, 0, 255),   ui::rgb(255, 255, 0),   ui::rgb(255, 255, 255),
+        ui::rgb(0, 0, 0),       ui::rgb(0, 0, 128),   ui::rgb(0, 128, 0),   ui::rgb(0, 128, 128),
+        ui::rgb(128, 0, 0),     ui::rgb(128, 0, 128), ui::rgb(128, 128, 0), ui::rgb(192, 192, 192),
+        ui::rgb(128, 128, 128), ui::rgb(0, 0, 255),   ui::rgb(0, 255, 0),   ui::rgb(0, 255, 255),
+        ui::rgb(255, 0, 0),     ui::rgb(255, 0, 255), ui::rgb(255, 255, 0), ui::rgb(255, 255, 255),
     };
     return colours[std::size_t(n) & 15];
 }
@@ -37,8 +37,8 @@ void DrawBeveledLine(ui::Picture& t, int x1, int y1, int x2, int y2, int colour,
     ui::drawLine(t, x1, y1, x2, y2, width, Palette(colour));
 }
 
-void PrintEmbossedText(ui::Picture& t, int x, int y, int c1, int c2, int c3, const std::string& text,
-                       const ui::Font& font) {
+void PrintEmbossedText(ui::Picture& t, int x, int y, int c1, int c2, int c3,
+                       const std::string& text, const ui::Font& font) {
     ui::drawText(t, x, y, text, font, Palette(c1));
     ui::drawText(t, x + 2, y + 2, text, font, Palette(c2));
     ui::drawText(t, x + 1, y + 1, text, font, Palette(c3));
@@ -48,7 +48,9 @@ namespace {
 void glyph(ui::Picture& t, int pen, int y, int sourceX, int row) {
     ui::blit(t, pen, y, 16, kGlyphHeight, Graphics().Digits, sourceX, row);
 }
-int digitValue(char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : 0; }
+int digitValue(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : 0;
+}
 } // namespace
 
 void DrawDigits(ui::Picture& t, int x, int y, int colour, const std::string& text, int zeroMode) {
@@ -60,7 +62,8 @@ void DrawDigits(ui::Picture& t, int x, int y, int colour, const std::string& tex
         pen += 16;
         ++i;
     }
-    if (zeroMode != BlankAllZeros && i > 0 && i < text.size() && text[i] == '.' && text[i - 1] == '0')
+    if (zeroMode != BlankAllZeros && i > 0 && i < text.size() && text[i] == '.' &&
+        text[i - 1] == '0')
         glyph(t, pen - 16, y, 0, row);
     const bool positive = ui::readNumber(text) > 0;
     for (; i < text.size(); ++i) {

@@ -6,7 +6,9 @@
 #include <string>
 
 // Resources of a static library must be registered by name before first use.
-static void initKeltoResources() { Q_INIT_RESOURCE(kelto); }
+static void initKeltoResources() {
+    Q_INIT_RESOURCE(kelto);
+}
 
 namespace display {
 
@@ -15,7 +17,8 @@ namespace {
 ui::Picture picture(const char* name, int w, int h, ui::Rgb fallback) {
     ui::Picture p = ui::Picture::load(std::string(":/kelto/") + name);
     // A missing picture must not crash the machine: show a plain cell instead.
-    if (p.isNull() || p.width() != w || p.height() != h) return ui::Picture(w, h, fallback);
+    if (p.isNull() || p.width() != w || p.height() != h)
+        return ui::Picture(w, h, fallback);
     return p;
 }
 
@@ -31,9 +34,12 @@ GraphicsStore load() {
     g.BlankSpace = ui::Picture(32, 32, blue);
     const char* states[3] = {"0", "1", "2"};
     for (int i = 0; i < 3; ++i) {
-        g.spin[i] = picture((std::string("spin") + states[i] + ".png").c_str(), 127, 75, Palette(7));
-        g.Bet1[i] = picture((std::string("bet1_") + states[i] + ".png").c_str(), 127, 75, Palette(7));
-        g.Bet8[i] = picture((std::string("bet8_") + states[i] + ".png").c_str(), 127, 75, Palette(7));
+        g.spin[i] =
+            picture((std::string("spin") + states[i] + ".png").c_str(), 127, 75, Palette(7));
+        g.Bet1[i] =
+            picture((std::string("bet1_") + states[i] + ".png").c_str(), 127, 75, Palette(7));
+        g.Bet8[i] =
+            picture((std::string("bet8_") + states[i] + ".png").c_str(), 127, 75, Palette(7));
     }
     g.Logo = picture("logo.png", 107, 118, Palette(0));
     g.Icon = picture("icon32.png", 32, 32, blue);

@@ -14,22 +14,29 @@ using engine::Machine;
 
 namespace {
 
-const char* const kNote =
-    "STARS are wild and will be used to form the best possible winning line (if it is possible to form a "
-    "winning line).  STARS also add to the BONUS POOL.  The POOL will be increased by &3 times the current "
-    "Coin Value for each star on the screen.  All payoffs are based on coins bet on the winning line (not "
-    "total coins in).";
+const char* const kNote = "STARS are wild and will be used to form the best possible winning line "
+                          "(if it is possible to form a "
+                          "winning line).  STARS also add to the BONUS POOL.  The POOL will be "
+                          "increased by &3 times the current "
+                          "Coin Value for each star on the screen.  All payoffs are based on coins "
+                          "bet on the winning line (not "
+                          "total coins in).";
 
-ui::Font bold(double points) { return ui::Font{"MS Sans Serif", points, true}; }
+ui::Font bold(double points) {
+    return ui::Font{"MS Sans Serif", points, true};
+}
 
 // The regular column: symbol and how many of it the winning line shows.
-struct RegularRow { int symbol, count; };
+struct RegularRow {
+    int symbol, count;
+};
 constexpr RegularRow kRegularRows[9] = {
-    {engine::Star, 3},     {engine::Bar, 3},   {engine::Watermelon, 3},
-    {engine::Bolt, 3},     {engine::Apple, 3}, {engine::Grapes, 3},
+    {engine::Star, 3},     {engine::Bar, 3},      {engine::Watermelon, 3},
+    {engine::Bolt, 3},     {engine::Apple, 3},    {engine::Grapes, 3},
     {engine::Cherries, 3}, {engine::Cherries, 2}, {engine::Cherries, 1},
 };
-constexpr int kBonusSymbols[5] = {engine::Star, engine::TripleBar, engine::DoubleBar, engine::Bar, engine::AnyBar};
+constexpr int kBonusSymbols[5] = {engine::Star, engine::TripleBar, engine::DoubleBar, engine::Bar,
+                                  engine::AnyBar};
 
 void drawSymbol(ui::Picture& s, int x, int y, int symbol) {
     ui::blit(s, x, y, 32, 32, Graphics().IconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
@@ -44,11 +51,16 @@ void printRightAligned(ui::Picture& s, int right, int y, int value, const ui::Fo
 
 std::string escaped(char c) {
     switch (c) {
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '&': return "&amp;";
-    case '"': return "&quot;";
-    default: return std::string(1, c);
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '&':
+        return "&amp;";
+    case '"':
+        return "&quot;";
+    default:
+        return std::string(1, c);
     }
 }
 
@@ -86,7 +98,8 @@ PayChartWindow::PayChartWindow(QWidget* owner) : ui::Window(491, 432, owner) {
 }
 
 void PayChartWindow::onKeyPress(int character) {
-    if (character == 13) close_->click();
+    if (character == 13)
+        close_->click();
 }
 
 void PayChartWindow::onPaint() {
@@ -99,16 +112,20 @@ void PayChartWindow::onPaint() {
     PrintEmbossedText(s, 290, 0, 0, 0, 15, "Bonus Payoffs", font);
     for (int k = 0; k < 9; ++k) {
         const int y = 40 * k + 40;
-        for (int l = 0; l < kRegularRows[k].count; ++l) drawSymbol(s, 5 + 36 * l, y, kRegularRows[k].symbol);
+        for (int l = 0; l < kRegularRows[k].count; ++l)
+            drawSymbol(s, 5 + 36 * l, y, kRegularRows[k].symbol);
         PrintEmbossedText(s, 144, y, 15, 8, 7, "x", font);
     }
     font = bold(18);
-    for (int k = 0; k < 9; ++k) printRightAligned(s, 230, 40 * k + 38, m.LinePayTable[k], font);
+    for (int k = 0; k < 9; ++k)
+        printRightAligned(s, 230, 40 * k + 38, m.LinePayTable[k], font);
     for (int k = 0; k < 5; ++k) {
-        for (int l = 0; l < 3; ++l) drawSymbol(s, 260 + 36 * l, 36 * k + 40, kBonusSymbols[k]);
+        for (int l = 0; l < 3; ++l)
+            drawSymbol(s, 260 + 36 * l, 36 * k + 40, kBonusSymbols[k]);
         PrintEmbossedText(s, 400, 36 * k + 37, 15, 8, 7, "x", font);
     }
-    for (int k = 0; k < 5; ++k) printRightAligned(s, 480, 36 * k + 38, m.FreeSpinLinePays[k], font);
+    for (int k = 0; k < 5; ++k)
+        printRightAligned(s, 480, 36 * k + 38, m.FreeSpinLinePays[k], font);
     present();
 }
 

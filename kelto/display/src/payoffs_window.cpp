@@ -15,13 +15,15 @@ using engine::Machine;
 namespace {
 const int kNumberColours[8] = {12, 9, 10, 11, 14, 2, 13, 6};
 const ui::Font kPanelFont{"MS Sans Serif", 8, true};
-ui::Font bold(double points) { return ui::Font{"MS Sans Serif", points, true}; }
+ui::Font bold(double points) {
+    return ui::Font{"MS Sans Serif", points, true};
+}
 } // namespace
 
 std::string PayoffsCaption() {
     const auto& m = Machine();
-    return ui::trimTrailingBlanks(m.ProgramInfo.Title) + " -- Spin #" + ui::formatNumber(m.SpinCount, "###,##0") +
-           " Results";
+    return ui::trimTrailingBlanks(m.ProgramInfo.Title) + " -- Spin #" +
+           ui::formatNumber(m.SpinCount, "###,##0") + " Results";
 }
 
 PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
@@ -41,8 +43,10 @@ PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
     take_->setFocus();
 
     const auto& m = Machine();
-    if (m.PayoffsLeft <= 0) centreOnScreen();
-    else moveTo(ui::twips(m.PayoffsLeft), ui::twips(m.PayoffsTop));
+    if (m.PayoffsLeft <= 0)
+        centreOnScreen();
+    else
+        moveTo(ui::twips(m.PayoffsLeft), ui::twips(m.PayoffsTop));
     timer.setInterval(1000);
     timer.onTimer = [this] { TimerTick(); };
     timer.setEnabled(true);
@@ -55,7 +59,8 @@ void PayoffsWindow::rememberPosition() {
 }
 
 void PayoffsWindow::Take() {
-    if (done_) return;
+    if (done_)
+        return;
     done_ = true;
     timer.setEnabled(false);
     engine::TakeWin();
@@ -64,11 +69,14 @@ void PayoffsWindow::Take() {
 }
 
 void PayoffsWindow::Double() {
-    if (done_) return;
+    if (done_)
+        return;
     done_ = true;
     timer.setEnabled(false);
-    if (onDouble) onDouble();
-    else engine::TakeWin(); // without a card game the win is simply taken
+    if (onDouble)
+        onDouble();
+    else
+        engine::TakeWin(); // without a card game the win is simply taken
     rememberPosition();
     hide();
 }
@@ -103,20 +111,22 @@ void PayoffsWindow::onPaint() {
             int x = 300 * c + 20 - int(ui::roundHalfEven(ui::textWidth(kPanelFont, number) / 2.0));
             PrintEmbossedText(s, x, 50 * r + 50, 15, 8, kNumberColours[i], number, bold(24));
             const engine::Money amount = m.CoinValue * m.LinePayout[i] * m.LineBets[i];
-            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(amount.dollars(), "0000.00"),
-                       BlankLeadingZeros);
+            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor,
+                       ui::formatNumber(amount.dollars(), "0000.00"), BlankLeadingZeros);
             for (int k = 0; k < 3; ++k) {
                 const int w = engine::kPayLines[i][k];
                 const int sym = m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)];
-                ui::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().IconSheet, 32 * (sym % 4),
-                         32 * (sym / 4));
+                ui::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().IconSheet,
+                         32 * (sym % 4), 32 * (sym / 4));
             }
         } else {
-            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(0, "0000.00"), BlankAllZeros);
+            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(0, "0000.00"),
+                       BlankAllZeros);
         }
     }
     DrawSunkenFrame(s, 444, 280, 561, 300);
-    DrawDigits(s, 444, 280, m.DigitColor, ui::formatNumber(m.SpinWin.dollars(), "00000.00"), BlankLeadingZeros);
+    DrawDigits(s, 444, 280, m.DigitColor, ui::formatNumber(m.SpinWin.dollars(), "00000.00"),
+               BlankLeadingZeros);
     PrintEmbossedText(s, 330, 275, 15, 0, 7, "Total Won:", bold(14));
     if (m.InFreeSpin == 0) {
         PrintEmbossedText(s, 5, 320, 15, 0, 7, "Bonus Pool:", bold(18));

@@ -16,8 +16,8 @@
 #include "ui/numbers.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
 #include <QKeyEvent>
+#include <cstdlib>
 
 namespace display {
 
@@ -34,10 +34,10 @@ struct PayLineLook {
 };
 // Lines 1 to 8 across the wheel grid, and where their numbers stand.
 constexpr PayLineLook kPayLines[8] = {
-    {161, 115, 405, 115, 12, 5, 148, 97}, {161, 227, 405, 227, 9, 5, 148, 209},
+    {161, 115, 405, 115, 12, 5, 148, 97},  {161, 227, 405, 227, 9, 5, 148, 209},
     {161, 339, 405, 339, 10, 5, 148, 321}, {202, 58, 202, 398, 11, 5, 202, 23},
-    {282, 58, 282, 398, 14, 5, 282, 23},  {362, 58, 362, 398, 2, 5, 362, 23},
-    {162, 57, 403, 398, 13, 3, 150, 25},  {403, 57, 162, 398, 6, 3, 150, 383},
+    {282, 58, 282, 398, 14, 5, 282, 23},   {362, 58, 362, 398, 2, 5, 362, 23},
+    {162, 57, 403, 398, 13, 3, 150, 25},   {403, 57, 162, 398, 6, 3, 150, 383},
 };
 
 // Where each line's coin stack sits, at the end of its line.
@@ -51,9 +51,12 @@ const char* kBorrowCaptions[5] = {"$1000", "$500", "$250", "$100", "$50"};
 
 const std::array<ui::Picture, 3>& facesOf(engine::MachineButton b) {
     switch (b) {
-    case engine::MachineButton::Bet1: return Graphics().Bet1;
-    case engine::MachineButton::Bet8: return Graphics().Bet8;
-    default: return Graphics().spin;
+    case engine::MachineButton::Bet1:
+        return Graphics().Bet1;
+    case engine::MachineButton::Bet8:
+        return Graphics().Bet8;
+    default:
+        return Graphics().spin;
     }
 }
 
@@ -62,12 +65,16 @@ const std::array<ui::Picture, 3>& facesOf(engine::MachineButton b) {
 int VirtualKeyOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_B: return 66;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_B:
+        return 66;
     // The right "Windows" key: X11 reports it as Super_R, some layouts as Meta.
     case Qt::Key_Super_R:
-    case Qt::Key_Meta: return 92;
-    default: return 0;
+    case Qt::Key_Meta:
+        return 92;
+    default:
+        return 0;
     }
 }
 
@@ -86,12 +93,16 @@ SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
     // The window's load: a new game and its settings, then the banner and placement.
     engine::MachineWindowLoaded();
     Graphics().Banner.fill(background());
-    if (bannerMenu_->items()[0]->isChecked()) banner_->Start(1500);
-    else banner_->timer.setInterval(80);
+    if (bannerMenu_->items()[0]->isChecked())
+        banner_->Start(1500);
+    else
+        banner_->timer.setInterval(80);
     centreOnScreen();
 }
 
-SlotsWindow::~SlotsWindow() { engine::SetMachineView(nullptr); }
+SlotsWindow::~SlotsWindow() {
+    engine::SetMachineView(nullptr);
+}
 
 void SlotsWindow::buildControls() {
     auto label = [this](int x, int y, int w, int h, const std::string& text) {
@@ -131,17 +142,29 @@ void SlotsWindow::buildMenus() {
     file_ = addMenu("&File");
     file_->addItem("New Game", [] { engine::NewGame(); });
     file_->addSeparator();
-    file_->addItem("Load ", [this] { if (onLoadSave) onLoadSave(0); });
-    file_->addItem("Save", [this] { if (onLoadSave) onLoadSave(1); });
+    file_->addItem("Load ", [this] {
+        if (onLoadSave)
+            onLoadSave(0);
+    });
+    file_->addItem("Save", [this] {
+        if (onLoadSave)
+            onLoadSave(1);
+    });
     file_->addSeparator();
-    file_->addItem("Statistics", [this] { if (onStats) onStats(); });
+    file_->addItem("Statistics", [this] {
+        if (onStats)
+            onStats();
+    });
     file_->addSeparator();
     file_->addItem("Quit", [this] { close(); });
 
     options_ = addMenu("&Options");
     betAmount_ = options_->addSubmenu("Bet Amount");
     for (int i = 0; i < 5; ++i)
-        betAmount_->addCheckItem(kBetCaptions[i], i == 2, [this, i] { if (onBetAmount) onBetAmount(i); });
+        betAmount_->addCheckItem(kBetCaptions[i], i == 2, [this, i] {
+            if (onBetAmount)
+                onBetAmount(i);
+        });
     digitColors_ = options_->addSubmenu("Digit Colors");
     for (int i = 0; i < 7; ++i)
         digitColors_->addCheckItem(kDigitCaptions[i], i == 2, [this, i] { DigitColorClick(i); });
@@ -151,10 +174,16 @@ void SlotsWindow::buildMenus() {
     bannerMenu_ = options_->addSubmenu("Banner");
     bannerMenu_->addCheckItem("On", true, [this] { BannerClick(0); });
     bannerMenu_->addCheckItem("Off", false, [this] { BannerClick(1); });
-    options_->addItem("Banner Text", [this] { if (onBannerText) onBannerText(); });
+    options_->addItem("Banner Text", [this] {
+        if (onBannerText)
+            onBannerText();
+    });
     spinSpeed_ = options_->addSubmenu("Spin Speed");
     for (int i = 0; i < 4; ++i)
-        spinSpeed_->addCheckItem(kSpeedCaptions[i], i == 1, [this, i] { if (onSpinSpeed) onSpinSpeed(i); });
+        spinSpeed_->addCheckItem(kSpeedCaptions[i], i == 1, [this, i] {
+            if (onSpinSpeed)
+                onSpinSpeed(i);
+        });
     sound_ = options_->addSubmenu("Sound");
     sound_->addCheckItem("On", true, [this] {
         sound_->checkOnly(0);
@@ -167,29 +196,45 @@ void SlotsWindow::buildMenus() {
 
     bank_ = addMenu("&Bank");
     borrow_ = bank_->addSubmenu("Borrow");
-    for (int i = 0; i < 5; ++i) borrow_->addItem(kBorrowCaptions[i], [this, i] { if (onBorrow) onBorrow(i); });
+    for (int i = 0; i < 5; ++i)
+        borrow_->addItem(kBorrowCaptions[i], [this, i] {
+            if (onBorrow)
+                onBorrow(i);
+        });
 
     autoPlay_ = addMenu("Auto Play");
     autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::ToggleAutoSpin(); });
 
     help_ = addMenu("&Help");
-    help_->addItem("About", [this] { if (onAbout) onAbout(); });
+    help_->addItem("About", [this] {
+        if (onAbout)
+            onAbout();
+    });
     help_->addSeparator();
     help_->addItem("Manual", [] { ui::pressF1(); });
     help_->addSeparator();
-    help_->addItem("Payoff Chart", [this] { if (onPayChart) onPayChart(); });
+    help_->addItem("Payoff Chart", [this] {
+        if (onPayChart)
+            onPayChart();
+    });
     help_->addSeparator();
-    help_->addItem("Catalog", [this] { if (onCatalog) onCatalog(); });
+    help_->addItem("Catalog", [this] {
+        if (onCatalog)
+            onCatalog();
+    });
 }
 
 // Drawing -------------------------------------------------------------------
 
-void SlotsWindow::onPaint() { RedrawMachine(); }
+void SlotsWindow::onPaint() {
+    RedrawMachine();
+}
 
 void SlotsWindow::RedrawMachine() {
     ui::Picture& s = surface();
     DrawSunkenFrame(s, 124, 25, 441, 424);
-    if (Machine().PayLinesShown == 1) drawPayLines();
+    if (Machine().PayLinesShown == 1)
+        drawPayLines();
     drawWheels(engine::kRestingFrame);
     DrawSpinCount();
     DrawStatusPanel();
@@ -200,11 +245,13 @@ void SlotsWindow::RedrawMachine() {
 
 void SlotsWindow::drawPayLines() {
     ui::Picture& s = surface();
-    for (const auto& l : kPayLines) DrawBeveledLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
+    for (const auto& l : kPayLines)
+        DrawBeveledLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
     for (int i = 0; i < 8; ++i) {
         const auto& l = kPayLines[i];
         std::string digit = std::to_string(i + 1);
-        int x = l.numberCentreX - int(ui::roundHalfEven(ui::textWidth(kLineNumberFont, digit) / 2.0));
+        int x =
+            l.numberCentreX - int(ui::roundHalfEven(ui::textWidth(kLineNumberFont, digit) / 2.0));
         PrintEmbossedText(s, x, l.numberY, 8, 15, l.colour, digit, kLineNumberFont);
     }
 }
@@ -217,7 +264,8 @@ void SlotsWindow::drawWheels(int frame) {
         DrawSunkenFrame(s, x, y, x + 64, y + 96);
         const auto& f = m.SpinFrames[w];
         ui::blit(s, f[engine::FrameX][frame], f[engine::FrameY][frame], 64, 96,
-                 engine::WheelPictures().strips[engine::StripForWheel(w)], 0, f[engine::FrameOffset][frame]);
+                 engine::WheelPictures().strips[engine::StripForWheel(w)], 0,
+                 f[engine::FrameOffset][frame]);
     }
 }
 
@@ -227,7 +275,8 @@ void SlotsWindow::drawSpinFrame(int frame) {
     for (int w = 0; w < engine::kWheelCount; ++w) {
         const auto& f = m.SpinFrames[w];
         ui::blit(s, f[engine::FrameX][frame], f[engine::FrameY][frame], 64, 96,
-                 engine::WheelPictures().strips[engine::StripForWheel(w)], 0, f[engine::FrameOffset][frame]);
+                 engine::WheelPictures().strips[engine::StripForWheel(w)], 0,
+                 f[engine::FrameOffset][frame]);
     }
     present();
 }
@@ -235,7 +284,8 @@ void SlotsWindow::drawSpinFrame(int frame) {
 void SlotsWindow::DrawSpinCount() {
     ui::Picture& s = surface();
     font = kPanelFont;
-    DrawDigits(s, 512, 150, Machine().DigitColor, ui::formatNumber(Machine().SpinCount, "000000"), BlankLeadingZeros);
+    DrawDigits(s, 512, 150, Machine().DigitColor, ui::formatNumber(Machine().SpinCount, "000000"),
+               BlankLeadingZeros);
     ui::drawText(s, 458, 150, "Spins:", kPanelFont, Palette(14));
     present();
 }
@@ -253,17 +303,21 @@ void SlotsWindow::DrawStatusPanel() {
     };
     const Readout readouts[] = {
         {"Coin Value:", 458, 35, m.CoinValue.dollars(), "0.00", 458, 50, 4, ShowZeros},
-        {"Credits:", 458, 85, m.Credits.dollars(), "0000000.00", 458, 100, m.DigitColor, BlankLeadingZeros},
-        {"Spins:", 458, 150, double(m.SpinCount), "000000", 512, 150, m.DigitColor, BlankLeadingZeros},
+        {"Credits:", 458, 85, m.Credits.dollars(), "0000000.00", 458, 100, m.DigitColor,
+         BlankLeadingZeros},
+        {"Spins:", 458, 150, double(m.SpinCount), "000000", 512, 150, m.DigitColor,
+         BlankLeadingZeros},
         {"Wager:", 538, 35, m.Wager.dollars(), "00.00", 538, 50, m.DigitColor, BlankLeadingZeros},
-        {"Bonus Pool:", 5, 35, m.BonusPool.dollars(), "0000.00", 0, 50, m.DigitColor, BlankLeadingZeros},
+        {"Bonus Pool:", 5, 35, m.BonusPool.dollars(), "0000.00", 0, 50, m.DigitColor,
+         BlankLeadingZeros},
     };
     for (const auto& r : readouts) {
         DrawDigits(s, r.dx, r.dy, r.colour, ui::formatNumber(r.value, r.format), r.zeroMode);
         ui::drawText(s, r.cx, r.cy, r.caption, kPanelFont, Palette(14));
     }
     labels_[0]->setText("To Win Pool:  " + ui::formatNumber(m.PoolNeed, "0"));
-    labels_[1]->setText("For Bonus:  " + ui::formatNumber(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, "0"));
+    labels_[1]->setText("For Bonus:  " +
+                        ui::formatNumber(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, "0"));
     drawLamps();
     present();
 }
@@ -273,16 +327,21 @@ void SlotsWindow::drawLamps() {
     const auto& m = Machine();
     const auto& icons = Graphics().IconSheet;
     auto lamp = [&](int x, int y, bool lit, int symbol) {
-        if (lit) ui::blit(s, x, y, 32, 32, icons, 32 * (symbol % 4), 32 * (symbol / 4));
-        else ui::blit(s, x, y, 32, 32, Graphics().BlankSpace, 0, 0);
+        if (lit)
+            ui::blit(s, x, y, 32, 32, icons, 32 * (symbol % 4), 32 * (symbol / 4));
+        else
+            ui::blit(s, x, y, 32, 32, Graphics().BlankSpace, 0, 0);
     };
     const int poolX[3] = {5, 35, 65};
-    for (int k = 0; k < 3; ++k) lamp(poolX[k], 96, k < m.PoolNeed, engine::Bolt);
+    for (int k = 0; k < 3; ++k)
+        lamp(poolX[k], 96, k < m.PoolNeed, engine::Bolt);
     lamp(35, 177, m.BonusNeedA == 1, engine::Watermelon);
     const int appleX[2] = {20, 50};
-    for (int k = 0; k < 2; ++k) lamp(appleX[k], 209, k < m.BonusNeedC, engine::Apple);
+    for (int k = 0; k < 2; ++k)
+        lamp(appleX[k], 209, k < m.BonusNeedC, engine::Apple);
     const int grapeX[3] = {5, 35, 65};
-    for (int k = 0; k < 3; ++k) lamp(grapeX[k], 241, k < m.BonusNeedB, engine::Grapes);
+    for (int k = 0; k < 3; ++k)
+        lamp(grapeX[k], 241, k < m.BonusNeedB, engine::Grapes);
 }
 
 void SlotsWindow::DrawLineBetsPictures() {
@@ -290,7 +349,8 @@ void SlotsWindow::DrawLineBetsPictures() {
     const auto& m = Machine();
     for (int k = 0; k < 8; ++k) {
         int n = std::clamp<int>(m.LineBets[k], 0, 9);
-        ui::blit(s, kCoinStacks[k][0], kCoinStacks[k][1], 31, 21, Graphics().Coins, 31 * (n / 5), 21 * (n % 5));
+        ui::blit(s, kCoinStacks[k][0], kCoinStacks[k][1], 31, 21, Graphics().Coins, 31 * (n / 5),
+                 21 * (n % 5));
     }
     present();
 }
@@ -298,21 +358,24 @@ void SlotsWindow::DrawLineBetsPictures() {
 // Menus -----------------------------------------------------------------------
 
 void SlotsWindow::PayLinesClick(int index) {
-    if (index < 0 || index > 1) return;
+    if (index < 0 || index > 1)
+        return;
     payLines_->checkOnly(index);
     Machine().PayLinesShown = index == 0 ? 1 : 0;
     RedrawMachine();
 }
 
 void SlotsWindow::DigitColorClick(int index) {
-    if (index < 0 || index > 6) return;
+    if (index < 0 || index > 6)
+        return;
     digitColors_->checkOnly(index);
     Machine().DigitColor = std::int16_t(index);
     refresh();
 }
 
 void SlotsWindow::BannerClick(int index) {
-    if (index < 0 || index > 1) return;
+    if (index < 0 || index > 1)
+        return;
     if (index == 1) {
         bannerMenu_->items()[0]->setChecked(false);
         banner_->Clear();
@@ -326,11 +389,13 @@ void SlotsWindow::BannerClick(int index) {
 // Engine requests ---------------------------------------------------------------
 
 void SlotsWindow::setMenusEnabled(bool enabled) {
-    for (ui::Menu* m : {file_, options_, bank_, help_}) m->setEnabled(enabled);
+    for (ui::Menu* m : {file_, options_, bank_, help_})
+        m->setEnabled(enabled);
 }
 
 void SlotsWindow::setButtonsEnabled(bool enabled) {
-    for (auto* b : buttons_) b->setEnabled(enabled);
+    for (auto* b : buttons_)
+        b->setEnabled(enabled);
 }
 
 void SlotsWindow::setButtonFace(engine::MachineButton button, engine::ButtonFace face) {
@@ -347,22 +412,29 @@ void SlotsWindow::showBonusSpinLabel(bool shown) {
     }
 }
 
-void SlotsWindow::setAutoSpinTicked(bool ticked) { autoSpin_->setChecked(ticked); }
+void SlotsWindow::setAutoSpinTicked(bool ticked) {
+    autoSpin_->setChecked(ticked);
+}
 
 void SlotsWindow::loadBannerText() {
     if (!LoadBannerText())
         ui::messageBox(this, "Banner Text",
-                       "The banner file " + BannerFilePath() + " could not be read.  The banner keeps its text.",
+                       "The banner file " + BannerFilePath() +
+                           " could not be read.  The banner keeps its text.",
                        ui::MessageIcon::Exclamation);
 }
 
-void SlotsWindow::clearBanner() { banner_->Clear(); }
-
-void SlotsWindow::restartBannerIfOn() {
-    if (bannerMenu_->items()[0]->isChecked()) banner_->timer.setEnabled(true);
+void SlotsWindow::clearBanner() {
+    banner_->Clear();
 }
 
-void SlotsWindow::showMessage(const std::string& title, const std::string& text, engine::MessageIcon icon) {
+void SlotsWindow::restartBannerIfOn() {
+    if (bannerMenu_->items()[0]->isChecked())
+        banner_->timer.setEnabled(true);
+}
+
+void SlotsWindow::showMessage(const std::string& title, const std::string& text,
+                              engine::MessageIcon icon) {
     ui::messageBox(this, title, text,
                    icon == engine::MessageIcon::Exclamation ? ui::MessageIcon::Exclamation
                                                             : ui::MessageIcon::Information);
@@ -403,7 +475,8 @@ void SlotsWindow::onKeyUp(int key) {
 bool SlotsWindow::onCloseRequest() {
     // Closing the machine ends the program at once: every other window goes too.
     // In the middle of a spin the animation loop would otherwise play on unseen.
-    if (Machine().SpinReady == 0) std::exit(0);
+    if (Machine().SpinReady == 0)
+        std::exit(0);
     QCoreApplication::exit(0);
     return true;
 }

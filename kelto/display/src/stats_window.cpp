@@ -41,20 +41,25 @@ struct Row {
 const Box kHeading{kNoValue, 0, 0, 0, 0, 0, nullptr, nullptr};
 
 const Row kRows[] = {
-    {{0, 120, 360, 1335, 375, kRed, &kCaptionFont, "Spins:"}, {0, 1560, 360, 1695, 255, kBlue, &kValueFont, "0"}},
-    {{1, 0, 720, 1455, 375, kRed, &kCaptionFont, "Credits:"}, {1, 1560, 720, 1695, 255, kBlue, &kValueFont, "0"}},
-    {{6, 0, 1080, 1455, 375, kRed, &kCaptionFont, "Borrowed:"}, {2, 1560, 1080, 1695, 255, kBlue, &kValueFont, "0"}},
+    {{0, 120, 360, 1335, 375, kRed, &kCaptionFont, "Spins:"},
+     {0, 1560, 360, 1695, 255, kBlue, &kValueFont, "0"}},
+    {{1, 0, 720, 1455, 375, kRed, &kCaptionFont, "Credits:"},
+     {1, 1560, 720, 1695, 255, kBlue, &kValueFont, "0"}},
+    {{6, 0, 1080, 1455, 375, kRed, &kCaptionFont, "Borrowed:"},
+     {2, 1560, 1080, 1695, 255, kBlue, &kValueFont, "0"}},
     {{2, 0, 1440, 1455, 375, kRed, &kCaptionFont, "Total Bets:"},
      {11, 1560, 1440, 1695, 255, kBlue, &kValueFont, "0"}},
     {{12, 0, 1800, 1455, 375, kRed, &kCaptionFont, "Won/Lost:"},
      {12, 1560, 1800, 1695, 255, kBlue, &kValueFont, "0"}},
     {{3, 120, 2160, 1335, 375, kRed, &kCaptionFont, "Payoffs:"}, kHeading},
-    {{4, 360, 2520, 1335, 255, kWhite, &kCaptionFont, "Total:"}, {3, 1800, 2520, 1455, 255, kBlue, &kValueFont, "0"}},
+    {{4, 360, 2520, 1335, 255, kWhite, &kCaptionFont, "Total:"},
+     {3, 1800, 2520, 1455, 255, kBlue, &kValueFont, "0"}},
     {{5, 360, 2880, 1335, 255, kWhite, &kCaptionFont, "Normal:"},
      {4, 1800, 2880, 1455, 255, kBlue, &kValueFont, "0"}},
     {{8, 0, 3240, 1695, 255, kWhite, &kCaptionFont, "Card Game:"},
      {13, 2040, 3240, 1215, 255, kBlue, &kValueFont, "0"}},
-    {{7, 360, 3600, 1335, 255, kWhite, &kCaptionFont, "Bonus:"}, {5, 2040, 3600, 1215, 255, kBlue, &kValueFont, "0"}},
+    {{7, 360, 3600, 1335, 255, kWhite, &kCaptionFont, "Bonus:"},
+     {5, 2040, 3600, 1215, 255, kBlue, &kValueFont, "0"}},
     {{9, 360, 3960, 2055, 375, kYellow, &kCaptionFont, "Bonus Rolls:"},
      {6, 3000, 3960, 1215, 255, kWhite, &kSmallFont, "0"}},
     {{11, 600, 4320, 1815, 255, kYellow, &kCaptionFont, "Bonus Pool:"},
@@ -87,7 +92,8 @@ StatsWindow::StatsWindow(QWidget* owner) : ui::Window(ui::twips(4335), ui::twips
     setBackground(Palette(0));
     font = kSmallFont;
     buildRows();
-    ok_ = new ui::Button(this, ui::twips(240), ui::twips(5040), ui::twips(3855), ui::twips(615), "&OK");
+    ok_ = new ui::Button(this, ui::twips(240), ui::twips(5040), ui::twips(3855), ui::twips(615),
+                         "&OK");
     ok_->setDefault(true);
     ok_->onClick = [this] { hide(); };
     ok_->setFocus();
@@ -111,7 +117,8 @@ void setFitted(ui::Label* l, const std::string& text, const ui::Font& font) {
 
 void StatsWindow::buildRows() {
     auto place = [this](const Box& b) {
-        auto* l = new ui::Label(this, ui::twips(b.x), ui::twips(b.y), ui::twips(b.w), ui::twips(b.h));
+        auto* l =
+            new ui::Label(this, ui::twips(b.x), ui::twips(b.y), ui::twips(b.w), ui::twips(b.h));
         l->setFont(*b.font);
         l->setColour(b.colour);
         l->setAlign(ui::Align::Right);
@@ -125,9 +132,11 @@ void StatsWindow::buildRows() {
     };
     for (const Row& r : kRows) {
         captions_[std::size_t(r.caption.n)] = place(r.caption);
-        if (r.value.n != kNoValue) placeValue(r.value, place(r.value));
+        if (r.value.n != kNoValue)
+            placeValue(r.value, place(r.value));
     }
-    for (const Box& b : kPercentBoxes) placeValue(b, place(b));
+    for (const Box& b : kPercentBoxes)
+        placeValue(b, place(b));
 }
 
 void StatsWindow::fillValues() {

@@ -23,9 +23,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <functional>
 #include <unistd.h>
 
 using namespace display;
@@ -37,9 +37,8 @@ const std::string kRunOut(20, ' ');
 
 // Acts on a window of type T as soon as one shows, from inside the modal loop
 // that is waiting for it.
-template <class T>
-class WhenShown {
-public:
+template <class T> class WhenShown {
+  public:
     explicit WhenShown(std::function<void(T*)> act) : act_(std::move(act)) {
         poll_.setInterval(5);
         QObject::connect(&poll_, &QTimer::timeout, [this] {
@@ -55,7 +54,7 @@ public:
     }
     int seen = 0;
 
-private:
+  private:
     std::function<void(T*)> act_;
     QTimer poll_;
 };
@@ -63,14 +62,16 @@ private:
 // Types `text` into the Banner Text dialog and presses OK.
 WhenShown<CustomBanner> typing(const std::string& text, std::string* shownFirst = nullptr) {
     return WhenShown<CustomBanner>([text, shownFirst](CustomBanner* d) {
-        if (shownFirst) *shownFirst = d->textBox()->text();
+        if (shownFirst)
+            *shownFirst = d->textBox()->text();
         d->textBox()->setText(text);
         d->okButton()->click();
     });
 }
 
 std::string fileText(const std::string& path) {
-    if (std::filesystem::is_directory(path)) return "<folder>";
+    if (std::filesystem::is_directory(path))
+        return "<folder>";
     auto bytes = ui::readFile(path);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<unreadable>");
 }
@@ -78,7 +79,8 @@ std::string fileText(const std::string& path) {
 bool bandIsBlank(const ui::Picture& s) {
     for (int y = 0; y < kBandHeight; ++y)
         for (int x = 0; x < s.width(); ++x)
-            if (s.pixel(x, y) != Palette(9)) return false;
+            if (s.pixel(x, y) != Palette(9))
+                return false;
     return true;
 }
 
@@ -87,11 +89,12 @@ void expectBandFromOffset(const ui::Picture& band, int offset) {
     const ui::Picture& strip = Graphics().Banner;
     for (int x = 0; x < 600 && offset + x < strip.width(); x += 3)
         for (int y = 0; y < kBandHeight; ++y)
-            ASSERT_EQ(band.pixel(x, y), strip.pixel(offset + x, y)) << "band x " << x << ", offset " << offset;
+            ASSERT_EQ(band.pixel(x, y), strip.pixel(offset + x, y))
+                << "band x " << x << ", offset " << offset;
 }
 
 class BannerFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         engine::ResetMachine();
@@ -102,7 +105,8 @@ protected:
         ui::setClock(&clock);
     }
     void TearDown() override {
-        std::filesystem::permissions(folder.path().toStdString(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(folder.path().toStdString(),
+                                     std::filesystem::perms::owner_all);
         ui::setProgramFolder("");
         ui::setSoundPlayer(nullptr);
         ui::setClock(nullptr);
@@ -118,16 +122,22 @@ protected:
 } // namespace
 
 TEST(BannerSource, TrimsConvertsAndAppendsTwentyBlanks) {
-    struct Case { const char* name; const char* typed; std::string stored; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::string stored;
+    } cases[] = {
         {"surrounding blanks", "   Hello there  ", "Hello there" + kRunOut},
         {"nothing typed", "", kRunOut},
         {"only blanks", "     ", kRunOut},
-        {"cent sign and accents", "Caf\u00e9 for 50\u00a2, Se\u00f1or", "Caf\xe9 for 50\xa2, Se\xf1or" + kRunOut},
+        {"cent sign and accents", "Caf\u00e9 for 50\u00a2, Se\u00f1or",
+         "Caf\xe9 for 50\xa2, Se\xf1or" + kRunOut},
         {"line break kept as CR LF", " two\nlines ", "two\r\nlines" + kRunOut},
         {"tabs are not blanks", "\tTab\t", "\tTab\t" + kRunOut},
         {"outside the code page", "\u65e5\u672c", "??" + kRunOut},
     };
-    for (const auto& c : cases) EXPECT_EQ(BannerSourceFrom(c.typed), c.stored) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(BannerSourceFrom(c.typed), c.stored) << c.name;
     EXPECT_EQ(BannerTextForEditing("a\r\nb \xa2\xe9"), "a\nb \u00a2\u00e9");
 }
 
@@ -177,11 +187,14 @@ struct WriteFailure {
 };
 const WriteFailure kWriteFailures[] = {
     {"BannerPathIsAFolder", false,
-     [](const std::string&, const std::string& banner) { std::filesystem::create_directory(banner); }},
+     [](const std::string&, const std::string& banner) {
+         std::filesystem::create_directory(banner);
+     }},
     {"ReadOnlyFolder", true,
      [](const std::string& folder, const std::string& banner) {
          ui::replaceFile(banner, ui::Bytes{'O', 'l', 'd'});
-         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
      }},
 };
 } // namespace
@@ -189,7 +202,8 @@ const WriteFailure kWriteFailures[] = {
 class BannerWriteFailure : public BannerFile, public ::testing::WithParamInterface<WriteFailure> {};
 
 TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
-    if (GetParam().needsPermissions && RunAsNobodyInstead()) return;
+    if (GetParam().needsPermissions && RunAsNobodyInstead())
+        return;
     const std::string folderPath = folder.path().toStdString();
     GetParam().arrange(folderPath, path());
     const std::string before = fileText(path());
@@ -248,7 +262,8 @@ TEST_F(BannerFile, ASpinBlanksTheBandAndTheTickerResumesWhereItStopped) {
     w.show();
     QApplication::processEvents();
     w.banner().timer.setEnabled(false);
-    for (int i = 0; i < 3; ++i) w.banner().Tick();
+    for (int i = 0; i < 3; ++i)
+        w.banner().Tick();
     ASSERT_EQ(w.banner().BannerOffset, 30);
     ASSERT_FALSE(bandIsBlank(w.surface()));
     Machine().SpinSpeed = 10;
@@ -306,7 +321,8 @@ struct WideText {
 std::string repeated(const std::string& piece, std::size_t times) {
     std::string s;
     s.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) s += piece;
+    for (std::size_t i = 0; i < times; ++i)
+        s += piece;
     return s;
 }
 // Just over the limit, far over it (a banner file of some 200 KB), and with
@@ -319,7 +335,7 @@ const WideText kWideTexts[] = {
 } // namespace
 
 class BannerTooWide : public ::testing::TestWithParam<WideText> {
-protected:
+  protected:
     void SetUp() override { engine::ResetMachine(); }
 };
 
@@ -359,7 +375,8 @@ std::string bannerOf(std::size_t bytes) {
     const std::string piece = "Kelto pays! Three stars, 50\xA2 a line, caf\xE9 for all.\r\n";
     std::string text;
     text.reserve(bytes + piece.size());
-    while (text.size() < bytes) text += piece;
+    while (text.size() < bytes)
+        text += piece;
     text.resize(bytes);
     return text;
 }
@@ -391,7 +408,8 @@ TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
 
     writeBanner(path(), text);
     ASSERT_TRUE(LoadBannerText());
-    ASSERT_LE(Machine().BannerText.size(), kMaxBannerChars) << "only the part that can be shown is read";
+    ASSERT_LE(Machine().BannerText.size(), kMaxBannerChars)
+        << "only the part that can be shown is read";
     const ui::Picture band = firstBand();
     const ui::Picture& strip = Graphics().Banner;
     EXPECT_LE(strip.width(), kMaxStripWidth);
@@ -439,7 +457,8 @@ void makeFolder(const std::string& banner) {
     std::filesystem::create_directory(banner);
 }
 void forbidReading(const std::string& banner) {
-    if (!ui::fileExists(banner)) ui::replaceFile(banner, ui::Bytes{'N', 'e', 'w'});
+    if (!ui::fileExists(banner))
+        ui::replaceFile(banner, ui::Bytes{'N', 'e', 'w'});
     std::filesystem::permissions(banner, std::filesystem::perms::none);
 }
 const ReadFailure kReadFailures[] = {
@@ -453,7 +472,8 @@ const ReadFailure kReadFailures[] = {
 class BannerReadFailure : public BannerFile, public ::testing::WithParamInterface<ReadFailure> {};
 
 TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
-    if (GetParam().needsPermissions && RunAsNobodyInstead()) return;
+    if (GetParam().needsPermissions && RunAsNobodyInstead())
+        return;
     std::unique_ptr<SlotsWindow> w;
     std::string kept = DefaultBannerText();
     if (!GetParam().atStartUp) {
@@ -467,8 +487,10 @@ TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
         message = b->text().toStdString();
         b->accept();
     });
-    if (GetParam().atStartUp) w = std::make_unique<SlotsWindow>();
-    else engine::NewGame();
+    if (GetParam().atStartUp)
+        w = std::make_unique<SlotsWindow>();
+    else
+        engine::NewGame();
     EXPECT_EQ(box.seen, 1);
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
     EXPECT_EQ(Machine().BannerText, kept);

@@ -25,7 +25,8 @@ std::pair<int, int> inkSpan(const ui::Picture& p, int x0, int x1, int y0, int y1
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (p.pixel(x, y) == colour) {
-                if (lo < 0 || x < lo) lo = x;
+                if (lo < 0 || x < lo)
+                    lo = x;
                 hi = std::max(hi, x);
             }
     return {lo, hi};
@@ -37,7 +38,7 @@ ui::Picture painted(ui::Window& w) {
 }
 
 class MenuWindows : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::ResetMachine();
         engine::BuildWheels(); // the pay tables
@@ -52,7 +53,8 @@ TEST_F(MenuWindows, PayChartMultipliersEndAtTheSameRightEdge) {
     const ui::Rgb yellow = Palette(14);
     // Regular rows k: 250 50 20 18 14 12 10 3 1; text 18 pt at y = 40k + 38.
     std::vector<std::pair<int, int>> regular;
-    for (int k = 0; k < 9; ++k) regular.push_back(inkSpan(s, 120, 256, 40 * k + 38, 40 * k + 68, yellow));
+    for (int k = 0; k < 9; ++k)
+        regular.push_back(inkSpan(s, 120, 256, 40 * k + 38, 40 * k + 68, yellow));
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE("regular row " + std::to_string(k));
         EXPECT_GE(regular[k].second, 226);
@@ -82,7 +84,8 @@ TEST_F(MenuWindows, PayChartReadsTheTablesWhenPainted) {
         return s.second - s.first;
     };
     EXPECT_LT(wide(after, 120, 256, 38), wide(before, 120, 256, 38)) << "250 became 7";
-    EXPECT_GT(wide(after, 400, 491, 36 * 4 + 38), wide(before, 400, 491, 36 * 4 + 38)) << "10 became 1000";
+    EXPECT_GT(wide(after, 400, 491, 36 * 4 + 38), wide(before, 400, 491, 36 * 4 + 38))
+        << "10 became 1000";
     EXPECT_LE(inkSpan(after, 120, 256, 38, 68, yellow).second, 232);
 }
 
@@ -90,16 +93,23 @@ TEST_F(MenuWindows, PayChartSymbolsComeFromTheIconSheet) {
     PayChartWindow chart;
     const ui::Picture s = painted(chart);
     const ui::Picture& icons = Graphics().IconSheet;
-    struct Cell { const char* row; int x, y, symbol; } cells[] = {
-        {"stars", 77, 40, engine::Star},        {"one cherry", 5, 360, engine::Cherries},
-        {"triple bars", 332, 76, engine::TripleBar}, {"any bar", 260, 184, engine::AnyBar},
+    struct Cell {
+        const char* row;
+        int x, y, symbol;
+    } cells[] = {
+        {"stars", 77, 40, engine::Star},
+        {"one cherry", 5, 360, engine::Cherries},
+        {"triple bars", 332, 76, engine::TripleBar},
+        {"any bar", 260, 184, engine::AnyBar},
     };
     for (const auto& c : cells)
         for (int d = 0; d < 32; d += 3)
-            ASSERT_EQ(s.pixel(c.x + d, c.y + d), icons.pixel(32 * (c.symbol % 4) + d, 32 * (c.symbol / 4) + d))
+            ASSERT_EQ(s.pixel(c.x + d, c.y + d),
+                      icons.pixel(32 * (c.symbol % 4) + d, 32 * (c.symbol / 4) + d))
                 << c.row;
     // Two cherries on the second cherry row: no third one.
-    for (int d = 0; d < 32; d += 3) ASSERT_EQ(s.pixel(77 + d, 320 + d), Palette(9));
+    for (int d = 0; d < 32; d += 3)
+        ASSERT_EQ(s.pixel(77 + d, 320 + d), Palette(9));
 }
 
 TEST_F(MenuWindows, PayChartNoteUnderlinesTheThreeAndFitsItsBox) {
@@ -108,8 +118,10 @@ TEST_F(MenuWindows, PayChartNoteUnderlinesTheThreeAndFitsItsBox) {
     doc.setHtml(chart.noteLabel()->QLabel::text());
     const QString shown = doc.toPlainText();
     EXPECT_FALSE(shown.contains('&'));
-    EXPECT_TRUE(shown.startsWith("STARS are wild and will be used to form the best possible winning line"));
-    EXPECT_TRUE(shown.contains("line).  STARS also add to the BONUS POOL.  The POOL will be increased by 3 times"))
+    EXPECT_TRUE(
+        shown.startsWith("STARS are wild and will be used to form the best possible winning line"));
+    EXPECT_TRUE(shown.contains(
+        "line).  STARS also add to the BONUS POOL.  The POOL will be increased by 3 times"))
         << shown.toStdString();
     EXPECT_TRUE(shown.endsWith("(not total coins in)."));
     const int three = shown.indexOf("by 3 times") + 3;
@@ -122,7 +134,10 @@ TEST_F(MenuWindows, PayChartNoteUnderlinesTheThreeAndFitsItsBox) {
 }
 
 TEST_F(MenuWindows, AccessKeyMarkup) {
-    struct Case { const char* caption; const char* html; } cases[] = {
+    struct Case {
+        const char* caption;
+        const char* html;
+    } cases[] = {
         {"&3 times", "<u>3</u> times"},
         {"a && b", "a &amp; b"},
         {"x < y  z", "x &lt; y  z"},
@@ -136,16 +151,25 @@ TEST_F(MenuWindows, AccessKeyMarkup) {
 
 TEST_F(MenuWindows, PayChartClosesOnlyByItsButtonOrEnter) {
     enum How { ClickClose, PressEnter, TitleBarClose };
-    struct Case { const char* name; How how; bool closes; } cases[] = {
-        {"Close button", ClickClose, true}, {"Enter", PressEnter, true}, {"title bar", TitleBarClose, false},
+    struct Case {
+        const char* name;
+        How how;
+        bool closes;
+    } cases[] = {
+        {"Close button", ClickClose, true},
+        {"Enter", PressEnter, true},
+        {"title bar", TitleBarClose, false},
     };
     for (const auto& c : cases) {
         PayChartWindow chart;
         chart.show();
         QApplication::processEvents();
-        if (c.how == ClickClose) QTest::mouseClick(chart.closeButton(), Qt::LeftButton);
-        else if (c.how == PressEnter) QTest::keyClick(chart.closeButton(), Qt::Key_Return);
-        else chart.close();
+        if (c.how == ClickClose)
+            QTest::mouseClick(chart.closeButton(), Qt::LeftButton);
+        else if (c.how == PressEnter)
+            QTest::keyClick(chart.closeButton(), Qt::Key_Return);
+        else
+            chart.close();
         EXPECT_EQ(!chart.isVisible(), c.closes) << c.name;
         chart.hide();
     }
@@ -162,9 +186,21 @@ struct StatsCase {
 };
 
 const StatsCase kStatsCases[] = {
-    {"new game", [](engine::MachineState&) {},
-     {{0, "0"}, {1, "$1,000.00"}, {2, "$1,000.00"}, {11, "$0.00"}, {12, "$0.00"}, {3, "$0.00"},
-      {9, "0.00%"}, {4, "$0.00"}, {10, "0.00%"}, {13, "$0.00"}, {5, "$0.00"}, {6, "$0.00"}, {7, "$0.00"}}},
+    {"new game",
+     [](engine::MachineState&) {},
+     {{0, "0"},
+      {1, "$1,000.00"},
+      {2, "$1,000.00"},
+      {11, "$0.00"},
+      {12, "$0.00"},
+      {3, "$0.00"},
+      {9, "0.00%"},
+      {4, "$0.00"},
+      {10, "0.00%"},
+      {13, "$0.00"},
+      {5, "$0.00"},
+      {6, "$0.00"},
+      {7, "$0.00"}}},
     {"borrowed 500",
      [](engine::MachineState& m) {
          m.Credits = 1500;
@@ -176,7 +212,12 @@ const StatsCase kStatsCases[] = {
          m.SpinCount = 25;
          m.TotalBets = 100;
      },
-     {{0, "25"}, {11, "$100.00"}, {12, "$0.00"}, {3, "$100.00"}, {9, "100.00%"}, {4, "$100.00"},
+     {{0, "25"},
+      {11, "$100.00"},
+      {12, "$0.00"},
+      {3, "$100.00"},
+      {9, "100.00%"},
+      {4, "$100.00"},
       {10, "100.00%"}}},
     // Bet 100, won 50 and lost it at double or nothing.
     {"a lost card game",
@@ -185,7 +226,12 @@ const StatsCase kStatsCases[] = {
          m.Credits = 900;
          m.CardGameNet = -50;
      },
-     {{1, "$900.00"}, {12, "-$100.00"}, {3, "$0.00"}, {9, "0.00%"}, {13, "-$50.00"}, {4, "$50.00"},
+     {{1, "$900.00"},
+      {12, "-$100.00"},
+      {3, "$0.00"},
+      {9, "0.00%"},
+      {13, "-$50.00"},
+      {4, "$50.00"},
       {10, "50.00%"}}},
     {"a loss of 250 with bonus wins",
      [](engine::MachineState& m) {
@@ -195,8 +241,15 @@ const StatsCase kStatsCases[] = {
          m.StatFreeSpinWon = 30;
          m.StatPoolWon = 20;
      },
-     {{0, "1,234"}, {12, "-$250.00"}, {3, "$150.00"}, {9, "37.50%"}, {4, "$100.00"}, {10, "25.00%"},
-      {5, "$50.00"}, {6, "$30.00"}, {7, "$20.00"}}},
+     {{0, "1,234"},
+      {12, "-$250.00"},
+      {3, "$150.00"},
+      {9, "37.50%"},
+      {4, "$100.00"},
+      {10, "25.00%"},
+      {5, "$50.00"},
+      {6, "$30.00"},
+      {7, "$20.00"}}},
     {"thousands and cents",
      [](engine::MachineState& m) {
          m.Credits = 12345.67;
@@ -209,21 +262,23 @@ const StatsCase kStatsCases[] = {
 } // namespace
 
 class StatsFigures : public ::testing::TestWithParam<StatsCase> {
-protected:
+  protected:
     void SetUp() override { engine::ResetMachine(); }
 };
 
 TEST_P(StatsFigures, RowsShowTheirFormats) {
     GetParam().setUp(Machine());
     StatsWindow stats;
-    for (const auto& [n, text] : GetParam().shown) EXPECT_EQ(stats.value(n)->text(), text) << "Label3(" << n << ")";
+    for (const auto& [n, text] : GetParam().shown)
+        EXPECT_EQ(stats.value(n)->text(), text) << "Label3(" << n << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kStatsCases),
                          [](const auto& row) {
                              std::string name = row.param.name;
                              for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
                              return name;
                          });
 
@@ -249,8 +304,9 @@ TEST_F(MenuWindows, StatsCaptionsAndLayout) {
     EXPECT_EQ(stats.clientWidth(), 289);
     EXPECT_EQ(stats.clientHeight(), 389);
     const std::map<int, std::string> captions = {
-        {0, "Spins:"}, {1, "Credits:"}, {6, "Borrowed:"}, {2, "Total Bets:"}, {12, "Won/Lost:"}, {3, "Payoffs:"},
-        {4, "Total:"}, {5, "Normal:"}, {8, "Card Game:"}, {7, "Bonus:"}, {9, "Bonus Rolls:"}, {11, "Bonus Pool:"},
+        {0, "Spins:"},     {1, "Credits:"}, {6, "Borrowed:"},    {2, "Total Bets:"},
+        {12, "Won/Lost:"}, {3, "Payoffs:"}, {4, "Total:"},       {5, "Normal:"},
+        {8, "Card Game:"}, {7, "Bonus:"},   {9, "Bonus Rolls:"}, {11, "Bonus Pool:"},
     };
     for (const auto& [n, text] : captions) {
         ui::Label* l = stats.captionLabel(n);

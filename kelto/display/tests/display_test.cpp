@@ -1,12 +1,12 @@
 #include "display/banner.h"
 #include "display/drawing.h"
-#include "machine_fixture.h"
 #include "display/graphics.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "engine/spin.h"
+#include "machine_fixture.h"
 #include "ui/clock.h"
 #include "ui/numbers.h"
 #include "ui/random.h"
@@ -26,15 +26,20 @@ namespace {
 // "0".."9", " " for the blank figure, "." or ":"; "?" when it is none of them.
 std::string glyphAt(const ui::Picture& p, int x, int y, int row, int width = 16) {
     const ui::Picture& strip = Graphics().Digits;
-    struct G { int sx; const char* name; };
-    const G glyphs[] = {{0, "0"}, {16, "1"}, {32, "2"}, {48, "3"}, {64, "4"}, {80, "5"}, {96, "6"},
-                        {112, "7"}, {128, "8"}, {144, "9"}, {160, " "}, {176, "."}, {182, ":"}};
+    struct G {
+        int sx;
+        const char* name;
+    };
+    const G glyphs[] = {{0, "0"},   {16, "1"},  {32, "2"},  {48, "3"},  {64, "4"},
+                        {80, "5"},  {96, "6"},  {112, "7"}, {128, "8"}, {144, "9"},
+                        {160, " "}, {176, "."}, {182, ":"}};
     for (const auto& g : glyphs) {
         bool same = true;
         for (int dy = 0; dy < 21 && same; ++dy)
             for (int dx = 0; dx < width && same; ++dx)
                 same = p.pixel(x + dx, y + dy) == strip.pixel(g.sx + dx, row * 21 + dy);
-        if (same) return g.name;
+        if (same)
+            return g.name;
     }
     return "?";
 }
@@ -56,7 +61,12 @@ class MachineDisplay : public MachineFixture {};
 } // namespace
 
 TEST_F(MachineDisplay, DigitsShowZerosByMode) {
-    struct Case { const char* text; int mode; const char* layout; const char* shown; } cases[] = {
+    struct Case {
+        const char* text;
+        int mode;
+        const char* layout;
+        const char* shown;
+    } cases[] = {
         {"0000.50", BlankLeadingZeros, "0000.00", "   0.50"},
         {"0000.00", BlankLeadingZeros, "0000.00", "   0.00"},
         {"000000", BlankLeadingZeros, "000000", "      "},
@@ -98,18 +108,25 @@ TEST_F(MachineDisplay, CoinStacksFollowTheWager) {
                 for (int dx = 0; dx < 31 && same; ++dx)
                     same = w.surface().pixel(places[line][0] + dx, places[line][1] + dy) ==
                            Graphics().Coins.pixel(31 * (n / 5) + dx, 21 * (n % 5) + dy);
-            if (same) return n;
+            if (same)
+                return n;
         }
         return -1;
     };
-    struct Case { int coins; int stacks[8]; } cases[] = {
-        {10, {2, 2, 1, 1, 1, 1, 1, 1}}, {3, {1, 1, 1, 0, 0, 0, 0, 0}}, {0, {0, 0, 0, 0, 0, 0, 0, 0}},
+    struct Case {
+        int coins;
+        int stacks[8];
+    } cases[] = {
+        {10, {2, 2, 1, 1, 1, 1, 1, 1}},
+        {3, {1, 1, 1, 0, 0, 0, 0, 0}},
+        {0, {0, 0, 0, 0, 0, 0, 0, 0}},
         {64, {8, 8, 8, 8, 8, 8, 8, 8}},
     };
     for (const auto& c : cases) {
         Machine().Wager = engine::Money(0.25) * c.coins;
         engine::DrawLineBets();
-        for (int k = 0; k < 8; ++k) EXPECT_EQ(cellAt(k), c.stacks[k]) << c.coins << " coins, line " << k + 1;
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(cellAt(k), c.stacks[k]) << c.coins << " coins, line " << k + 1;
     }
 }
 
@@ -128,17 +145,24 @@ TEST_F(MachineDisplay, PayLinesOffLeavesNoTrace) {
 
 TEST_F(MachineDisplay, LampsShowTheCounters) {
     SlotsWindow w;
-    auto lit = [&](int x, int y) { return w.surface().pixel(x + 16, y + 16) != Palette(9) ||
-                                          w.surface().pixel(x + 10, y + 10) != Palette(9); };
+    auto lit = [&](int x, int y) {
+        return w.surface().pixel(x + 16, y + 16) != Palette(9) ||
+               w.surface().pixel(x + 10, y + 10) != Palette(9);
+    };
     auto& m = Machine();
     m.PoolNeed = 0;
-    m.BonusNeedA = 1; m.BonusNeedB = 3; m.BonusNeedC = 2;
+    m.BonusNeedA = 1;
+    m.BonusNeedB = 3;
+    m.BonusNeedC = 2;
     w.DrawStatusPanel();
     EXPECT_FALSE(lit(5, 96) || lit(35, 96) || lit(65, 96));
-    EXPECT_TRUE(lit(35, 177) && lit(20, 209) && lit(50, 209) && lit(5, 241) && lit(35, 241) && lit(65, 241));
+    EXPECT_TRUE(lit(35, 177) && lit(20, 209) && lit(50, 209) && lit(5, 241) && lit(35, 241) &&
+                lit(65, 241));
     EXPECT_EQ(w.bonusLabel()->text(), "For Bonus:  6");
     m.PoolNeed = -1;
-    m.BonusNeedA = 0; m.BonusNeedB = 1; m.BonusNeedC = 0;
+    m.BonusNeedA = 0;
+    m.BonusNeedB = 1;
+    m.BonusNeedC = 0;
     w.DrawStatusPanel();
     EXPECT_EQ(w.poolLabel()->text(), "To Win Pool:  -1");
     EXPECT_FALSE(lit(35, 177) || lit(20, 209) || lit(50, 209) || lit(35, 241) || lit(65, 241));
@@ -169,11 +193,13 @@ TEST_F(MachineDisplay, PayoffsBoxesShowOnlyPayingLines) {
     const ui::Picture& icons = Graphics().IconSheet;
     EXPECT_EQ(s.pixel(45 + 16, 55 + 16), icons.pixel(32 + 16, 16));
     EXPECT_EQ(s.pixel(45 + 16, 105 + 16), Palette(9));
-    EXPECT_EQ(readDigits(s, 166, 330, 2, "0000.00"), "    .  ") << "an unwon pool shows only the point";
+    EXPECT_EQ(readDigits(s, 166, 330, 2, "0000.00"), "    .  ")
+        << "an unwon pool shows only the point";
     auto bonusPoolCaption = [&] {
         for (int y = 320; y < 350; ++y)
             for (int x = 5; x < 150; ++x)
-                if (s.pixel(x, y) == Palette(15)) return true;
+                if (s.pixel(x, y) == Palette(15))
+                    return true;
         return false;
     };
     EXPECT_TRUE(bonusPoolCaption());
@@ -189,8 +215,15 @@ TEST_F(MachineDisplay, PayoffsTakeAndTheAutomaticTake) {
     auto& m = Machine();
     m.SpinWin = 100;
     m.Credits = 500;
-    struct Case { int autoOn; int winStop; bool takes; } cases[] = {
-        {0, 0, false}, {1, 0, true}, {1, 100, false}, {1, 101, true},
+    struct Case {
+        int autoOn;
+        int winStop;
+        bool takes;
+    } cases[] = {
+        {0, 0, false},
+        {1, 0, true},
+        {1, 100, false},
+        {1, 101, true},
     };
     for (const auto& c : cases) {
         m.Credits = 500;
@@ -221,9 +254,11 @@ TEST_F(MachineDisplay, BannerWrapsAndTilesAShortStrip) {
     EXPECT_LT(b.BannerOffset, w);
     // The band repeats the strip with period w: no unpainted pixels past the first copy.
     for (int x = 0; x + w < 617; x += 7)
-        for (int y = 0; y < 20; y += 3) ASSERT_EQ(band.pixel(x, y), band.pixel(x + w, y)) << x << "," << y;
+        for (int y = 0; y < 20; y += 3)
+            ASSERT_EQ(band.pixel(x, y), band.pixel(x + w, y)) << x << "," << y;
     b.Clear();
-    for (int x = 0; x < 617; x += 5) ASSERT_EQ(band.pixel(x, 10), Palette(9));
+    for (int x = 0; x < 617; x += 5)
+        ASSERT_EQ(band.pixel(x, 10), Palette(9));
 }
 
 TEST_F(MachineDisplay, KeyboardBetAndSpinSettlesTheCredits) {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 class MachineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::ResetMachine();
         ASSERT_TRUE(folder.isValid());

@@ -1,8 +1,8 @@
 #include "display/drawing.h"
-#include "machine_fixture.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
 #include "engine/machine_state.h"
+#include "machine_fixture.h"
 #include "ui/clock.h"
 #include "ui/sound.h"
 
@@ -22,9 +22,12 @@ class MachineWindowLook : public MachineFixture {};
 std::string describe(const QMenu* menu) {
     std::string out;
     for (const QAction* a : menu->actions()) {
-        if (!out.empty()) out += "|";
-        if (a->isSeparator()) out += "-";
-        else out += a->text().toStdString() + (a->menu() ? ">" : "");
+        if (!out.empty())
+            out += "|";
+        if (a->isSeparator())
+            out += "-";
+        else
+            out += a->text().toStdString() + (a->menu() ? ">" : "");
     }
     return out;
 }
@@ -34,7 +37,10 @@ std::string describe(const QMenu* menu) {
 TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
     SlotsWindow w;
     const QList<QAction*> bar = w.menuBar()->actions();
-    struct Row { const char* title; const char* items; } rows[] = {
+    struct Row {
+        const char* title;
+        const char* items;
+    } rows[] = {
         {"&File", "New Game|-|Load |Save|-|Statistics|-|Quit"},
         {"&Options", "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>"},
         {"&Bank", "Borrow>"},
@@ -47,7 +53,12 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
         ASSERT_TRUE(bar[i]->menu()) << rows[i].title;
         EXPECT_EQ(describe(bar[i]->menu()), rows[i].items) << rows[i].title;
     }
-    struct Group { const char* name; ui::Menu* menu; const char* items; int checked; } groups[] = {
+    struct Group {
+        const char* name;
+        ui::Menu* menu;
+        const char* items;
+        int checked;
+    } groups[] = {
         {"Bet Amount", w.betAmountMenu(), "$1.00|50\u00a2|25\u00a2|10\u00a2|5\u00a2", 2},
         {"Digit Colors", w.digitColorsMenu(), "Blue|Cyan|Green|Purple|Red|White|Yellow", 2},
         {"Pay Lines", w.payLinesMenu(), "On|Off", 0},
@@ -62,7 +73,8 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
     }
     const QMenu* borrow = bar[2]->menu()->actions()[0]->menu();
     EXPECT_EQ(describe(borrow), "$1000|$500|$250|$100|$50");
-    for (const QAction* a : borrow->actions()) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+    for (const QAction* a : borrow->actions())
+        EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
     EXPECT_FALSE(w.autoSpinItem()->isChecked());
 }
 
@@ -72,22 +84,34 @@ TEST_F(MachineWindowLook, PayLinesAreBevelledInTheirColours) {
     SlotsWindow w;
     w.RedrawMachine();
     const ui::Picture& s = w.surface();
-    struct Row { const char* line; int x, y; bool horizontal; int colour; } rows[] = {
-        {"1", 242, 115, true, 12}, {"2", 242, 227, true, 9},  {"3", 322, 339, true, 10},
+    struct Row {
+        const char* line;
+        int x, y;
+        bool horizontal;
+        int colour;
+    } rows[] = {
+        {"1", 242, 115, true, 12},  {"2", 242, 227, true, 9},   {"3", 322, 339, true, 10},
         {"4", 202, 171, false, 11}, {"5", 282, 171, false, 14}, {"6", 362, 283, false, 2},
     };
     for (const auto& r : rows) {
         const int dx = r.horizontal ? 0 : 1, dy = r.horizontal ? 1 : 0;
-        EXPECT_EQ(s.pixel(r.x - 3 * dx, r.y - 3 * dy), Palette(8)) << "line " << r.line << " dark edge";
+        EXPECT_EQ(s.pixel(r.x - 3 * dx, r.y - 3 * dy), Palette(8))
+            << "line " << r.line << " dark edge";
         for (int k = -2; k <= 2; ++k)
-            EXPECT_EQ(s.pixel(r.x + k * dx, r.y + k * dy), Palette(r.colour)) << "line " << r.line << " at " << k;
-        EXPECT_EQ(s.pixel(r.x + 3 * dx, r.y + 3 * dy), Palette(15)) << "line " << r.line << " light edge";
+            EXPECT_EQ(s.pixel(r.x + k * dx, r.y + k * dy), Palette(r.colour))
+                << "line " << r.line << " at " << k;
+        EXPECT_EQ(s.pixel(r.x + 3 * dx, r.y + 3 * dy), Palette(15))
+            << "line " << r.line << " light edge";
     }
 }
 
 TEST_F(MachineWindowLook, ControlsSitWhereTheMachineExpectsThem) {
     SlotsWindow w;
-    struct Row { const char* name; const QWidget* widget; QRect place; } rows[] = {
+    struct Row {
+        const char* name;
+        const QWidget* widget;
+        QRect place;
+    } rows[] = {
         {"pool label", w.poolLabel(), {3, 75, 97, 25}},
         {"bonus label", w.bonusLabel(), {3, 154, 94, 25}},
         {"Bonus Spin", w.bonusSpinLabel(), {152, 0, 257, 25}},
@@ -95,7 +119,8 @@ TEST_F(MachineWindowLook, ControlsSitWhereTheMachineExpectsThem) {
         {"Bet 1", w.machineButton(1), {472, 192, 127, 75}},
         {"Bet 8", w.machineButton(2), {472, 272, 127, 75}},
     };
-    for (const auto& r : rows) EXPECT_EQ(r.widget->geometry(), r.place) << r.name;
+    for (const auto& r : rows)
+        EXPECT_EQ(r.widget->geometry(), r.place) << r.name;
     EXPECT_TRUE(w.bonusSpinLabel()->isHidden());
     EXPECT_EQ(w.clientWidth(), 617);
     EXPECT_EQ(w.clientHeight(), 432);
@@ -104,7 +129,12 @@ TEST_F(MachineWindowLook, ControlsSitWhereTheMachineExpectsThem) {
 TEST_F(MachineWindowLook, PayoffsButtonsAreLargerBoldCaptions) {
     SlotsWindow machine;
     PayoffsWindow p(&machine);
-    struct Row { const char* name; const QPushButton* button; const char* caption; QRect place; } rows[] = {
+    struct Row {
+        const char* name;
+        const QPushButton* button;
+        const char* caption;
+        QRect place;
+    } rows[] = {
         {"Double", p.doubleButton(), "&Double", {344, 336, 105, 57}},
         {"Take", p.takeButton(), "&Take", {456, 336, 105, 57}},
     };
@@ -119,10 +149,19 @@ TEST_F(MachineWindowLook, PayoffsButtonsAreLargerBoldCaptions) {
 }
 
 TEST(MachineKeys, PlatformKeysMapToTheMachineCodes) {
-    struct Row { const char* name; int qtKey; int code; } rows[] = {
-        {"Return", Qt::Key_Return, 13}, {"keypad Enter", Qt::Key_Enter, 13}, {"B", Qt::Key_B, 66},
-        {"right Windows key", Qt::Key_Super_R, 92}, {"Meta", Qt::Key_Meta, 92}, {"Space", Qt::Key_Space, 0},
+    struct Row {
+        const char* name;
+        int qtKey;
+        int code;
+    } rows[] = {
+        {"Return", Qt::Key_Return, 13},
+        {"keypad Enter", Qt::Key_Enter, 13},
+        {"B", Qt::Key_B, 66},
+        {"right Windows key", Qt::Key_Super_R, 92},
+        {"Meta", Qt::Key_Meta, 92},
+        {"Space", Qt::Key_Space, 0},
         {"N", Qt::Key_N, 0},
     };
-    for (const auto& r : rows) EXPECT_EQ(VirtualKeyOf(r.qtKey), r.code) << r.name;
+    for (const auto& r : rows)
+        EXPECT_EQ(VirtualKeyOf(r.qtKey), r.code) << r.name;
 }

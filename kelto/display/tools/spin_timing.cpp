@@ -29,7 +29,7 @@ double cpuSeconds() {
 
 // The machine window, noting when each animation frame is drawn.
 class TimedWindow : public display::SlotsWindow {
-public:
+  public:
     std::vector<Clock::time_point> frames;
     double slowestEvents = 0; // ms, the longest event processing between two frames
     void drawSpinFrame(int frame) override {
@@ -39,13 +39,14 @@ public:
     void processEvents() override {
         auto t = Clock::now();
         display::SlotsWindow::processEvents();
-        slowestEvents = std::max(slowestEvents, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+        slowestEvents = std::max(
+            slowestEvents, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
     }
 };
 
 // The system clock, noting how far past its deadline each sleep wakes.
 class WatchedClock : public ui::Clock {
-public:
+  public:
     double worstOvershoot = 0; // ms
     std::uint32_t tickMs() override { return real_.tickMs(); }
     double secondsSinceMidnight() override { return real_.secondsSinceMidnight(); }
@@ -54,7 +55,7 @@ public:
         worstOvershoot = std::max(worstOvershoot, double(std::int32_t(real_.tickMs() - tick - 1)));
     }
 
-private:
+  private:
     ui::SystemClock real_;
 };
 
@@ -81,12 +82,13 @@ int main(int argc, char** argv) {
     engine::ComputeSpin();
     const int draws = 20000;
     auto t0 = Clock::now();
-    for (int i = 0; i < draws; ++i) w.display::SlotsWindow::drawSpinFrame(i % 131);
+    for (int i = 0; i < draws; ++i)
+        w.display::SlotsWindow::drawSpinFrame(i % 131);
     double drawUs = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / draws;
     std::printf("frame draw (9 copies of 64x96 into the window picture): %.2f us\n", drawUs);
 
-    std::printf("%-6s %8s %10s %10s %10s %12s %12s %8s %12s %9s\n", "speed", "target", "median", "p95", "worst",
-                "spin total", "expected", "CPU", "events max", "late wake");
+    std::printf("%-6s %8s %10s %10s %10s %12s %12s %8s %12s %9s\n", "speed", "target", "median",
+                "p95", "worst", "spin total", "expected", "CPU", "events max", "late wake");
     for (int speed : {10, 25, 40, 60}) {
         engine::Machine().SpinSpeed = std::int16_t(speed);
         std::vector<double> intervals;
@@ -102,12 +104,15 @@ int main(int argc, char** argv) {
             total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             cpu += cpuSeconds() - c0;
             for (std::size_t i = 1; i < w.frames.size(); ++i)
-                intervals.push_back(std::chrono::duration<double, std::milli>(w.frames[i] - w.frames[i - 1]).count());
+                intervals.push_back(
+                    std::chrono::duration<double, std::milli>(w.frames[i] - w.frames[i - 1])
+                        .count());
         }
-        std::printf("%-6d %6d ms %7.3f ms %7.3f ms %7.3f ms %9.1f ms %9d ms %7.1f%% %9.3f ms %7.0f ms\n", speed, speed + 1,
-                    percentile(intervals, 0.5), percentile(intervals, 0.95),
-                    *std::max_element(intervals.begin(), intervals.end()), total / spins, 131 * (speed + 1),
-                    100.0 * cpu / (total / 1000.0), w.slowestEvents, clock.worstOvershoot);
+        std::printf(
+            "%-6d %6d ms %7.3f ms %7.3f ms %7.3f ms %9.1f ms %9d ms %7.1f%% %9.3f ms %7.0f ms\n",
+            speed, speed + 1, percentile(intervals, 0.5), percentile(intervals, 0.95),
+            *std::max_element(intervals.begin(), intervals.end()), total / spins, 131 * (speed + 1),
+            100.0 * cpu / (total / 1000.0), w.slowestEvents, clock.worstOvershoot);
     }
     ui::setSoundPlayer(nullptr);
     ui::setClock(nullptr);

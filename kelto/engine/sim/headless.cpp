@@ -10,13 +10,15 @@ namespace sim {
 
 void TakingView::showBonusSpinLabel(bool shown) {
     // Shown before every free spin; the first of a run still sees the regular strips.
-    if (shown && engine::Machine().InFreeSpin == 0) ++tally.freeSpinRuns;
+    if (shown && engine::Machine().InFreeSpin == 0)
+        ++tally.freeSpinRuns;
 }
 
 void TakingView::showPayoffs() {
     ++tally.wins;
     tally.won += engine::Machine().SpinWin;
-    if (engine::Machine().PoolNeed <= 0) ++tally.poolsWon;
+    if (engine::Machine().PoolNeed <= 0)
+        ++tally.poolsWon;
     engine::TakeWin();
 }
 
@@ -38,11 +40,15 @@ HeadlessMachine::~HeadlessMachine() {
 }
 
 bool HeadlessMachine::SetCoin(double dollars) {
-    struct Coin { double value; const char* text; };
-    static const Coin coins[] = {{1, "$1.00"}, {0.5, "50\u00a2"}, {0.25, "25\u00a2"},
-                                 {0.1, "10\u00a2"}, {0.05, "5\u00a2"}};
+    struct Coin {
+        double value;
+        const char* text;
+    };
+    static const Coin coins[] = {
+        {1, "$1.00"}, {0.5, "50\u00a2"}, {0.25, "25\u00a2"}, {0.1, "10\u00a2"}, {0.05, "5\u00a2"}};
     for (const auto& c : coins) {
-        if (std::abs(c.value - dollars) > 1e-9) continue;
+        if (std::abs(c.value - dollars) > 1e-9)
+            continue;
         auto& m = engine::Machine();
         m.CoinValue = c.value;
         m.MaxWager = m.CoinValue * 64;

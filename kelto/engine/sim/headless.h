@@ -15,18 +15,18 @@ namespace sim {
 
 // Reseeds mix a counter instead of the time, so a seed replays a whole run.
 class SeededRandom final : public ui::RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : gen_(seed) {}
     double next() override { return gen_.next(); }
     void reseedFromClock() override { gen_.mix(++reseeds_); }
 
-private:
+  private:
     ui::MixingRandom gen_;
     std::uint64_t reseeds_ = 0;
 };
 
 class NoSound final : public ui::SoundPlayer {
-public:
+  public:
     void playFile(const std::string&, ui::Wait, ui::Fallback) override {}
     void playMemory(const ui::Bytes&, ui::Wait, ui::Fallback) override {}
     void stop() override {}
@@ -36,12 +36,12 @@ struct Tally {
     std::int64_t wins = 0;         // spins with a win (free spins included)
     std::int64_t freeSpinRuns = 0; // runs of three free spins
     std::int64_t poolsWon = 0;
-    engine::Money won;             // every win taken, as the window took it
+    engine::Money won; // every win taken, as the window took it
 };
 
 // Counts what the simulator reports while it takes every win.
 class TakingView final : public engine::SilentMachineView {
-public:
+  public:
     void showBonusSpinLabel(bool shown) override;
     void showPayoffs() override;
 
@@ -50,7 +50,7 @@ public:
 
 // Installs the headless pieces for as long as it lives and starts a machine.
 class HeadlessMachine {
-public:
+  public:
     explicit HeadlessMachine(std::uint64_t seed);
     ~HeadlessMachine();
     HeadlessMachine(const HeadlessMachine&) = delete;
@@ -61,7 +61,7 @@ public:
 
     TakingView view;
 
-private:
+  private:
     SeededRandom random_;
     ui::ManualClock clock_;
     NoSound sound_;

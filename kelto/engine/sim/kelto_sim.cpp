@@ -33,7 +33,10 @@ template <class T> T WholeIn(const QString& name, const QString& text, T low, T 
     const qlonglong v = text.toLongLong(&ok);
     if (!ok || v < qlonglong(low) || v > qlonglong(high))
         Fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\"")
-                 .arg(name).arg(qlonglong(low)).arg(qlonglong(high)).arg(text));
+                 .arg(name)
+                 .arg(qlonglong(low))
+                 .arg(qlonglong(high))
+                 .arg(text));
     return T(v);
 }
 
@@ -41,32 +44,44 @@ Options Parse(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Plays the slot machine's real engine for a number of spins, taking every win, and prints "
-        "returns, hit rate, bonus rates, speed and a money check (exits 1 when the books do not balance).");
+        "returns, hit rate, bonus rates, speed and a money check (exits 1 when the books do not "
+        "balance).");
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption spins("spins", "Paid spins to play (default 100000).", "N", "100000");
-    const QCommandLineOption coin("coin", "Coin value in dollars: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).", "DOLLARS",
-                                  "0.25");
+    const QCommandLineOption coin(
+        "coin", "Coin value in dollars: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).", "DOLLARS",
+        "0.25");
     const QCommandLineOption coins("coins", "Coins per spin, 1 to 64 (default 8).", "N", "8");
-    const QCommandLineOption seed("seed", "Seed of the random source; the same seed replays the same game.", "S", "1");
-    const QCommandLineOption never("double", "What to do with a win: only \"never\" (always take).", "never", "never");
+    const QCommandLineOption seed(
+        "seed", "Seed of the random source; the same seed replays the same game.", "S", "1");
+    const QCommandLineOption never("double", "What to do with a win: only \"never\" (always take).",
+                                   "never", "never");
     parser.addOptions({spins, coin, coins, seed, never});
     // Parsed here rather than by process(), so that every mistake exits with 2 and
     // 1 keeps meaning that the books did not balance.
-    if (!parser.parse(app.arguments())) Fail(parser.errorText());
-    if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(0);
-    if (parser.isSet(version)) parser.showVersion();
-    if (!parser.positionalArguments().isEmpty()) Fail("unexpected argument " + parser.positionalArguments().first());
-    if (parser.value(never) != "never") Fail("--double accepts only never");
+    if (!parser.parse(app.arguments()))
+        Fail(parser.errorText());
+    if (parser.isSet(help) || parser.isSet("help-all"))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        Fail("unexpected argument " + parser.positionalArguments().first());
+    if (parser.value(never) != "never")
+        Fail("--double accepts only never");
 
     Options o;
-    o.spins = WholeIn<std::int64_t>("spins", parser.value(spins), 1, std::numeric_limits<std::int64_t>::max());
+    o.spins = WholeIn<std::int64_t>("spins", parser.value(spins), 1,
+                                    std::numeric_limits<std::int64_t>::max());
     o.coins = WholeIn<int>("coins", parser.value(coins), 1, 64);
     bool ok = false;
     o.coin = parser.value(coin).toDouble(&ok);
-    if (!ok) Fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05, not \"" + parser.value(coin) + "\"");
+    if (!ok)
+        Fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05, not \"" + parser.value(coin) + "\"");
     const qulonglong s = parser.value(seed).toULongLong(&ok);
-    if (!ok) Fail("--seed must be a whole number, not \"" + parser.value(seed) + "\"");
+    if (!ok)
+        Fail("--seed must be a whole number, not \"" + parser.value(seed) + "\"");
     o.seed = s;
     return o;
 }
@@ -88,15 +103,20 @@ struct Books {
 };
 
 void PlaceBet(int coins) {
-    for (int i = 0; i < coins / 8; ++i) engine::MachineButtonClick(2);
-    for (int i = 0; i < coins % 8; ++i) engine::MachineButtonClick(1);
+    for (int i = 0; i < coins / 8; ++i)
+        engine::MachineButtonClick(2);
+    for (int i = 0; i < coins % 8; ++i)
+        engine::MachineButtonClick(1);
 }
 
 void PrintPercent(const char* name, double part, double whole) {
-    std::printf("%s: %s\n", name, whole > 0 ? ui::formatNumber(part / whole, "###0.00%").c_str() : "0.00%");
+    std::printf("%s: %s\n", name,
+                whole > 0 ? ui::formatNumber(part / whole, "###0.00%").c_str() : "0.00%");
 }
 
-std::string Dollars(engine::Money money) { return ui::formatNumber(money.dollars(), "$#,###,##0.00"); }
+std::string Dollars(engine::Money money) {
+    return ui::formatNumber(money.dollars(), "$#,###,##0.00");
+}
 
 // start + borrowed + wins - bets must equal the credits to the cent, and the
 // machine's own total of bets must equal the simulator's.
@@ -104,10 +124,11 @@ bool PrintMoneyCheck(const Books& books, engine::Money won) {
     const auto& m = engine::Machine();
     const engine::Money expected = books.start + books.borrowed + won - books.bets;
     const bool ok = expected == m.Credits && books.bets == m.TotalBets;
-    std::printf("money check: %s + %s borrowed + %s won - %s bet = %s; credits %s, machine's bets %s: %s\n",
-                Dollars(books.start).c_str(), Dollars(books.borrowed).c_str(), Dollars(won).c_str(),
-                Dollars(books.bets).c_str(), Dollars(expected).c_str(), Dollars(m.Credits).c_str(),
-                Dollars(m.TotalBets).c_str(), ok ? "ok" : "WRONG");
+    std::printf(
+        "money check: %s + %s borrowed + %s won - %s bet = %s; credits %s, machine's bets %s: %s\n",
+        Dollars(books.start).c_str(), Dollars(books.borrowed).c_str(), Dollars(won).c_str(),
+        Dollars(books.bets).c_str(), Dollars(expected).c_str(), Dollars(m.Credits).c_str(),
+        Dollars(m.TotalBets).c_str(), ok ? "ok" : "WRONG");
     return ok;
 }
 
@@ -119,7 +140,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion("4.3");
     const Options o = Parse(app);
     sim::HeadlessMachine machine(o.seed);
-    if (!sim::HeadlessMachine::SetCoin(o.coin)) Fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05");
+    if (!sim::HeadlessMachine::SetCoin(o.coin))
+        Fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05");
     auto& m = engine::Machine();
     const engine::Money wager = m.CoinValue * o.coins;
     Books books;
@@ -131,15 +153,19 @@ int main(int argc, char** argv) {
     while (spins < o.spins) {
         books.Borrow(wager);
         const auto before = m.SpinCount;
-        if (first) PlaceBet(o.coins);
-        if (m.SpinCount == before) engine::MachineButtonClick(0); // re-bets the last wager
+        if (first)
+            PlaceBet(o.coins);
+        if (m.SpinCount == before)
+            engine::MachineButtonClick(0); // re-bets the last wager
         first = false;
-        if (m.SpinCount == before) break; // a refused bet: nothing more can be played
-        books.bets += wager;              // one paid spin per press; free spins cost nothing
+        if (m.SpinCount == before)
+            break;           // a refused bet: nothing more can be played
+        books.bets += wager; // one paid spin per press; free spins cost nothing
         spins += m.SpinCount - before;
         m.SpinCount = 0; // the engine counts in int32; the simulator in int64
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const auto& t = machine.view.tally;
     const double bets = m.TotalBets.dollars();

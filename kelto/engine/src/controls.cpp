@@ -48,36 +48,45 @@ void ToggleAutoSpin() {
 
 std::int32_t WinStopValueFromText(std::string_view text) {
     const double v = ui::roundHalfEven(ui::readNumber(text));
-    if (std::isnan(v)) return 0;
+    if (std::isnan(v))
+        return 0;
     // Beyond the int32 range the value is clamped: a huge entry still means
     // "only stop for a huge win".
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    if (v <= lo) return std::numeric_limits<std::int32_t>::min();
-    if (v >= hi) return std::numeric_limits<std::int32_t>::max();
+    if (v <= lo)
+        return std::numeric_limits<std::int32_t>::min();
+    if (v >= hi)
+        return std::numeric_limits<std::int32_t>::max();
     return std::int32_t(v);
 }
 
 void MachineMouseDown(MachineButton button, bool enabled) {
-    if (enabled && HasWager()) View().setButtonFace(button, ButtonFace::Pressed);
+    if (enabled && HasWager())
+        View().setButtonFace(button, ButtonFace::Pressed);
 }
 
 void MachineMouseUp(MachineButton button, bool enabled) {
     // Spin keeps its pressed face: the spin that follows sets and restores it.
-    if (button == MachineButton::Spin || !enabled || !HasWager()) return;
+    if (button == MachineButton::Spin || !enabled || !HasWager())
+        return;
     View().setButtonFace(button, ButtonFace::Normal);
 }
 
 std::optional<MachineKey> MachineKeyForCode(int virtualKey) {
-    if (virtualKey == 13) return MachineKey::Enter;
-    if (virtualKey == 66 || virtualKey == 92) return MachineKey::Bet1;
+    if (virtualKey == 13)
+        return MachineKey::Enter;
+    if (virtualKey == 66 || virtualKey == 92)
+        return MachineKey::Bet1;
     return std::nullopt;
 }
 
 bool MachineKeyDown(MachineKey key, KeyTarget target, bool bet8Enabled) {
-    if (target == KeyTarget::MachineWindow && !bet8Enabled) return false;
+    if (target == KeyTarget::MachineWindow && !bet8Enabled)
+        return false;
     if (key == MachineKey::Enter) {
-        if (HasWager()) View().setButtonFace(MachineButton::Spin, ButtonFace::Pressed);
+        if (HasWager())
+            View().setButtonFace(MachineButton::Spin, ButtonFace::Pressed);
         return true;
     }
     View().setButtonFace(MachineButton::Bet1, ButtonFace::Pressed);
@@ -85,9 +94,11 @@ bool MachineKeyDown(MachineKey key, KeyTarget target, bool bet8Enabled) {
 }
 
 bool MachineKeyRelease(MachineKey key, KeyTarget target, bool bet8Enabled) {
-    if (target == KeyTarget::MachineWindow && !bet8Enabled) return false;
+    if (target == KeyTarget::MachineWindow && !bet8Enabled)
+        return false;
     if (key == MachineKey::Enter) {
-        if (target == KeyTarget::PictureStore && HasWager()) DimAllButtons();
+        if (target == KeyTarget::PictureStore && HasWager())
+            DimAllButtons();
         MachineButtonClick(0);
         return true;
     }

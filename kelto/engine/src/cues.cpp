@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 // Every cue stays quiet while the machine window is minimized or sound is off.
-bool CuesAllowed() { return !View().isMinimized() && Machine().SoundOn == 1; }
+bool CuesAllowed() {
+    return !View().isMinimized() && Machine().SoundOn == 1;
+}
 
 void PlayFile(const std::string& name, ui::Wait wait) {
     ui::soundPlayer().playFile(ui::pathIn(Machine().AppPath, name), wait,
@@ -28,30 +30,37 @@ ui::Bytes LoadWaveFile(const std::string& name) {
 }
 
 void PlayTickSound() {
-    if (!CuesAllowed()) return;
+    if (!CuesAllowed())
+        return;
     ui::soundPlayer().playMemory(Machine().TickSoundData, ui::Wait::Async, ui::Fallback::Silent);
 }
 
 void PlayBetSound() {
-    if (CuesAllowed()) PlayFile("KELTO3.WAV", ui::Wait::Async);
+    if (CuesAllowed())
+        PlayFile("KELTO3.WAV", ui::Wait::Async);
 }
 
 void PlayPoolSound() {
-    if (CuesAllowed()) PlayFile("KELTO5.WAV", ui::Wait::Async);
+    if (CuesAllowed())
+        PlayFile("KELTO5.WAV", ui::Wait::Async);
 }
 
 void PlayWinSound(int n) {
-    if (!CuesAllowed() || n < 1 || n > 3) return;
+    if (!CuesAllowed() || n < 1 || n > 3)
+        return;
     PlayFile(ui::trimBlanks(Machine().SoundNames[n]) + ".WAV", ui::Wait::Sync);
 }
 
 void PlayLoseSound() {
     ui::rng().reseedFromClock();
-    if (!CuesAllowed()) return;
+    if (!CuesAllowed())
+        return;
     const int d = int(std::floor(ui::rng().next() * 3));
     PlayFile("KELTO" + std::to_string(d) + ".WAV", ui::Wait::Sync);
 }
 
-void SetSoundOption(int index) { Machine().SoundOn = index == 0 ? 1 : 0; }
+void SetSoundOption(int index) {
+    Machine().SoundOn = index == 0 ? 1 : 0;
+}
 
 } // namespace engine

@@ -43,14 +43,16 @@ void Bet(int coins) {
     m.TotalBets += amount;
     View().drawStatusPanel();
     DrawLineBets();
-    if (m.Wager >= m.MaxWager) MachineButtonClick(0);
+    if (m.Wager >= m.MaxWager)
+        MachineButtonClick(0);
 }
 
 // With no coins placed since the last spin, bets the last wager again.
 // False when the spin must not go ahead.
 bool PlaceSpinWager() {
     auto& m = Machine();
-    if (m.Wager > 0) return true;
+    if (m.Wager > 0)
+        return true;
     if (m.LastWager <= 0) {
         Refuse("No Wager Placed", "Place a bet before spinning!");
         return false;
@@ -105,14 +107,17 @@ void SpinPress() {
         spun = true;
         RunSpin();
         RunFreeSpins();
-        if (m.AutoSpinOn != 1) break;
+        if (m.AutoSpinOn != 1)
+            break;
         if (m.AutoSpinCount >= kAutoSpinLimit) {
             SwitchAutoSpinOff();
             break;
         }
-        if (m.SpinReady != 1) break;
+        if (m.SpinReady != 1)
+            break;
     }
-    if (spun) View().restartBannerIfOn();
+    if (spun)
+        View().restartBannerIfOn();
 }
 
 } // namespace
@@ -133,12 +138,20 @@ void DrawLineBets() {
 }
 
 void MachineButtonClick(int index) {
-    if (Machine().SpinReady != 1) return;
+    if (Machine().SpinReady != 1)
+        return;
     switch (index) {
-    case 0: SpinPress(); break;
-    case 1: Bet(1); break;
-    case 2: Bet(8); break;
-    default: break;
+    case 0:
+        SpinPress();
+        break;
+    case 1:
+        Bet(1);
+        break;
+    case 2:
+        Bet(8);
+        break;
+    default:
+        break;
     }
 }
 

@@ -21,7 +21,8 @@ std::string PadRight(const std::string& text, std::size_t width) {
 std::string ProgramFolder() {
     std::string folder = ui::trimBlanks(ui::programFolder());
     // A folder at the root keeps its one separator; others lose a trailing one.
-    if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
     return folder;
 }
 
@@ -92,7 +93,8 @@ void StartNewGame() {
     auto& m = Machine();
     View().loadBannerText();
     BuildWheels();
-    for (int i = 1; i <= 3; ++i) m.SoundNames[i] = std::string("KELTO") + "ABCDE"[i - 1];
+    for (int i = 1; i <= 3; ++i)
+        m.SoundNames[i] = std::string("KELTO") + "ABCDE"[i - 1];
     ResetGameState();
     m.BannerFlag = 0;
 }

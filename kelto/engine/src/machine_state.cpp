@@ -16,17 +16,25 @@ MachineView* attached = nullptr;
 
 } // namespace
 
-MachineState& Machine() { return Record(); }
+MachineState& Machine() {
+    return Record();
+}
 
-void ResetMachine() { Record() = MachineState{}; }
+void ResetMachine() {
+    Record() = MachineState{};
+}
 
-void SilentMachineView::showPayoffs() { TakeWin(); }
+void SilentMachineView::showPayoffs() {
+    TakeWin();
+}
 
 MachineView& View() {
     static SilentMachineView none;
     return attached ? *attached : none;
 }
 
-void SetMachineView(MachineView* view) { attached = view; }
+void SetMachineView(MachineView* view) {
+    attached = view;
+}
 
 } // namespace engine

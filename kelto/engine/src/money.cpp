@@ -7,7 +7,8 @@
 namespace engine {
 
 std::int64_t WholeUnits(Money amount, Money unit) {
-    if (unit.cents() == 0) return 0;
+    if (unit.cents() == 0)
+        return 0;
     return std::int64_t(ui::roundHalfEven(double(amount.cents()) / double(unit.cents())));
 }
 

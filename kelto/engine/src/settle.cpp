@@ -12,20 +12,29 @@
 namespace engine {
 
 const std::array<std::array<int, 3>, 8> kPayLines = {{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, // rows
-    {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, // columns
-    {0, 4, 8}, {6, 4, 2},            // diagonals
+    {0, 1, 2},
+    {3, 4, 5},
+    {6, 7, 8}, // rows
+    {0, 3, 6},
+    {1, 4, 7},
+    {2, 5, 8}, // columns
+    {0, 4, 8},
+    {6, 4, 2}, // diagonals
 }};
 
 namespace {
 
-bool IsOr(int symbol, int wanted) { return symbol == wanted || symbol == Star; }
+bool IsOr(int symbol, int wanted) {
+    return symbol == wanted || symbol == Star;
+}
 
 bool ThreeOf(int wanted, int s1, int s2, int s3) {
     return IsOr(s1, wanted) && IsOr(s2, wanted) && IsOr(s3, wanted);
 }
 
-bool AnyBarOrStar(int s) { return s == Star || s == Bar || s == DoubleBar || s == TripleBar; }
+bool AnyBarOrStar(int s) {
+    return s == Star || s == Bar || s == DoubleBar || s == TripleBar;
+}
 
 // Regular classes 1..6 are three of a kind with Stars standing in.
 constexpr int kThreeOfAKind[] = {Bar, Watermelon, Bolt, Apple, Grapes, Cherries};
@@ -35,37 +44,52 @@ constexpr int kFreeThreeOfAKind[] = {TripleBar, DoubleBar, Bar};
 void AdvanceCounters(int lineClass) {
     auto& m = Machine();
     switch (lineClass) {
-    case 2: m.BonusNeedA = 0; break;
-    case 3: m.PoolNeed -= 1; break;
-    case 4: if (m.BonusNeedC > 0) m.BonusNeedC -= 1; break;
-    case 5: if (m.BonusNeedB > 0) m.BonusNeedB -= 1; break;
-    default: break;
+    case 2:
+        m.BonusNeedA = 0;
+        break;
+    case 3:
+        m.PoolNeed -= 1;
+        break;
+    case 4:
+        if (m.BonusNeedC > 0)
+            m.BonusNeedC -= 1;
+        break;
+    case 5:
+        if (m.BonusNeedB > 0)
+            m.BonusNeedB -= 1;
+        break;
+    default:
+        break;
     }
 }
 
 void EvaluateLine(int line) {
     auto& m = Machine();
     m.LinePayout[line] = 0;
-    if (m.LineBets[line] <= 0) return;
+    if (m.LineBets[line] <= 0)
+        return;
     const auto& wheels = kPayLines[line];
     const int s1 = SymbolOnWheel(wheels[0]);
     const int s2 = SymbolOnWheel(wheels[1]);
     const int s3 = SymbolOnWheel(wheels[2]);
     if (m.InFreeSpin == 0) {
         const int c = RegularLineClass(s1, s2, s3);
-        if (c < 0) return;
+        if (c < 0)
+            return;
         AdvanceCounters(c);
         m.LinePayout[line] = m.LinePayTable[c];
     } else if (m.InFreeSpin == 1) {
         const int c = FreeSpinLineClass(s1, s2, s3);
-        if (c >= 0) m.LinePayout[line] = m.FreeSpinLinePays[c];
+        if (c >= 0)
+            m.LinePayout[line] = m.FreeSpinLinePays[c];
     }
 }
 
 std::int16_t CountStars() {
     std::int16_t stars = 0;
     for (int w = 0; w < kWheelCount; ++w)
-        if (SymbolOnWheel(w) == Star) ++stars;
+        if (SymbolOnWheel(w) == Star)
+            ++stars;
     return stars;
 }
 
@@ -83,7 +107,8 @@ void AddLineWins() {
 
 void AwardFreeSpins() {
     auto& m = Machine();
-    if (m.BonusNeedA + m.BonusNeedC + m.BonusNeedB > 0) return;
+    if (m.BonusNeedA + m.BonusNeedC + m.BonusNeedB > 0)
+        return;
     m.FreeSpinsLeft = 3;
     m.BonusNeedA = 1;
     m.BonusNeedC = 2;
@@ -92,12 +117,16 @@ void AwardFreeSpins() {
 
 void OfferWin() {
     auto& m = Machine();
-    if (m.PoolNeed > 0) PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
-    else PlayPoolSound();
+    if (m.PoolNeed > 0)
+        PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
+    else
+        PlayPoolSound();
     // A win must never be lost: with the window minimized there is no Payoffs
     // window to take it, so it is taken as Take would take it.
-    if (View().isMinimized()) TakeWin();
-    else View().showPayoffs();
+    if (View().isMinimized())
+        TakeWin();
+    else
+        View().showPayoffs();
     if (m.PoolNeed <= 0) {
         m.StatPoolWon += m.BonusPool;
         m.BonusPool = 0;
@@ -108,19 +137,26 @@ void OfferWin() {
 } // namespace
 
 int RegularLineClass(int s1, int s2, int s3) {
-    if (s1 == Star && s2 == Star && s3 == Star) return 0;
+    if (s1 == Star && s2 == Star && s3 == Star)
+        return 0;
     for (int i = 0; i < 6; ++i)
-        if (ThreeOf(kThreeOfAKind[i], s1, s2, s3)) return i + 1;
-    if (IsOr(s1, Cherries) && IsOr(s2, Cherries)) return 7;
-    if (IsOr(s1, Cherries)) return 8;
+        if (ThreeOf(kThreeOfAKind[i], s1, s2, s3))
+            return i + 1;
+    if (IsOr(s1, Cherries) && IsOr(s2, Cherries))
+        return 7;
+    if (IsOr(s1, Cherries))
+        return 8;
     return -1;
 }
 
 int FreeSpinLineClass(int s1, int s2, int s3) {
-    if (s1 == Star && s2 == Star && s3 == Star) return 0;
+    if (s1 == Star && s2 == Star && s3 == Star)
+        return 0;
     for (int i = 0; i < 3; ++i)
-        if (ThreeOf(kFreeThreeOfAKind[i], s1, s2, s3)) return i + 1;
-    if (AnyBarOrStar(s1) && AnyBarOrStar(s2) && AnyBarOrStar(s3)) return 4;
+        if (ThreeOf(kFreeThreeOfAKind[i], s1, s2, s3))
+            return i + 1;
+    if (AnyBarOrStar(s1) && AnyBarOrStar(s2) && AnyBarOrStar(s3))
+        return 4;
     return -1;
 }
 
@@ -140,16 +176,21 @@ void SettleSpin() {
     m.StarsOnScreen = 0;
     m.SpinWin = 0;
     m.StarsOnScreen = CountStars();
-    for (int line = 0; line < kLineCount; ++line) EvaluateLine(line);
+    for (int line = 0; line < kLineCount; ++line)
+        EvaluateLine(line);
     m.SpinWin = 0;
     GrowPool();
     AddLineWins();
-    if (m.InFreeSpin == 1) m.StatFreeSpinWon += m.SpinWin;
+    if (m.InFreeSpin == 1)
+        m.StatFreeSpinWon += m.SpinWin;
     AwardFreeSpins();
-    if (m.PoolNeed <= 0) m.SpinWin += m.BonusPool;
+    if (m.PoolNeed <= 0)
+        m.SpinWin += m.BonusPool;
     View().drawStatusPanel();
-    if (m.SpinWin > 0) OfferWin();
-    else PlayLoseSound();
+    if (m.SpinWin > 0)
+        OfferWin();
+    else
+        PlayLoseSound();
     SetMenusEnabled(true);
     m.Wager = 0;
     View().setButtonsEnabled(true);

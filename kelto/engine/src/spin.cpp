@@ -17,10 +17,14 @@ namespace {
 // Rows the window moves down the strip per frame at braking step e (e >= 2),
 // before the constant 18 the schedule takes off every frame.
 constexpr int BrakingStep(int e) {
-    if (e <= 5) return -32;
-    if (e <= 8) return -16;
-    if (e <= 24) return -8;
-    if (e <= 27) return -4;
+    if (e <= 5)
+        return -32;
+    if (e <= 8)
+        return -16;
+    if (e <= 24)
+        return -8;
+    if (e <= 27)
+        return -4;
     return -2;
 }
 
@@ -31,7 +35,8 @@ constexpr int kLastStep = 34; // a wheel's own step number at its stop frame
 // when it goes below 0 is the same as reducing it modulo 1320.
 constexpr std::array<int, kLastStep + 1> kBrakingDrop = [] {
     std::array<int, kLastStep + 1> drop{};
-    for (int e = 2; e <= kLastStep; ++e) drop[e] = drop[e - 1] - BrakingStep(e) + 18;
+    for (int e = 2; e <= kLastStep; ++e)
+        drop[e] = drop[e - 1] - BrakingStep(e) + 18;
     return drop;
 }();
 static_assert(kBrakingDrop[kLastStep] == 14 * 66);
@@ -53,12 +58,14 @@ void DrawBlurPositions(BlurPositions& blur) {
 
 // One wheel's motion: a fresh centred position in every blur frame, then the
 // braking steps down to its stop, then standing still.
-void ScheduleWheel(WheelFrames& frames, int wheel, const std::array<std::int16_t, kLastBlurFrame + 1>& blur) {
+void ScheduleWheel(WheelFrames& frames, int wheel,
+                   const std::array<std::int16_t, kLastBlurFrame + 1>& blur) {
     auto& offsets = frames[FrameOffset];
     frames[FrameX].fill(std::int16_t(WheelX(wheel)));
     frames[FrameY].fill(std::int16_t(WheelY(wheel)));
     const int lastBlur = 12 * wheel;
-    for (int f = 0; f <= lastBlur; ++f) offsets[f] = std::int16_t(blur[f] * 66 + 36 - 18);
+    for (int f = 0; f <= lastBlur; ++f)
+        offsets[f] = std::int16_t(blur[f] * 66 + 36 - 18);
     const int start = offsets[lastBlur];
     for (int e = 2; e <= kLastStep; ++e) {
         const int offset = start - kBrakingDrop[e];
@@ -93,7 +100,9 @@ std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
 
 } // namespace
 
-bool IsStopFrame(int frame) { return frame >= 33 && frame <= 129 && (frame - 33) % 12 == 0; }
+bool IsStopFrame(int frame) {
+    return frame >= 33 && frame <= 129 && (frame - 33) % 12 == 0;
+}
 
 void SetRestingFrame() {
     for (int w = 0; w < kWheelCount; ++w) {
@@ -123,12 +132,14 @@ void PlaySpinAnimation() {
     for (int n = 0; n < kFrameCount; ++n) {
         t = WaitForFrame(t, Machine().SpinSpeed);
         view.drawSpinFrame(n);
-        if (IsStopFrame(n)) PlayTickSound();
+        if (IsStopFrame(n))
+            PlayTickSound();
         view.processEvents();
     }
     SetAllFaces(ButtonFace::Normal);
     auto& m = Machine();
-    if (m.AutoSpinOn == 1) m.AutoSpinCount += 1;
+    if (m.AutoSpinOn == 1)
+        m.AutoSpinCount += 1;
 }
 
 } // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kSymbolNames[SymbolCount] = {
-    "Star", "Bar", "Watermelon", "Bolt", "Apple", "Grapes", "AnyBar", "Cherries",
-    "TripleBar", "DoubleBar", "Lemon", "Blank"};
+    "Star",   "Bar",      "Watermelon", "Bolt",      "Apple", "Grapes",
+    "AnyBar", "Cherries", "TripleBar",  "DoubleBar", "Lemon", "Blank"};
 
 // Each pattern is kept as the four ten-digit pieces it is joined from.
 constexpr std::string_view kRegularPieces[3][4] = {
@@ -26,7 +26,8 @@ constexpr std::int16_t kFreeSpinPays[5] = {100, 50, 30, 20, 10};
 
 std::string Join(const std::string_view (&pieces)[4]) {
     std::string text;
-    for (auto piece : pieces) text += piece;
+    for (auto piece : pieces)
+        text += piece;
     return text;
 }
 
@@ -39,7 +40,8 @@ int CodeAt(const std::string& pattern, int k) {
 // of the cell, to row `toRow` of the strip.
 void CopyCell(ui::Picture& strip, int toRow, const ui::Picture& sheet, int code, int fromRow,
               int rows) {
-    if (code < 0 || code >= SymbolCount) return;
+    if (code < 0 || code >= SymbolCount)
+        return;
     int sx = kSymbolCell * (code % 4);
     int sy = kSymbolCell * (code / 4) + fromRow;
     ui::blit(strip, 0, toRow, kSymbolCell, rows, sheet, sx, sy);
@@ -62,9 +64,13 @@ std::string_view SymbolName(int symbol) {
     return symbol >= 0 && symbol < SymbolCount ? kSymbolNames[symbol] : std::string_view("?");
 }
 
-std::string RegularPattern(int strip) { return Join(kRegularPieces[strip]); }
+std::string RegularPattern(int strip) {
+    return Join(kRegularPieces[strip]);
+}
 
-std::string FreeSpinPattern() { return Join(kFreeSpinPieces); }
+std::string FreeSpinPattern() {
+    return Join(kFreeSpinPieces);
+}
 
 int StripForWheel(int wheel) {
     return wheel >= 0 && wheel < kWheelCount ? kStripOfWheel[wheel] : 0;
@@ -72,9 +78,11 @@ int StripForWheel(int wheel) {
 
 int SymbolOnWheel(int wheel) {
     const auto& m = Machine();
-    if (wheel < 0 || wheel >= kWheelCount) return Blank;
+    if (wheel < 0 || wheel >= kWheelCount)
+        return Blank;
     const int stop = m.WheelStops[wheel];
-    if (stop < 0 || stop >= kStripPositions) return Blank;
+    if (stop < 0 || stop >= kStripPositions)
+        return Blank;
     return m.WheelStrips[stop][StripForWheel(wheel)];
 }
 
@@ -83,15 +91,19 @@ WheelPictureStore& WheelPictures() {
     return store;
 }
 
-void SetSymbolSheet(const ui::Picture& sheet) { WheelPictures().symbolSheet = sheet; }
+void SetSymbolSheet(const ui::Picture& sheet) {
+    WheelPictures().symbolSheet = sheet;
+}
 
 void BuildWheels() {
     auto& m = Machine();
     auto& store = WheelPictures();
     for (int p = 0; p < kStripCount; ++p) {
         const std::string pattern = m.InFreeSpin == 1 ? FreeSpinPattern() : RegularPattern(p);
-        for (int k = 0; k < kStripPositions; ++k) m.WheelStrips[k][p] = std::int16_t(CodeAt(pattern, k));
-        if (!store.symbolSheet.isNull()) DrawStrip(store.strips[p], store.symbolSheet, pattern);
+        for (int k = 0; k < kStripPositions; ++k)
+            m.WheelStrips[k][p] = std::int16_t(CodeAt(pattern, k));
+        if (!store.symbolSheet.isNull())
+            DrawStrip(store.strips[p], store.symbolSheet, pattern);
     }
     std::copy(std::begin(kLinePays), std::end(kLinePays), m.LinePayTable.begin());
     std::copy(std::begin(kFreeSpinPays), std::end(kFreeSpinPays), m.FreeSpinLinePays.begin());

@@ -18,7 +18,7 @@ constexpr double kAllLemons = (15 + 0.5) / 20;
 constexpr double kAllBars = (0 + 0.5) / 20;
 
 class CycleTest : public enginetest::MachineTest {
-protected:
+  protected:
     void SetCoin(Money value, Money maxWager, const char* text) {
         auto& m = Machine();
         m.CoinValue = value;
@@ -26,7 +26,8 @@ protected:
         m.CoinValueText = text;
     }
     void Click(int index, int times = 1) {
-        for (int i = 0; i < times; ++i) MachineButtonClick(index);
+        for (int i = 0; i < times; ++i)
+            MachineButtonClick(index);
     }
 };
 
@@ -58,15 +59,14 @@ TEST_P(BetToMaximumTest, TheBetThatReachesSixtyFourCoinsSpins) {
     EXPECT_TRUE(view.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Coins, BetToMaximumTest,
-    ::testing::Values(CoinCase{"Quarter64Bet1", 0.25, 16, "25\u00a2", 1, 64},
-                      CoinCase{"Quarter8Bet8", 0.25, 16, "25\u00a2", 2, 8},
-                      CoinCase{"Dollar64Bet1", 1, 64, "$1.00", 1, 64},
-                      CoinCase{"Dime64Bet1", 0.1, 6.4, "10\u00a2", 1, 64},
-                      CoinCase{"Nickel64Bet1", 0.05, 3.2, "5\u00a2", 1, 64},
-                      CoinCase{"Dime8Bet8", 0.1, 6.4, "10\u00a2", 2, 8}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Coins, BetToMaximumTest,
+                         ::testing::Values(CoinCase{"Quarter64Bet1", 0.25, 16, "25\u00a2", 1, 64},
+                                           CoinCase{"Quarter8Bet8", 0.25, 16, "25\u00a2", 2, 8},
+                                           CoinCase{"Dollar64Bet1", 1, 64, "$1.00", 1, 64},
+                                           CoinCase{"Dime64Bet1", 0.1, 6.4, "10\u00a2", 1, 64},
+                                           CoinCase{"Nickel64Bet1", 0.05, 3.2, "5\u00a2", 1, 64},
+                                           CoinCase{"Dime8Bet8", 0.1, 6.4, "10\u00a2", 2, 8}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CycleTest, DimeBetPastSixtyFourCoinsIsRefusedWhole) {
     SetCoin(0.1, 6.4, "10\u00a2");
@@ -125,30 +125,37 @@ TEST_P(RefusalTest, ShowsTheMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalTest,
     ::testing::Values(
-        RefusalCase{"Bet8PastSixtyFourCoins",
-                    [](MachineState& m) { m.Wager = 15; },
-                    2, "Wager Not Allowed",
+        RefusalCase{"Bet8PastSixtyFourCoins", [](MachineState& m) { m.Wager = 15; }, 2,
+                    "Wager Not Allowed",
                     "You cannot wager more than 64 coins at a time.  At the current coin value "
                     "of 25\u00a2, your maximum bet is $16.00."},
-        RefusalCase{"Bet1WithTooFewCredits",
-                    [](MachineState& m) { m.Credits = 0.2; },
-                    1, "Wager Not Allowed", "You cannot wager more credits than you have!"},
-        RefusalCase{"Bet1OneCentShort",
-                    [](MachineState& m) { m.Credits = 0.24; },
-                    1, "Wager Not Allowed", "You cannot wager more credits than you have!"},
+        RefusalCase{"Bet1WithTooFewCredits", [](MachineState& m) { m.Credits = 0.2; }, 1,
+                    "Wager Not Allowed", "You cannot wager more credits than you have!"},
+        RefusalCase{"Bet1OneCentShort", [](MachineState& m) { m.Credits = 0.24; }, 1,
+                    "Wager Not Allowed", "You cannot wager more credits than you have!"},
         RefusalCase{"Bet8OneCentShortAtDimes",
-                    [](MachineState& m) { m.CoinValue = 0.1; m.MaxWager = 6.4; m.Credits = 0.79; },
+                    [](MachineState& m) {
+                        m.CoinValue = 0.1;
+                        m.MaxWager = 6.4;
+                        m.Credits = 0.79;
+                    },
                     2, "Wager Not Allowed", "You cannot wager more credits than you have!"},
-        RefusalCase{"SpinWithNoWagerEver",
-                    [](MachineState&) {},
-                    0, "No Wager Placed", "Place a bet before spinning!"},
+        RefusalCase{"SpinWithNoWagerEver", [](MachineState&) {}, 0, "No Wager Placed",
+                    "Place a bet before spinning!"},
         RefusalCase{"RebetBeyondCredits",
-                    [](MachineState& m) { m.LastWager = 2; m.Credits = 1.5; },
+                    [](MachineState& m) {
+                        m.LastWager = 2;
+                        m.Credits = 1.5;
+                    },
                     0, "Invalid Wager",
                     "Your last wager is more than your available credits!  You need to borrow "
                     "more credits or place a new wager."},
         RefusalCase{"RebetOneCentShort",
-                    [](MachineState& m) { m.LastWager = 0.3; m.CoinValue = 0.1; m.Credits = 0.29; },
+                    [](MachineState& m) {
+                        m.LastWager = 0.3;
+                        m.CoinValue = 0.1;
+                        m.Credits = 0.29;
+                    },
                     0, "Invalid Wager",
                     "Your last wager is more than your available credits!  You need to borrow "
                     "more credits or place a new wager."}),
@@ -187,8 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineBetCase{"NegativeWager", -2, 0.25, {0, 0, 0, 0, 0, 0, 0, 0}},
         LineBetCase{"NoCoinValue", 2, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
         LineBetCase{"NotANumber", kNaN, 0.25, {0, 0, 0, 0, 0, 0, 0, 0}},
-        LineBetCase{"Infinite", kInf, 0.25, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
-        LineBetCase{"HugeWager", 1e30, 0.05, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}}),
+        LineBetCase{
+            "Infinite", kInf, 0.25, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
+        LineBetCase{
+            "HugeWager", 1e30, 0.05, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CycleTest, ClicksAreIgnoredWhileSpinning) {
@@ -208,7 +217,8 @@ TEST_F(CycleTest, RunSpinLocksSpinsAndSettles) {
     random.setFallback(kAllLemons);
     Click(0);
     const std::vector<std::string> head(view.calls.begin(), view.calls.begin() + 4);
-    EXPECT_EQ(head, (std::vector<std::string>{"menus off", "clear banner", "buttons off", "spincount"}));
+    EXPECT_EQ(head,
+              (std::vector<std::string>{"menus off", "clear banner", "buttons off", "spincount"}));
     EXPECT_EQ(view.frames.size(), 131u);
     EXPECT_EQ(view.calls.back(), "restart banner");
     EXPECT_EQ(TickCues(), 9);
@@ -330,7 +340,8 @@ TEST_F(CycleTest, AutoSpinSwitchedOffMidSpinEndsTheChainAfterThatSpin) {
     random.setFallback(kAllLemons);
     Click(1);
     view.onFrame = [&](int frame) {
-        if (m.SpinCount == 3 && frame == 60) ToggleAutoSpin();
+        if (m.SpinCount == 3 && frame == 60)
+            ToggleAutoSpin();
     };
     Click(0);
     EXPECT_EQ(m.SpinCount, 3);
@@ -343,8 +354,10 @@ TEST_F(CycleTest, AutoSpinOnDuringASpinStartsTheChainWithThatSpin) {
     random.setFallback(kAllLemons);
     Click(1);
     view.onFrame = [&](int frame) {
-        if (m.SpinCount == 1 && frame == 10) ToggleAutoSpin();
-        if (m.SpinCount == 4 && frame == 10) ToggleAutoSpin();
+        if (m.SpinCount == 1 && frame == 10)
+            ToggleAutoSpin();
+        if (m.SpinCount == 4 && frame == 10)
+            ToggleAutoSpin();
     };
     Click(0);
     EXPECT_EQ(m.SpinCount, 4);
@@ -370,18 +383,18 @@ TEST_P(WinStopTextTest, ReadsTheNumberAtTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WinStopTextTest,
-    ::testing::Values(WinStopCase{"Zero", "0", 0}, WinStopCase{"Plain", "1000", 1000},
-                      WinStopCase{"ThousandsCommaStopsTheNumber", "1,000", 1},
-                      WinStopCase{"NotANumber", "abc", 0}, WinStopCase{"Empty", "", 0},
-                      WinStopCase{"HalfToEvenDown", "2.5", 2}, WinStopCase{"HalfToEvenUp", "3.5", 4},
-                      WinStopCase{"Blanks", "  42  ", 42}, WinStopCase{"Negative", "-7", -7},
-                      WinStopCase{"LargestInt32", "2147483647", 2147483647},
-                      WinStopCase{"ClampedHigh", "99999999999", 2147483647},
-                      WinStopCase{"ClampedLow", "-99999999999", -2147483647 - 1},
-                      WinStopCase{"HugeDigits", "9999999999999999999999999999999999999999", 2147483647},
-                      WinStopCase{"MoreDigitsThanADouble", k401Digits.c_str(), 2147483647},
-                      WinStopCase{"MoreDigitsThanADoubleNegative", kMinus401Digits.c_str(),
-                                  -2147483647 - 1}),
+    ::testing::Values(
+        WinStopCase{"Zero", "0", 0}, WinStopCase{"Plain", "1000", 1000},
+        WinStopCase{"ThousandsCommaStopsTheNumber", "1,000", 1},
+        WinStopCase{"NotANumber", "abc", 0}, WinStopCase{"Empty", "", 0},
+        WinStopCase{"HalfToEvenDown", "2.5", 2}, WinStopCase{"HalfToEvenUp", "3.5", 4},
+        WinStopCase{"Blanks", "  42  ", 42}, WinStopCase{"Negative", "-7", -7},
+        WinStopCase{"LargestInt32", "2147483647", 2147483647},
+        WinStopCase{"ClampedHigh", "99999999999", 2147483647},
+        WinStopCase{"ClampedLow", "-99999999999", -2147483647 - 1},
+        WinStopCase{"HugeDigits", "9999999999999999999999999999999999999999", 2147483647},
+        WinStopCase{"MoreDigitsThanADouble", k401Digits.c_str(), 2147483647},
+        WinStopCase{"MoreDigitsThanADoubleNegative", kMinus401Digits.c_str(), -2147483647 - 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- buttons and keys ----

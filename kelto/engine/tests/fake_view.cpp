@@ -8,11 +8,13 @@ namespace enginetest {
 
 void FakeView::drawSpinFrame(int frame) {
     frames.push_back(frame);
-    if (onFrame) onFrame(frame);
+    if (onFrame)
+        onFrame(frame);
 }
 
 void FakeView::processEvents() {
-    if (onEvents) onEvents();
+    if (onEvents)
+        onEvents();
 }
 
 void FakeView::setButtonFace(engine::MachineButton button, engine::ButtonFace face) {
@@ -29,8 +31,10 @@ void FakeView::showMessage(const std::string& title, const std::string& text,
 void FakeView::showPayoffs() {
     ++payoffsShown;
     log("payoffs");
-    if (onPayoffs) onPayoffs();
-    else engine::TakeWin();
+    if (onPayoffs)
+        onPayoffs();
+    else
+        engine::TakeWin();
 }
 
 std::string FakeView::askWinStopValue() {

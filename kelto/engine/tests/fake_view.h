@@ -17,7 +17,7 @@ struct Message {
 };
 
 class FakeView final : public engine::MachineView {
-public:
+  public:
     void drawStatusPanel() override { log("status"); }
     void drawLineBets() override { log("linebets"); }
     void drawSpinCount() override { log("spincount"); }
@@ -40,9 +40,9 @@ public:
 
     // Script.
     bool minimized = false;
-    std::function<void()> onPayoffs;           // default: Take
-    std::function<void(int frame)> onFrame;    // runs after a frame is drawn
-    std::function<void()> onEvents;            // runs when events are processed
+    std::function<void()> onPayoffs;        // default: Take
+    std::function<void(int frame)> onFrame; // runs after a frame is drawn
+    std::function<void()> onEvents;         // runs when events are processed
     std::string winStopAnswer = "0";
 
     // Record.
@@ -54,7 +54,7 @@ public:
 
     int count(const std::string& call) const;
 
-private:
+  private:
     void log(const std::string& call) { calls.push_back(call); }
 };
 

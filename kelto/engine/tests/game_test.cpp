@@ -42,7 +42,10 @@ TEST_F(GameTest, StartUpValues) {
 }
 
 TEST_F(GameTest, ProgramFolderLosesBlanksAndATrailingSeparator) {
-    struct Case { const char* folder; const char* appPath; };
+    struct Case {
+        const char* folder;
+        const char* appPath;
+    };
     const Case cases[] = {{"C:\\", "C:"},
                           {"C:\\Games\\Kelto\\", "C:\\Games\\Kelto"},
                           {"  /opt/kelto/  ", "/opt/kelto"},
@@ -107,7 +110,8 @@ TEST_F(GameTest, NewGameResetsTheGameButKeepsTheSettings) {
     EXPECT_EQ(m.SpinCount, 0);
     EXPECT_EQ(m.PoolNeed, 3);
     EXPECT_EQ(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, 6);
-    for (engine::Money stat : {m.TotalBets, m.StatFreeSpinWon, m.StatPoolWon, m.CardGameNet, m.StatReserved})
+    for (engine::Money stat :
+         {m.TotalBets, m.StatFreeSpinWon, m.StatPoolWon, m.CardGameNet, m.StatReserved})
         EXPECT_EQ(stat, 0);
     EXPECT_EQ(m.BannerFlag, 0);
     // Kept.

@@ -15,7 +15,8 @@ struct GameResult {
 GameResult Play(std::uint64_t seed, int presses) {
     sim::HeadlessMachine machine(seed);
     engine::MachineButtonClick(2);
-    for (int i = 1; i < presses; ++i) engine::MachineButtonClick(0);
+    for (int i = 1; i < presses; ++i)
+        engine::MachineButtonClick(0);
     const auto& m = engine::Machine();
     return {m.Credits, m.SpinCount, machine.view.tally.wins};
 }
@@ -48,7 +49,8 @@ TEST_P(ExactBooksTest, CreditsMatchIntegerBooksAfterALongGame) {
     auto& m = engine::Machine();
     const std::int64_t wager = std::int64_t(c.coin * 100 + 0.5) * c.coins;
     std::int64_t bets = 0, borrowed = 0, poolWins = 0;
-    for (int i = 0; i < c.coins; ++i) engine::MachineButtonClick(1);
+    for (int i = 0; i < c.coins; ++i)
+        engine::MachineButtonClick(1);
     engine::MachineButtonClick(0);
     bets += wager;
     while (m.SpinCount < 100000) {
@@ -73,7 +75,8 @@ TEST_P(ExactBooksTest, CreditsMatchIntegerBooksAfterALongGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallCoins, ExactBooksTest,
-                         ::testing::Values(BooksCase{"FiveCents", 0.05, 8, 5}, BooksCase{"TenCents", 0.10, 8, 10},
+                         ::testing::Values(BooksCase{"FiveCents", 0.05, 8, 5},
+                                           BooksCase{"TenCents", 0.10, 8, 10},
                                            BooksCase{"TenCentsOddCoins", 0.10, 13, 7}),
                          [](const auto& row) { return std::string(row.param.name); });
 

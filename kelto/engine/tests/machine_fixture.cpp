@@ -12,7 +12,8 @@ namespace enginetest {
 Grid ParseGrid(const std::string& text) {
     std::string cleaned = text;
     for (char& c : cleaned)
-        if (c == '/') c = ' ';
+        if (c == '/')
+            c = ' ';
     std::istringstream words(cleaned);
     Grid grid{};
     std::string word;
@@ -20,9 +21,11 @@ Grid ParseGrid(const std::string& text) {
     while (words >> word) {
         int code = -1;
         for (int s = 0; s < engine::SymbolCount; ++s)
-            if (engine::SymbolName(s) == word) code = s;
+            if (engine::SymbolName(s) == word)
+                code = s;
         EXPECT_GE(code, 0) << "unknown symbol " << word;
-        if (w < 9) grid[w] = code;
+        if (w < 9)
+            grid[w] = code;
         ++w;
     }
     EXPECT_EQ(w, 9) << text;
@@ -35,7 +38,8 @@ std::array<int, 9> StopsFor(const Grid& grid) {
     for (int w = 0; w < 9; ++w) {
         int found = -1;
         for (int k = 0; k < 20 && found < 0; ++k)
-            if (m.WheelStrips[k][engine::StripForWheel(w)] == grid[w]) found = k;
+            if (m.WheelStrips[k][engine::StripForWheel(w)] == grid[w])
+                found = k;
         EXPECT_GE(found, 0) << "wheel " << w << " has no " << engine::SymbolName(grid[w]);
         stops[w] = found < 0 ? 0 : found;
     }
@@ -69,17 +73,20 @@ void MachineTest::ScriptStops(const std::array<int, 9>& stops) {
     // its last blur frame P decides its stop k = (P - 14) mod 20.
     for (int f = 0; f < 130; ++f)
         for (int w = 0; w < 9; ++w)
-            if (f <= 12 * w) random.push(f == 12 * w ? DrawFor((stops[w] + 14) % 20) : 0.0);
+            if (f <= 12 * w)
+                random.push(f == 12 * w ? DrawFor((stops[w] + 14) % 20) : 0.0);
 }
 
 void MachineTest::ScriptGrid(const std::string& grid, int settleDraws) {
     ScriptStops(StopsFor(ParseGrid(grid)));
-    for (int i = 0; i < settleDraws; ++i) random.push(0.0);
+    for (int i = 0; i < settleDraws; ++i)
+        random.push(0.0);
 }
 
 void MachineTest::ShowGrid(const std::string& grid) {
     auto stops = StopsFor(ParseGrid(grid));
-    for (int w = 0; w < 9; ++w) engine::Machine().WheelStops[w] = std::int16_t(stops[w]);
+    for (int w = 0; w < 9; ++w)
+        engine::Machine().WheelStops[w] = std::int16_t(stops[w]);
 }
 
 void MachineTest::SetWagerCoins(int coins) {
@@ -111,7 +118,8 @@ int MachineTest::WinCues() const {
 int MachineTest::TickCues() const {
     int n = 0;
     for (const auto& r : sound.played)
-        if (r.path.empty()) ++n;
+        if (r.path.empty())
+            ++n;
     return n;
 }
 

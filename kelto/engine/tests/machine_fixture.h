@@ -24,10 +24,12 @@ Grid ParseGrid(const std::string& text);
 std::array<int, 9> StopsFor(const Grid& grid);
 
 // Draw that makes floor(r * 20) give position P.
-inline double DrawFor(int position) { return (position + 0.5) / 20.0; }
+inline double DrawFor(int position) {
+    return (position + 0.5) / 20.0;
+}
 
 class MachineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -50,20 +50,19 @@ TEST_P(FreeSpinLineClassTest, FirstMatchingClass) {
     EXPECT_EQ(FreeSpinLineClass(c.s1, c.s2, c.s3), c.expectedClass);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, FreeSpinLineClassTest,
-    ::testing::Values(LineCase{"ThreeStars", Star, Star, Star, 0},
-                      LineCase{"TripleBars", TripleBar, Star, TripleBar, 1},
-                      LineCase{"DoubleBars", DoubleBar, DoubleBar, Star, 2},
-                      LineCase{"Bars", Bar, Bar, Bar, 3},
-                      LineCase{"MixedBars", Bar, DoubleBar, TripleBar, 4},
-                      LineCase{"BlankBarBarPaysNothing", Blank, Bar, Bar, -1}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, FreeSpinLineClassTest,
+                         ::testing::Values(LineCase{"ThreeStars", Star, Star, Star, 0},
+                                           LineCase{"TripleBars", TripleBar, Star, TripleBar, 1},
+                                           LineCase{"DoubleBars", DoubleBar, DoubleBar, Star, 2},
+                                           LineCase{"Bars", Bar, Bar, Bar, 3},
+                                           LineCase{"MixedBars", Bar, DoubleBar, TripleBar, 4},
+                                           LineCase{"BlankBarBarPaysNothing", Blank, Bar, Bar, -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- settlement ----
 
 class SettleTest : public enginetest::MachineTest {
-protected:
+  protected:
     // Settles `grid` with a wager of `coins` coins, as after a spin.
     void Settle(const std::string& grid, int coins) {
         ShowGrid(grid);
@@ -95,7 +94,8 @@ TEST_F(SettleTest, WorkedExampleTwelveCoinsAt25Cents) {
 
 TEST_F(SettleTest, StepsRunInOrder) {
     Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "payoffs", "menus on", "buttons on"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"status", "payoffs", "menus on", "buttons on"}));
     EXPECT_EQ(random.reseeds(), 1);
 }
 
@@ -126,11 +126,14 @@ TEST_P(PoolGrowthTest, GrowsWithStarsFromEightCoins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pool, PoolGrowthTest,
-    ::testing::Values(
-        PoolCase{"SevenCoinsNeverGrow", 7, "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 0},
-        PoolCase{"EightCoinsOnePerLine", 8, "Star Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0.75f},
-        PoolCase{"ThreeStarsEightCoins", 8, "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 2.25f},
-        PoolCase{"NoStars", 64, "Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0}),
+    ::testing::Values(PoolCase{"SevenCoinsNeverGrow", 7,
+                               "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 0},
+                      PoolCase{"EightCoinsOnePerLine", 8,
+                               "Star Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0.75f},
+                      PoolCase{"ThreeStarsEightCoins", 8,
+                               "Star Lemon Lemon / Lemon Star Lemon / Lemon Lemon Star", 2.25f},
+                      PoolCase{"NoStars", 64,
+                               "Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class ComputeSpinTest : public enginetest::MachineTest {
-protected:
+  protected:
     int Offset(int wheel, int frame) const {
         return Machine().SpinFrames[wheel][FrameOffset][frame];
     }
@@ -38,7 +38,8 @@ TEST_F(ComputeSpinTest, EachWheelStopsAtItsOwnFrameOnACentredSymbol) {
         EXPECT_EQ(Offset(w, 129), 66 * stops[w] + 18);
         // Moving up to its stop frame, still from then on.
         EXPECT_NE(Offset(w, StopFrame(w)), Offset(w, StopFrame(w) - 1));
-        for (int f = StopFrame(w) + 1; f <= 130; ++f) ASSERT_EQ(Offset(w, f), Offset(w, 129));
+        for (int f = StopFrame(w) + 1; f <= 130; ++f)
+            ASSERT_EQ(Offset(w, f), Offset(w, 129));
         for (int f = 0; f <= 130; ++f) {
             ASSERT_EQ(m.SpinFrames[w][FrameX][f], 170 + 80 * (w % 3));
             ASSERT_EQ(m.SpinFrames[w][FrameY][f], 67 + 112 * (w / 3));
@@ -54,7 +55,8 @@ TEST_F(ComputeSpinTest, BlurFramesShowFreshCentredPositions) {
     // Wheel 8 blurs in frames 0..96: every frame shows the position drawn for it.
     ScriptStops({0, 0, 0, 0, 0, 0, 0, 0, 0});
     ComputeSpin();
-    for (int f = 0; f <= 96; ++f) ASSERT_EQ((Offset(8, f) - 18) % 66, 0) << "frame " << f;
+    for (int f = 0; f <= 96; ++f)
+        ASSERT_EQ((Offset(8, f) - 18) % 66, 0) << "frame " << f;
     EXPECT_NE((Offset(8, 97) - 18) % 66, 0) << "braking starts after the blur";
 }
 
@@ -107,7 +109,8 @@ TEST_F(AnimationTest, DrawsEveryFrameWithNineTicksAtTheStops) {
     std::vector<int> tickFrames;
     std::size_t heard = 0;
     view.onEvents = [&] {
-        if (sound.played.size() != heard) tickFrames.push_back(view.frames.back());
+        if (sound.played.size() != heard)
+            tickFrames.push_back(view.frames.back());
         heard = sound.played.size();
     };
     PlaySpinAnimation();
@@ -130,13 +133,20 @@ TEST_F(AnimationTest, PacedBySpinSpeedOnTheClock) {
     PlaySpinAnimation();
     ASSERT_EQ(times.size(), 131u);
     EXPECT_EQ(times[0], start + 26);
-    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], 26u);
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_EQ(times[i] - times[i - 1], 26u);
 }
 
 TEST_F(AnimationTest, EachFrameWaitsAFullIntervalAfterTheFrameBefore) {
     // Pacing counts from the tick at which the previous frame went out, so a
     // slow frame delays the rest of the spin instead of being caught up.
-    struct Case { const char* name; int spinSpeed; std::uint32_t drawMs; int slowFrame; std::uint32_t slowMs; };
+    struct Case {
+        const char* name;
+        int spinSpeed;
+        std::uint32_t drawMs;
+        int slowFrame;
+        std::uint32_t slowMs;
+    };
     const Case cases[] = {{"InstantDraws", 25, 0, -1, 0},
                           {"DrawsHalfTheInterval", 40, 20, -1, 0},
                           {"EveryDrawSlowerThanTheInterval", 10, 15, -1, 0},
@@ -153,7 +163,8 @@ TEST_F(AnimationTest, EachFrameWaitsAFullIntervalAfterTheFrameBefore) {
         PlaySpinAnimation();
         ASSERT_EQ(times.size(), 131u);
         for (std::size_t i = 1; i < times.size(); ++i)
-            ASSERT_EQ(times[i] - times[i - 1], std::max<std::uint32_t>(took[i - 1], c.spinSpeed + 1))
+            ASSERT_EQ(times[i] - times[i - 1],
+                      std::max<std::uint32_t>(took[i - 1], c.spinSpeed + 1))
                 << "frame " << i;
     }
 }
@@ -165,7 +176,8 @@ TEST_F(AnimationTest, WakingSlightlyLateKeepsTheSpinsTotal) {
         std::uint32_t tickMs() override { return now; }
         double secondsSinceMidnight() override { return 0; }
         void sleepUntil(std::uint32_t tick) override {
-            if (std::int32_t(tick - now) >= 0) now = tick + 2; // one ms past the first tick that exceeds it
+            if (std::int32_t(tick - now) >= 0)
+                now = tick + 2; // one ms past the first tick that exceeds it
         }
     } late;
     ui::setClock(&late);
@@ -182,11 +194,13 @@ TEST_F(AnimationTest, WakingSlightlyLateKeepsTheSpinsTotal) {
 TEST_F(AnimationTest, DimsButtonsDuringTheSpinAndCountsAutoSpin) {
     std::vector<int> facesDuring;
     view.onFrame = [&](int frame) {
-        if (frame == 0) facesDuring.assign(view.buttonFaces, view.buttonFaces + 3);
+        if (frame == 0)
+            facesDuring.assign(view.buttonFaces, view.buttonFaces + 3);
     };
     PlaySpinAnimation();
     EXPECT_EQ(facesDuring, (std::vector<int>{2, 2, 2}));
-    EXPECT_EQ(std::vector<int>(view.buttonFaces, view.buttonFaces + 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(std::vector<int>(view.buttonFaces, view.buttonFaces + 3),
+              (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Machine().AutoSpinCount, 0) << "Auto Spin off leaves the count alone";
     Machine().AutoSpinOn = 1;
     PlaySpinAnimation();

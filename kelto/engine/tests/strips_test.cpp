@@ -41,24 +41,29 @@ TEST(StripPatterns, ReadAsTheirSymbols) {
          "Blank Bar Blank DoubleBar Bar Star Blank Bar Blank TripleBar Blank Bar Blank DoubleBar "
          "Bar Star Blank Bar Blank TripleBar"},
     };
-    for (const auto& row : rows) EXPECT_EQ(Names(row.pattern), row.symbols) << row.name;
+    for (const auto& row : rows)
+        EXPECT_EQ(Names(row.pattern), row.symbols) << row.name;
 }
 
 TEST(StripPatterns, SymbolCountsPerStrip) {
     // Star, Bar, Watermelon, Bolt, Apple, Grapes, Cherries, Lemon.
     const int order[] = {Star, Bar, Watermelon, Bolt, Apple, Grapes, Cherries, Lemon};
-    const int expected[3][8] = {{1, 2, 3, 2, 3, 3, 2, 4}, {1, 2, 2, 2, 3, 3, 3, 4},
-                                {1, 1, 3, 3, 3, 4, 2, 3}};
+    const int expected[3][8] = {
+        {1, 2, 3, 2, 3, 3, 2, 4}, {1, 2, 2, 2, 3, 3, 3, 4}, {1, 1, 3, 3, 3, 4, 2, 3}};
     for (int p = 0; p < 3; ++p) {
         std::map<int, int> counts;
-        for (int k = 0; k < 20; ++k) ++counts[std::stoi(RegularPattern(p).substr(2 * k, 2))];
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(counts[order[i]], expected[p][i]) << "strip " << p << " " << SymbolName(order[i]);
+        for (int k = 0; k < 20; ++k)
+            ++counts[std::stoi(RegularPattern(p).substr(2 * k, 2))];
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(counts[order[i]], expected[p][i])
+                << "strip " << p << " " << SymbolName(order[i]);
     }
 }
 
 TEST(StripForWheel, MapsEveryWheelAndFallsBackToZero) {
     const int expected[] = {0, 1, 2, 1, 2, 0, 2, 0, 1};
-    for (int w = 0; w < 9; ++w) EXPECT_EQ(StripForWheel(w), expected[w]) << "wheel " << w;
+    for (int w = 0; w < 9; ++w)
+        EXPECT_EQ(StripForWheel(w), expected[w]) << "wheel " << w;
     EXPECT_EQ(StripForWheel(-1), 0);
     EXPECT_EQ(StripForWheel(9), 0);
 }
@@ -71,7 +76,8 @@ TEST_F(BuildWheelsTest, SymbolOnWheelReadsTheStopAndRefusesWheelsOffTheMachine) 
     EXPECT_EQ(SymbolOnWheel(4), Star);
     m.WheelStops[5] = 1;
     EXPECT_EQ(SymbolOnWheel(5), Lemon);
-    for (int wheel : {-1, 9, 1000}) EXPECT_EQ(SymbolOnWheel(wheel), Blank) << "wheel " << wheel;
+    for (int wheel : {-1, 9, 1000})
+        EXPECT_EQ(SymbolOnWheel(wheel), Blank) << "wheel " << wheel;
     for (std::int16_t stop : {-1, 20, 32767}) {
         m.WheelStops[0] = stop;
         EXPECT_EQ(SymbolOnWheel(0), Blank) << "stop " << stop;
@@ -83,7 +89,8 @@ TEST_F(BuildWheelsTest, FillsTablesForTheCurrentMode) {
     BuildWheels();
     for (int p = 0; p < 3; ++p) {
         EXPECT_EQ(m.WheelStrips[8][p], Star) << "position 8 of every regular strip is a Star";
-        for (int k = 0; k < 10; ++k) EXPECT_EQ(m.WheelStrips[k][p], m.WheelStrips[k][0]);
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(m.WheelStrips[k][p], m.WheelStrips[k][0]);
     }
     EXPECT_EQ(m.LinePayTable, (std::array<std::int16_t, 9>{250, 50, 20, 18, 14, 12, 10, 3, 1}));
     EXPECT_EQ(m.FreeSpinLinePays, (std::array<std::int16_t, 5>{100, 50, 30, 20, 10}));
@@ -99,7 +106,8 @@ TEST_F(BuildWheelsTest, FillsTablesForTheCurrentMode) {
 
 TEST_F(BuildWheelsTest, WithoutASheetDrawsNoPictures) {
     BuildWheels();
-    for (const auto& strip : WheelPictures().strips) EXPECT_TRUE(strip.isNull());
+    for (const auto& strip : WheelPictures().strips)
+        EXPECT_TRUE(strip.isNull());
 }
 
 // A sheet whose every cell is one flat colour, with its lower half a shade
@@ -120,11 +128,15 @@ ui::Picture SyntheticSheet() {
 ui::Rgb ExpectedRow(const std::string& pattern, int row) {
     auto code = [&](int k) { return std::stoi(pattern.substr(2 * k, 2)); };
     const ui::Rgb white = ui::rgb(255, 255, 255);
-    if (row < 32) return CellColour(code(19), true);
-    if (row >= 1420) return CellColour(code(1), false);
-    if (row >= 1354) return row < 1418 ? CellColour(code(0), row - 1354 >= 32) : white;
+    if (row < 32)
+        return CellColour(code(19), true);
+    if (row >= 1420)
+        return CellColour(code(1), false);
+    if (row >= 1354)
+        return row < 1418 ? CellColour(code(0), row - 1354 >= 32) : white;
     int k = (row - 34) / 66, inCell = (row - 34) % 66;
-    if (row < 34 || inCell >= 64) return white;
+    if (row < 34 || inCell >= 64)
+        return white;
     return CellColour(code(k), inCell >= 32);
 }
 

@@ -11,17 +11,18 @@
 #include "engine/machine_state.h"
 #include "storage/saved_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 
 using namespace storage;
 
 namespace {
 
 void Require(bool ok) {
-    if (!ok) std::abort();
+    if (!ok)
+        std::abort();
 }
 
 // Within `cents` of each other.
@@ -37,7 +38,8 @@ void RequireClose(const SavedGame& a, const SavedGame& b) {
     Require(a.StatReserved == b.StatReserved && a.StatPoolWon == b.StatPoolWon);
     Require(Near(a.CreditsIn, b.CreditsIn, 50) && a.CardGameNet == b.CardGameNet);
     Require(a.LastWager == b.LastWager);
-    Require(a.BonusNeedA == b.BonusNeedA && a.BonusNeedB == b.BonusNeedB && a.BonusNeedC == b.BonusNeedC);
+    Require(a.BonusNeedA == b.BonusNeedA && a.BonusNeedB == b.BonusNeedB &&
+            a.BonusNeedC == b.BonusNeedC);
     Require(a.PoolNeed == b.PoolNeed && a.SpinCount == b.SpinCount);
     Require(a.CoinValueIndex == b.CoinValueIndex && a.BannerIndex == b.BannerIndex &&
             a.SpeedIndex == b.SpeedIndex);
@@ -56,11 +58,13 @@ void RequireLoadable(const SavedGame& g) {
 
 void ReadAndLoad(std::span<const std::uint8_t> file, int slot) {
     (void)SlotNameIn(file, slot);
-    if (!SlotPresent(file, slot)) return;
+    if (!SlotPresent(file, slot))
+        return;
     const auto record = file.subspan(std::size_t(slot * kSlotSize), kRecordSize);
     const DecodedGame decoded = DecodeRecord(record);
     Require(decoded.game.has_value() != !decoded.problem.empty());
-    if (!decoded.game) return;
+    if (!decoded.game)
+        return;
     RequireLoadable(*decoded.game);
     const EncodedGame again = EncodeRecord(*decoded.game);
     Require(again.record.has_value());
@@ -77,7 +81,8 @@ void ReadAndLoad(std::span<const std::uint8_t> file, int slot) {
     Require(std::memcmp(patched.bytes.data() + start, again.record->data(), kRecordSize) == 0);
     if (file.size() >= std::size_t(kSaveFileSize)) {
         Require(std::memcmp(patched.bytes.data(), file.data(), start) == 0);
-        Require(std::memcmp(patched.bytes.data() + start + kRecordSize, file.data() + start + kRecordSize,
+        Require(std::memcmp(patched.bytes.data() + start + kRecordSize,
+                            file.data() + start + kRecordSize,
                             file.size() - start - kRecordSize) == 0);
     }
 }
@@ -92,7 +97,9 @@ template <class T> T Take(std::span<const std::uint8_t>& data) {
 
 void WriteMachine(std::span<const std::uint8_t> data) {
     engine::MachineState m;
-    auto money = [&data] { return engine::Money::FromCents(Take<std::int64_t>(data) % 100'000'000'000'000); };
+    auto money = [&data] {
+        return engine::Money::FromCents(Take<std::int64_t>(data) % 100'000'000'000'000);
+    };
     m.Credits = money();
     m.TotalBets = money();
     m.BonusPool = money();
@@ -107,28 +114,34 @@ void WriteMachine(std::span<const std::uint8_t> data) {
     m.BonusNeedB = Take<std::int8_t>(data);
     m.BonusNeedC = Take<std::int8_t>(data);
     m.PoolNeed = Take<std::int8_t>(data);
-    const int coin = Take<std::int8_t>(data), banner = Take<std::int8_t>(data), speed = Take<std::int8_t>(data);
+    const int coin = Take<std::int8_t>(data), banner = Take<std::int8_t>(data),
+              speed = Take<std::int8_t>(data);
     const std::string name(data.begin(), data.end());
     const SavedGame game = GameFromMachine(m, name, coin, banner, speed);
     const EncodedGame encoded = EncodeRecord(game);
     Require(encoded.record.has_value() != !encoded.problem.empty());
-    if (!encoded.record) return;
+    if (!encoded.record)
+        return;
     const DecodedGame decoded = DecodeRecord(*encoded.record);
     Require(decoded.game.has_value());
     SavedGame expected = game;
     std::string cut = name.substr(0, kNameWidth);
     const auto first = cut.find_first_not_of(' ');
-    expected.SlotName = first == std::string::npos ? "" : cut.substr(first, cut.find_last_not_of(' ') - first + 1);
+    expected.SlotName =
+        first == std::string::npos ? "" : cut.substr(first, cut.find_last_not_of(' ') - first + 1);
     RequireClose(*decoded.game, expected);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const std::uint8_t road = data[0];
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
-    if (road & 1) ReadAndLoad(rest, (road >> 1) % kSlotCount);
-    else WriteMachine(rest);
+    if (road & 1)
+        ReadAndLoad(rest, (road >> 1) % kSlotCount);
+    else
+        WriteMachine(rest);
     return 0;
 }

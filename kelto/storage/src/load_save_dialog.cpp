@@ -17,7 +17,9 @@ const int kColumnX[2] = {120, 2400};
 const int kRowY[5] = {600, 1080, 1560, 2040, 2520};
 
 // A name is shown as typed: an ampersand is not an access key here.
-QString Caption(QString name) { return name.replace('&', "&&"); }
+QString Caption(QString name) {
+    return name.replace('&', "&&");
+}
 
 // The width a button's label has: the button's less the style's margins, measured
 // around a wide sample that passes the style's minimum width.
@@ -25,7 +27,8 @@ int LabelWidth(const ui::Button* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     const QSize sample(1000, button->fontMetrics().height());
-    const QSize outer = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, sample, button);
+    const QSize outer =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, sample, button);
     return button->width() - (outer.width() - sample.width());
 }
 
@@ -33,14 +36,16 @@ int LabelWidth(const ui::Button* button) {
 // fit keeps its start and ends in an ellipsis; the whole name is in the tooltip.
 void ShowName(ui::Button* button, const std::string& name) {
     const QString whole = QString::fromStdString(name);
-    const QString shown = button->fontMetrics().elidedText(whole, Qt::ElideRight, LabelWidth(button));
+    const QString shown =
+        button->fontMetrics().elidedText(whole, Qt::ElideRight, LabelWidth(button));
     button->setText(Caption(shown));
     button->setToolTip(shown == whole ? QString() : whole);
 }
 
 } // namespace
 
-LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string, 10>& names, QWidget* owner)
+LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string, 10>& names,
+                               QWidget* owner)
     : ui::Window(twips(4680), twips(4095), owner), mode_(mode), names_(names) {
     setCaption(mode == SaveDialogMode::Save ? "Save a Game" : "Load a Game");
     setBorder(ui::Border::FixedDialog, false, false);
@@ -48,8 +53,8 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
     font = ui::Font{"MS Sans Serif", 8.25, true};
 
     for (int slot = 0; slot < 10; ++slot) {
-        auto* button = new ui::Button(this, twips(kColumnX[slot / 5]), twips(kRowY[slot % 5]), twips(2175),
-                                      twips(375), "");
+        auto* button = new ui::Button(this, twips(kColumnX[slot / 5]), twips(kRowY[slot % 5]),
+                                      twips(2175), twips(375), "");
         button->setFont(ui::Font{"MS Sans Serif", 8.25, false});
         ShowName(button, names[std::size_t(slot)]);
         button->setAutoDefault(false);
@@ -57,7 +62,8 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
         slots_[std::size_t(slot)] = button;
     }
 
-    nameLabel_ = new ui::Label(this, twips(120), twips(120), twips(1935), twips(375), "Name of Game:");
+    nameLabel_ =
+        new ui::Label(this, twips(120), twips(120), twips(1935), twips(375), "Name of Game:");
     nameLabel_->setFont(ui::Font{"MS Sans Serif", 9.75, true});
     nameLabel_->setColour(kBlue);
     nameLabel_->setWordWrap(false);
@@ -101,7 +107,8 @@ void LoadSaveDialog::slotClick(int slot) {
 void LoadSaveDialog::okClick() {
     const std::string name = ui::trimBlanks(nameBox_->text());
     // An empty name closes the dialog without saving, as Cancel would.
-    if (!name.empty() && saveSlot_ >= 0 && onSave) onSave(saveSlot_, name);
+    if (!name.empty() && saveSlot_ >= 0 && onSave)
+        onSave(saveSlot_, name);
     hide();
 }
 

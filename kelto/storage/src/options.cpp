@@ -25,7 +25,8 @@ const int kBorrow[5] = {1000, 500, 250, 100, 50};
 } // namespace
 
 void BetAmountClick(display::SlotsWindow& machine, int index) {
-    if (index < 0 || index > 4) return;
+    if (index < 0 || index > 4)
+        return;
     auto& m = Machine();
     m.Wager = 0;
     m.LastWager = 0;
@@ -39,12 +40,14 @@ void BetAmountClick(display::SlotsWindow& machine, int index) {
 
 void SpinSpeedClick(display::SlotsWindow& machine, int index) {
     machine.spinSpeedMenu()->checkOnly(-1);
-    if (index >= 0 && index <= 3) Machine().SpinSpeed = kSpeeds[index];
+    if (index >= 0 && index <= 3)
+        Machine().SpinSpeed = kSpeeds[index];
     machine.spinSpeedMenu()->checkOnly(index);
 }
 
 void BorrowClick(display::SlotsWindow& machine, int index) {
-    if (index < 0 || index > 4) return;
+    if (index < 0 || index > 4)
+        return;
     auto& m = Machine();
     m.CreditsIn += kBorrow[index];
     m.Credits += kBorrow[index];
@@ -54,7 +57,8 @@ void BorrowClick(display::SlotsWindow& machine, int index) {
 int CheckedIndex(const ui::Menu* menu) {
     const auto& items = menu->items();
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i]->isChecked()) return int(i);
+        if (items[i]->isChecked())
+            return int(i);
     return -1;
 }
 

@@ -32,17 +32,17 @@ struct NumberField {
     void (*set)(SavedGame&, double);
 };
 
-#define MONEY(member, label, offset, picture, min)                                             \
-    NumberField {                                                                               \
-        label, offset, 10, picture, min, kNoLimit, false,                                       \
-            [](const SavedGame& g) { return g.member.dollars(); },                              \
-            [](SavedGame& g, double v) { g.member = engine::Money(v); }                         \
+#define MONEY(member, label, offset, picture, min)                                                 \
+    NumberField {                                                                                  \
+        label, offset, 10, picture, min, kNoLimit, false,                                          \
+            [](const SavedGame& g) { return g.member.dollars(); },                                 \
+            [](SavedGame& g, double v) { g.member = engine::Money(v); }                            \
     }
-#define WHOLE(member, type, label, offset, width, picture, min, max)                            \
-    NumberField {                                                                               \
-        label, offset, width, picture, min, max, true,                                          \
-            [](const SavedGame& g) { return double(g.member); },                                \
-            [](SavedGame& g, double v) { g.member = type(v); }                                  \
+#define WHOLE(member, type, label, offset, width, picture, min, max)                               \
+    NumberField {                                                                                  \
+        label, offset, width, picture, min, max, true,                                             \
+            [](const SavedGame& g) { return double(g.member); },                                   \
+            [](SavedGame& g, double v) { g.member = type(v); }                                     \
     }
 
 // In file order. Note the counters stand A, C, B, pool and the choices coin, banner, speed.
@@ -73,33 +73,44 @@ const NumberField kFields[] = {
 
 const double kMaxWagers[5] = {64, 32, 16, 6.4, 3.2};
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
-std::string Shown(double v, bool whole) { return ui::formatNumber(v, whole ? "0" : "0.00"); }
+std::string Shown(double v, bool whole) {
+    return ui::formatNumber(v, whole ? "0" : "0.00");
+}
 
 // The field's number when it holds exactly one plain decimal number between
 // blanks ("1000.00   ", "1000", "-250.00"); nothing for an empty or damaged field.
 std::optional<double> ReadField(std::string_view field) {
     const auto first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
+    if (first == std::string_view::npos)
+        return std::nullopt;
     const std::string_view t = field.substr(first, field.find_last_not_of(' ') - first + 1);
     std::size_t i = 0;
-    if (t[i] == '-' || t[i] == '+') ++i;
+    if (t[i] == '-' || t[i] == '+')
+        ++i;
     int digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i, ++digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++digits;
     }
-    if (digits == 0 || i != t.size()) return std::nullopt;
+    if (digits == 0 || i != t.size())
+        return std::nullopt;
     return ui::readNumber(t);
 }
 
 // Empty when `value` (as it would be loaded) may stand in the field.
 std::string RangeProblem(const NumberField& f, double value) {
-    if (value >= f.min && value <= f.max) return {};
-    if (f.max == kNoLimit) return "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
-                                  " is negative, which the machine never has.";
+    if (value >= f.min && value <= f.max)
+        return {};
+    if (f.max == kNoLimit)
+        return "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+               " is negative, which the machine never has.";
     return "the " + std::string(f.label) + " is " + Shown(value, f.whole) + "; it can only be " +
            Shown(f.min, f.whole) + " to " + Shown(f.max, f.whole) + ".";
 }
@@ -107,7 +118,8 @@ std::string RangeProblem(const NumberField& f, double value) {
 // Checks that need more than one field.
 std::string GameProblem(const SavedGame& g) {
     if (g.LastWager.dollars() > MaxWagerFor(g.CoinValueIndex) + 0.001)
-        return "the last wager of " + Shown(g.LastWager.dollars(), false) + " dollars is more than 64 coins.";
+        return "the last wager of " + Shown(g.LastWager.dollars(), false) +
+               " dollars is more than 64 coins.";
     if (g.BonusNeedA + g.BonusNeedB + g.BonusNeedC <= 0)
         return "the three bonus counters are all 0, which the machine never has between spins.";
     return {};
@@ -123,9 +135,11 @@ std::string FittingText(double value, const NumberField& f) {
            (text.back() == '0' || text.back() == '.')) {
         const bool point = text.back() == '.';
         text.pop_back();
-        if (point) break;
+        if (point)
+            break;
     }
-    if (int(text.size()) > f.width) return {};
+    if (int(text.size()) > f.width)
+        return {};
     return text;
 }
 
@@ -136,7 +150,8 @@ int Decimals(std::string_view picture) {
 
 void Put(SavedGameRecord& record, int offset, int width, std::string_view text) {
     for (int i = 0; i < width; ++i)
-        record[std::size_t(offset + i)] = i < int(text.size()) ? std::uint8_t(text[std::size_t(i)]) : ' ';
+        record[std::size_t(offset + i)] =
+            i < int(text.size()) ? std::uint8_t(text[std::size_t(i)]) : ' ';
 }
 
 } // namespace
@@ -147,8 +162,8 @@ double MaxWagerFor(int coinValueIndex) {
 
 DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
     if (record.size() < std::size_t(kRecordSize))
-        return {std::nullopt, "its record is incomplete (" + std::to_string(record.size()) + " of " +
-                                  std::to_string(kRecordSize) + " bytes)."};
+        return {std::nullopt, "its record is incomplete (" + std::to_string(record.size()) +
+                                  " of " + std::to_string(kRecordSize) + " bytes)."};
     const std::string_view text(reinterpret_cast<const char*>(record.data()), kRecordSize);
     SavedGame game;
     game.SlotName = ui::trimBlanks(std::string(text.substr(0, kNameWidth)));
@@ -157,13 +172,15 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
         const auto number = ReadField(field);
         if (!number) {
             const bool blank = field.find_first_not_of(' ') == std::string_view::npos;
-            return {std::nullopt, "the " + std::string(f.label) + " field " +
-                                      (blank ? std::string("is empty.")
-                                             : "holds " + Quoted(ui::fromWindows1252(std::string(field))) +
-                                                   ", which is not a number.")};
+            return {std::nullopt,
+                    "the " + std::string(f.label) + " field " +
+                        (blank ? std::string("is empty.")
+                               : "holds " + Quoted(ui::fromWindows1252(std::string(field))) +
+                                     ", which is not a number.")};
         }
         const double value = f.whole ? ui::roundHalfEven(*number) : *number;
-        if (auto problem = RangeProblem(f, value); !problem.empty()) return {std::nullopt, problem};
+        if (auto problem = RangeProblem(f, value); !problem.empty())
+            return {std::nullopt, problem};
         f.set(game, value);
         // A value that could never be saved again (money rounded to the cent no
         // longer fits its field) is not loaded.
@@ -171,7 +188,8 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
             return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
                                       " is more than the machine can keep exactly."};
     }
-    if (auto problem = GameProblem(game); !problem.empty()) return {std::nullopt, problem};
+    if (auto problem = GameProblem(game); !problem.empty())
+        return {std::nullopt, problem};
     return {game, {}};
 }
 
@@ -181,33 +199,39 @@ EncodedGame EncodeRecord(const SavedGame& game) {
     Put(record, 0, kNameWidth, name);
     for (const auto& f : kFields) {
         const double value = f.get(game);
-        if (!std::isfinite(value)) return {std::nullopt, "the " + std::string(f.label) + " is not a number."};
+        if (!std::isfinite(value))
+            return {std::nullopt, "the " + std::string(f.label) + " is not a number."};
         if (f.whole)
-            if (auto problem = RangeProblem(f, value); !problem.empty()) return {std::nullopt, problem};
+            if (auto problem = RangeProblem(f, value); !problem.empty())
+                return {std::nullopt, problem};
         const std::string text = FittingText(value, f);
         if (text.empty())
             return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
                                       " does not fit in the " +
-                                      (f.width == 1 ? std::string("one character") : std::to_string(f.width) + " characters") +
+                                      (f.width == 1 ? std::string("one character")
+                                                    : std::to_string(f.width) + " characters") +
                                       " the file has for it."};
         // What a reader gets back must be the value as the picture rounds it (the
         // last term only absorbs the binary form of the decimal text).
         const double back = ui::readNumber(text);
-        const double tolerance = 0.5 * std::pow(10.0, -Decimals(f.picture)) + 1e-9 * std::max(1.0, std::fabs(value));
+        const double tolerance =
+            0.5 * std::pow(10.0, -Decimals(f.picture)) + 1e-9 * std::max(1.0, std::fabs(value));
         if (std::fabs(back - value) > tolerance)
             return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
                                       " would be written as " + Quoted(text) + "."};
-        if (auto problem = RangeProblem(f, f.whole ? ui::roundHalfEven(back) : back); !problem.empty())
+        if (auto problem = RangeProblem(f, f.whole ? ui::roundHalfEven(back) : back);
+            !problem.empty())
             return {std::nullopt, problem};
         Put(record, f.offset, f.width, text);
     }
-    if (auto problem = GameProblem(game); !problem.empty()) return {std::nullopt, problem};
+    if (auto problem = GameProblem(game); !problem.empty())
+        return {std::nullopt, problem};
     Put(record, kReservedOffset, kReservedWidth, "");
     return {record, {}};
 }
 
-SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name, int coinValueIndex,
-                          int bannerIndex, int speedIndex) {
+SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name,
+                          int coinValueIndex, int bannerIndex, int speedIndex) {
     SavedGame g;
     g.SlotName = name;
     g.Credits = m.Credits;
@@ -230,7 +254,9 @@ SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name
     return g;
 }
 
-std::string FreshSlotName(int slot) { return "Game Slot #" + ui::formatNumber(slot + 1, "#0"); }
+std::string FreshSlotName(int slot) {
+    return "Game Slot #" + ui::formatNumber(slot + 1, "#0");
+}
 
 SavedGameRecord FreshRecord(int slot) {
     SavedGameRecord record;
@@ -256,21 +282,25 @@ ui::Bytes FreshSaveFile() {
 }
 
 bool SlotPresent(std::span<const std::uint8_t> file, int slot) {
-    return slot >= 0 && slot < kSlotCount && file.size() >= std::size_t(slot * kSlotSize + kRecordSize);
+    return slot >= 0 && slot < kSlotCount &&
+           file.size() >= std::size_t(slot * kSlotSize + kRecordSize);
 }
 
 std::string SlotNameIn(std::span<const std::uint8_t> file, int slot) {
-    if (!SlotPresent(file, slot)) return FreshSlotName(slot);
+    if (!SlotPresent(file, slot))
+        return FreshSlotName(slot);
     const auto* start = reinterpret_cast<const char*>(file.data()) + slot * kSlotSize;
     return ui::trimBlanks(std::string(start, kNameWidth));
 }
 
-PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot, const SavedGameRecord& record) {
+PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot,
+                       const SavedGameRecord& record) {
     PatchedFile out;
     out.bytes.assign(file.begin(), file.end());
     if (out.bytes.size() < std::size_t(kSaveFileSize)) {
         int first = 0;
-        while (SlotPresent(file, first)) ++first;
+        while (SlotPresent(file, first))
+            ++first;
         // A slot cut inside its record is dropped; one cut inside its CR LF keeps its record.
         const std::size_t keep = std::min(file.size(), std::size_t(first * kSlotSize));
         const ui::Bytes fresh = FreshSaveFile();

@@ -27,13 +27,19 @@ const char* const kUnchanged = "\n\nYour game has not been changed.";
 
 void Tell(display::SlotsWindow& machine, const std::string& title, const std::string& text,
           ui::MessageIcon icon = ui::MessageIcon::Exclamation) {
-    if (Sink()) Sink()(title, text, icon);
-    else ui::messageBox(&machine, title, text, icon);
+    if (Sink())
+        Sink()(title, text, icon);
+    else
+        ui::messageBox(&machine, title, text, icon);
 }
 
-std::string Count(std::int64_t n) { return ui::formatNumber(double(n), "#,##0"); }
+std::string Count(std::int64_t n) {
+    return ui::formatNumber(double(n), "#,##0");
+}
 
-std::string SlotWord(int slot) { return "slot #" + std::to_string(slot + 1); }
+std::string SlotWord(int slot) {
+    return "slot #" + std::to_string(slot + 1);
+}
 
 void TellUnreadable(display::SlotsWindow& machine, const std::string& title) {
     Tell(machine, title, "The saved games file could not be read:\n" + SaveFileName() + kUnchanged);
@@ -65,7 +71,9 @@ void Apply(display::SlotsWindow& machine, const SavedGame& g) {
 
 } // namespace
 
-void SetSaveMessageSink(SaveMessageSink sink) { Sink() = std::move(sink); }
+void SetSaveMessageSink(SaveMessageSink sink) {
+    Sink() = std::move(sink);
+}
 
 std::string SaveFileName() {
     const auto& m = Machine();
@@ -74,10 +82,12 @@ std::string SaveFileName() {
 
 bool CreateSaveFile(display::SlotsWindow& machine) {
     const std::string path = SaveFileName();
-    if (CreateSaveFileAt(path) == ui::FileError::None) return true;
+    if (CreateSaveFileAt(path) == ui::FileError::None)
+        return true;
     Tell(machine, "Saved Games",
          "The saved games file could not be created:\n" + path +
-             "\n\nThe program folder may be read-only, or something that is not a file may have that "
+             "\n\nThe program folder may be read-only, or something that is not a file may have "
+             "that "
              "name. Nothing can be loaded or saved." +
              kUnchanged);
     return false;
@@ -89,13 +99,15 @@ std::optional<std::array<std::string, 10>> ReadSlotNames(display::SlotsWindow& m
         TellUnreadable(machine, "Saved Games");
         return std::nullopt;
     }
-    for (auto& name : read.names) name = ui::fromWindows1252(name);
+    for (auto& name : read.names)
+        name = ui::fromWindows1252(name);
     return read.names;
 }
 
 bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& name) {
     const char* const title = "Save a Game";
-    if (slot < 0 || slot >= kSlotCount) return false;
+    if (slot < 0 || slot >= kSlotCount)
+        return false;
     const SavedGame game =
         GameFromMachine(Machine(), ui::toWindows1252(name), CheckedIndex(machine.betAmountMenu()),
                         CheckedIndex(machine.bannerMenu()), CheckedIndex(machine.spinSpeedMenu()));
@@ -103,7 +115,8 @@ bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& 
     if (!encoded.record) {
         Tell(machine, title,
              "The game was not saved: " + encoded.problem +
-                 "\n\nA saved game must read back exactly as it was played. The saved games file has not "
+                 "\n\nA saved game must read back exactly as it was played. The saved games file "
+                 "has not "
                  "been changed.");
         return false;
     }
@@ -119,7 +132,8 @@ bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& 
     if (saved.error == ui::FileError::Unwritable) {
         Tell(machine, title,
              "The game was not saved: the saved games file could not be written:\n" + path +
-                 "\n\nThe program folder may be read-only or the disk full. The file has not been changed.");
+                 "\n\nThe program folder may be read-only or the disk full. The file has not been "
+                 "changed.");
         return false;
     }
     if (saved.error != ui::FileError::None) {
@@ -142,7 +156,8 @@ bool SaveGameToSlot(display::SlotsWindow& machine, int slot, const std::string& 
 
 bool LoadSavedGame(display::SlotsWindow& machine, int slot) {
     const char* const title = "Load a Game";
-    if (slot < 0 || slot >= kSlotCount) return false;
+    if (slot < 0 || slot >= kSlotCount)
+        return false;
     const std::string path = SaveFileName();
     const SlotBytes read = ReadSlotAt(path, slot);
     if (read.error != ui::FileError::None) {
@@ -152,16 +167,16 @@ bool LoadSavedGame(display::SlotsWindow& machine, int slot) {
     if (read.record.size() < std::size_t(kRecordSize)) {
         Tell(machine, title,
              "Game " + SlotWord(slot) + " is missing from the saved games file, which is only " +
-                 Count(read.fileLength) + " bytes long instead of " + Count(kSaveFileSize) + ".\n" + path +
-                 kUnchanged);
+                 Count(read.fileLength) + " bytes long instead of " + Count(kSaveFileSize) + ".\n" +
+                 path + kUnchanged);
         return false;
     }
     const DecodedGame decoded = DecodeRecord(read.record);
     if (!decoded.game) {
         const std::string name = ui::fromWindows1252(SlotNameIn(read.record, 0));
         Tell(machine, title,
-             "The saved game \"" + name + "\" in " + SlotWord(slot) + " is damaged and cannot be loaded: " +
-                 decoded.problem + kUnchanged);
+             "The saved game \"" + name + "\" in " + SlotWord(slot) +
+                 " is damaged and cannot be loaded: " + decoded.problem + kUnchanged);
         return false;
     }
     Apply(machine, *decoded.game);
@@ -169,22 +184,27 @@ bool LoadSavedGame(display::SlotsWindow& machine, int slot) {
 }
 
 void LoadSaveClick(display::SlotsWindow& machine, int index) {
-    if (!CreateSaveFile(machine)) return;
+    if (!CreateSaveFile(machine))
+        return;
     const auto names = ReadSlotNames(machine);
-    if (!names) return;
+    if (!names)
+        return;
     auto& m = Machine();
     const auto mode = index == 1 ? SaveDialogMode::Save : SaveDialogMode::Load;
     auto dialog = std::make_unique<LoadSaveDialog>(mode, *names, &machine);
     m.LoadSlot = -1;
     if (mode == SaveDialogMode::Save) {
-        dialog->onSave = [&machine](int slot, const std::string& name) { SaveGameToSlot(machine, slot, name); };
+        dialog->onSave = [&machine](int slot, const std::string& name) {
+            SaveGameToSlot(machine, slot, name);
+        };
         dialog->showModal();
         return;
     }
     dialog->showModal();
     m.LoadSlot = std::int16_t(dialog->loadSlot());
     dialog.reset();
-    if (m.LoadSlot >= 0) LoadSavedGame(machine, m.LoadSlot);
+    if (m.LoadSlot >= 0)
+        LoadSavedGame(machine, m.LoadSlot);
     machine.RedrawMachine();
 }
 

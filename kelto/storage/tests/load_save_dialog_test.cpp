@@ -15,14 +15,16 @@ namespace {
 
 std::array<std::string, 10> Names() {
     std::array<std::string, 10> names;
-    for (int i = 0; i < 10; ++i) names[std::size_t(i)] = storage::FreshSlotName(i);
+    for (int i = 0; i < 10; ++i)
+        names[std::size_t(i)] = storage::FreshSlotName(i);
     names[3] = "Tom & Jerry's big night";
     return names;
 }
 
 void KeepPicture(LoadSaveDialog& d, const char* file) {
     const char* folder = std::getenv("KELTO_DIALOG_PICTURES");
-    if (folder) d.grab().save(QString::fromStdString(std::string(folder) + "/" + file));
+    if (folder)
+        d.grab().save(QString::fromStdString(std::string(folder) + "/" + file));
 }
 
 } // namespace
@@ -63,7 +65,8 @@ TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
     EXPECT_FALSE(d.okButton()->isHidden());
     EXPECT_TRUE(d.okButton()->isDefault());
     EXPECT_FALSE(d.cancelButton()->isDefault());
-    EXPECT_EQ(d.nameBox()->selectedText(), d.nameBox()->QLineEdit::text()) << "typing replaces the name";
+    EXPECT_EQ(d.nameBox()->selectedText(), d.nameBox()->QLineEdit::text())
+        << "typing replaces the name";
     d.slotButton(8)->click(); // another slot takes over
     EXPECT_EQ(d.nameBox()->text(), "Game Slot #9");
     KeepPicture(d, "save_dialog.png");
@@ -78,7 +81,8 @@ TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
 // whole name is in the button's tooltip and in the name box when it is picked.
 TEST(LoadSaveDialog, LongNamesShowTheirStart) {
     auto names = Names();
-    const std::string longName = "My first game with a name that is far t"; // 40 characters, as saved
+    const std::string longName =
+        "My first game with a name that is far t"; // 40 characters, as saved
     names[0] = longName;
     names[5] = "Rock & roll, blackjack & slots all night"; // ampersands in a long name
     LoadSaveDialog d(SaveDialogMode::Save, names);
@@ -87,12 +91,14 @@ TEST(LoadSaveDialog, LongNamesShowTheirStart) {
         const ui::Button* button = d.slotButton(slot);
         const QString shown = button->text();
         const QString whole = QString::fromStdString(names[std::size_t(slot)]);
-        EXPECT_LE(button->sizeHint().width(), button->width()) << "\"" << shown.toStdString() << "\" fits";
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << "\"" << shown.toStdString() << "\" fits";
         EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
         EXPECT_TRUE(whole.startsWith(shown.left(12).replace("&&", "&"))) << shown.toStdString();
         EXPECT_EQ(button->toolTip(), whole);
     }
-    EXPECT_EQ(d.slotButton(5)->text().left(7), "Rock &&") << "an ampersand is still shown, not an access key";
+    EXPECT_EQ(d.slotButton(5)->text().left(7), "Rock &&")
+        << "an ampersand is still shown, not an access key";
     EXPECT_EQ(d.slotButton(1)->text(), "Game Slot #2");
     EXPECT_TRUE(d.slotButton(1)->toolTip().isEmpty());
     d.slotButton(0)->click();

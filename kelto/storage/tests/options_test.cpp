@@ -14,7 +14,7 @@ namespace {
 
 // Records the refusals the engine shows instead of opening message boxes.
 class Options : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::ResetMachine();
         ui::setSoundPlayer(&sounds);
@@ -47,8 +47,13 @@ TEST_F(Options, CoinValueChangeDropsTheWagerWithoutRefund) {
 }
 
 TEST_F(Options, EveryCoinValueAndItsMaximum) {
-    struct Case { int index; engine::Money value; const char* text; engine::Money max; } cases[] = {
-        {0, 1.f, "$1.00", 64.f}, {1, 0.5f, "50\u00a2", 32.f}, {2, 0.25f, "25\u00a2", 16.f},
+    struct Case {
+        int index;
+        engine::Money value;
+        const char* text;
+        engine::Money max;
+    } cases[] = {
+        {0, 1.f, "$1.00", 64.f},     {1, 0.5f, "50\u00a2", 32.f}, {2, 0.25f, "25\u00a2", 16.f},
         {3, 0.1f, "10\u00a2", 6.4f}, {4, 0.05f, "5\u00a2", 3.2f},
     };
     for (const auto& c : cases) {
@@ -67,7 +72,8 @@ TEST_F(Options, SpinSpeedsAndBorrowing) {
         EXPECT_EQ(Machine().SpinSpeed, speeds[i]);
         EXPECT_EQ(storage::CheckedIndex(machine->spinSpeedMenu()), i);
     }
-    for (int i = 0; i < 5; ++i) machine->bankMenu()->qmenu(), storage::BorrowClick(*machine, 4);
+    for (int i = 0; i < 5; ++i)
+        machine->bankMenu()->qmenu(), storage::BorrowClick(*machine, 4);
     EXPECT_EQ(Machine().Credits, 1250.f);
     EXPECT_EQ(Machine().CreditsIn, 1250.f);
 }

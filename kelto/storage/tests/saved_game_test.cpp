@@ -19,14 +19,29 @@ std::string Pad(const std::string& text, std::size_t width) {
 
 // An untouched slot spelled out field by field, in file order.
 std::string FreshSlotText(int slot) {
-    return Pad("Game Slot #" + std::to_string(slot + 1), 40) + Pad("1000", 10) + Pad("0", 10) + Pad("0", 10) +
-           Pad("0", 10) + Pad("0", 10) + Pad("0", 10) + Pad("1000", 10) + Pad("0", 10) +
-           "1" "2" "3" "3" + Pad("0", 6) + Pad("0", 5) + "2" "0" "1" + std::string(50, ' ') + "\r\n";
+    return Pad("Game Slot #" + std::to_string(slot + 1), 40) + Pad("1000", 10) + Pad("0", 10) +
+           Pad("0", 10) + Pad("0", 10) + Pad("0", 10) + Pad("0", 10) + Pad("1000", 10) +
+           Pad("0", 10) +
+           "1"
+           "2"
+           "3"
+           "3" +
+           Pad("0", 6) + Pad("0", 5) +
+           "2"
+           "0"
+           "1" +
+           std::string(50, ' ') + "\r\n";
 }
 
-std::string Text(const SavedGameRecord& r) { return std::string(r.begin(), r.end()); }
-std::string Text(const ui::Bytes& b) { return std::string(b.begin(), b.end()); }
-ui::Bytes Bytes(const std::string& s) { return ui::Bytes(s.begin(), s.end()); }
+std::string Text(const SavedGameRecord& r) {
+    return std::string(r.begin(), r.end());
+}
+std::string Text(const ui::Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
+ui::Bytes Bytes(const std::string& s) {
+    return ui::Bytes(s.begin(), s.end());
+}
 
 // The fresh record of slot 0 with `text` written over it at `offset`.
 ui::Bytes RecordWith(int offset, const std::string& text) {
@@ -39,7 +54,8 @@ ui::Bytes RecordWith(int offset, const std::string& text) {
 
 TEST(SaveFileBytes, FreshFileIsTenNamedSlotsOf190Bytes) {
     std::string expected;
-    for (int slot = 0; slot < 10; ++slot) expected += FreshSlotText(slot);
+    for (int slot = 0; slot < 10; ++slot)
+        expected += FreshSlotText(slot);
     ASSERT_EQ(expected.size(), 1900u);
     EXPECT_EQ(Text(FreshSaveFile()), expected);
 }
@@ -60,18 +76,25 @@ TEST(SaveFileBytes, FieldsAreWrittenWithTheirPicturesAndReadBack) {
         std::string text;
     } cases[] = {
         {"credits with a half dollar", [](SavedGame& g) { g.Credits = 2345.5f; }, 40, "2345.50   "},
-        {"negative card game result", [](SavedGame& g) { g.CardGameNet = -250; }, 110, "-250.00   "},
+        {"negative card game result", [](SavedGame& g) { g.CardGameNet = -250; }, 110,
+         "-250.00   "},
         {"credits of ten million keep their value with one decimal",
          [](SavedGame& g) { g.Credits = 12345678; }, 40, "12345678.0"},
-        {"ten digits of credits drop the point", [](SavedGame& g) { g.Credits = 1234567936; }, 40, "1234567936"},
-        {"credits brought in are whole dollars", [](SavedGame& g) { g.CreditsIn = 2500; }, 100, "2500      "},
-        {"largest last wager", [](SavedGame& g) { g.CoinValueIndex = 0, g.LastWager = 64; }, 130, "64.00"},
-        {"five cent wager", [](SavedGame& g) { g.CoinValueIndex = 4, g.LastWager = 0.15f; }, 130, "0.15 "},
+        {"ten digits of credits drop the point", [](SavedGame& g) { g.Credits = 1234567936; }, 40,
+         "1234567936"},
+        {"credits brought in are whole dollars", [](SavedGame& g) { g.CreditsIn = 2500; }, 100,
+         "2500      "},
+        {"largest last wager", [](SavedGame& g) { g.CoinValueIndex = 0, g.LastWager = 64; }, 130,
+         "64.00"},
+        {"five cent wager", [](SavedGame& g) { g.CoinValueIndex = 4, g.LastWager = 0.15f; }, 130,
+         "0.15 "},
         {"most spins the field holds", [](SavedGame& g) { g.SpinCount = 999999; }, 124, "999999"},
         {"counters in A, C, B, pool order",
-         [](SavedGame& g) { g.BonusNeedA = 0, g.BonusNeedB = 1, g.BonusNeedC = 2, g.PoolNeed = 1; }, 120, "0211"},
+         [](SavedGame& g) { g.BonusNeedA = 0, g.BonusNeedB = 1, g.BonusNeedC = 2, g.PoolNeed = 1; },
+         120, "0211"},
         {"choices in coin, banner, speed order",
-         [](SavedGame& g) { g.CoinValueIndex = 4, g.BannerIndex = 1, g.SpeedIndex = 3; }, 135, "413"},
+         [](SavedGame& g) { g.CoinValueIndex = 4, g.BannerIndex = 1, g.SpeedIndex = 3; }, 135,
+         "413"},
     };
     for (const auto& c : cases) {
         SavedGame game;
@@ -79,7 +102,8 @@ TEST(SaveFileBytes, FieldsAreWrittenWithTheirPicturesAndReadBack) {
         c.set(game);
         const auto encoded = EncodeRecord(game);
         ASSERT_TRUE(encoded.record) << c.row << ": " << encoded.problem;
-        EXPECT_EQ(Text(*encoded.record).substr(std::size_t(c.offset), c.text.size()), c.text) << c.row;
+        EXPECT_EQ(Text(*encoded.record).substr(std::size_t(c.offset), c.text.size()), c.text)
+            << c.row;
         EXPECT_EQ(Text(*encoded.record).substr(138), std::string(50, ' ')) << c.row;
         const auto decoded = DecodeRecord(*encoded.record);
         ASSERT_TRUE(decoded.game) << c.row << ": " << decoded.problem;
@@ -97,17 +121,20 @@ TEST(SaveFileBytes, ValuesThatWouldReadBackDifferentlyAreRefused) {
         {"a million spins", [](SavedGame& g) { g.SpinCount = 1000000; }, "spin count"},
         {"negative card result with cents past the width",
          [](SavedGame& g) { g.CardGameNet = -1234567.25f; }, "card game result"},
-        {"credits with cents past the width", [](SavedGame& g) { g.Credits = 12345678.25; }, "credits"},
+        {"credits with cents past the width", [](SavedGame& g) { g.Credits = 12345678.25; },
+         "credits"},
         {"no coin value checked", [](SavedGame& g) { g.CoinValueIndex = -1; }, "coin value choice"},
         {"pool counter below 1", [](SavedGame& g) { g.PoolNeed = 0; }, "lightning counter"},
-        {"last wager above 64 coins of 25 cents", [](SavedGame& g) { g.LastWager = 20; }, "64 coins"},
+        {"last wager above 64 coins of 25 cents", [](SavedGame& g) { g.LastWager = 20; },
+         "64 coins"},
     };
     for (const auto& c : cases) {
         SavedGame game;
         c.set(game);
         const auto encoded = EncodeRecord(game);
         EXPECT_FALSE(encoded.record) << c.row;
-        EXPECT_NE(encoded.problem.find(c.problem), std::string::npos) << c.row << ": " << encoded.problem;
+        EXPECT_NE(encoded.problem.find(c.problem), std::string::npos)
+            << c.row << ": " << encoded.problem;
     }
 }
 
@@ -117,23 +144,27 @@ TEST(SaveFileBytes, DamagedRecordsAreRefusedWhole) {
         ui::Bytes record;
         const char* problem;
     } cases[] = {
-        {"letters in the credits", RecordWith(40, "12x4      "), "\"12x4      \", which is not a number"},
+        {"letters in the credits", RecordWith(40, "12x4      "),
+         "\"12x4      \", which is not a number"},
         {"blank credits", RecordWith(40, std::string(10, ' ')), "credits field is empty"},
         {"blank inside a number", RecordWith(124, "1 000 "), "spin count field"},
         {"negative credits", RecordWith(40, "-5.00     "), "credits of -5.00 is negative"},
-        {"coin value index 7", RecordWith(135, "7"), "coin value choice is 7; it can only be 0 to 4"},
+        {"coin value index 7", RecordWith(135, "7"),
+         "coin value choice is 7; it can only be 0 to 4"},
         {"banner index 2", RecordWith(136, "2"), "banner choice is 2"},
         {"speed index 9", RecordWith(137, "9"), "spin speed choice is 9"},
         {"speed index not a digit", RecordWith(137, "x"), "spin speed choice field holds"},
         {"last wager over 64 coins of 25 cents", RecordWith(130, "20.00"), "more than 64 coins"},
         {"pool counter 0", RecordWith(123, "0"), "lightning counter is 0"},
         {"bonus counters all 0", RecordWith(120, "000"), "all 0"},
-        {"record cut short", Bytes(FreshSlotText(0).substr(0, 100)), "incomplete (100 of 188 bytes)"},
+        {"record cut short", Bytes(FreshSlotText(0).substr(0, 100)),
+         "incomplete (100 of 188 bytes)"},
     };
     for (const auto& c : cases) {
         const auto decoded = DecodeRecord(c.record);
         EXPECT_FALSE(decoded.game) << c.row;
-        EXPECT_NE(decoded.problem.find(c.problem), std::string::npos) << c.row << ": " << decoded.problem;
+        EXPECT_NE(decoded.problem.find(c.problem), std::string::npos)
+            << c.row << ": " << decoded.problem;
     }
 }
 
@@ -143,8 +174,8 @@ TEST(SaveFileBytes, NumbersReadAsOtherWritersSpellThem) {
         const char* field; // at the credits' offset
         engine::Money credits;
     } cases[] = {
-        {"two decimals", "1000.00   ", 1000}, {"no decimals", "1000      ", 1000},
-        {"leading blanks", "   12.5   ", 12.5f}, {"explicit sign", "+7        ", 7},
+        {"two decimals", "1000.00   ", 1000},           {"no decimals", "1000      ", 1000},
+        {"leading blanks", "   12.5   ", 12.5f},        {"explicit sign", "+7        ", 7},
         {"point without decimals", "1000.     ", 1000},
     };
     for (const auto& c : cases) {
@@ -165,8 +196,10 @@ TEST(SaveFileBytes, NamesArePaddedCutAndTrimmed) {
         std::string readBack;
     } cases[] = {
         {"short name padded", "My Game", Pad("My Game", 40), "My Game"},
-        {"long name cut at 40", std::string(38, 'a') + "bcdef", std::string(38, 'a') + "bc", std::string(38, 'a') + "bc"},
-        {"name cut just before a blank", std::string(39, 'n') + " x", std::string(39, 'n') + " ", std::string(39, 'n')},
+        {"long name cut at 40", std::string(38, 'a') + "bcdef", std::string(38, 'a') + "bc",
+         std::string(38, 'a') + "bc"},
+        {"name cut just before a blank", std::string(39, 'n') + " x", std::string(39, 'n') + " ",
+         std::string(39, 'n')},
     };
     for (const auto& c : cases) {
         SavedGame game;
@@ -202,7 +235,8 @@ TEST(SaveFileBytes, SavingChangesOnlyTheSlotsRecord) {
 TEST(SaveFileBytes, ShortFileGetsTheSlotsItLacks) {
     const std::string full = Text(FreshSaveFile());
     std::string mine = full;
-    for (int slot = 0; slot < 10; ++slot) mine[std::size_t(slot * 190)] = 'M'; // marks each slot as the player's
+    for (int slot = 0; slot < 10; ++slot)
+        mine[std::size_t(slot * 190)] = 'M'; // marks each slot as the player's
     struct Case {
         const char* row;
         std::size_t length;

@@ -1,4 +1,5 @@
 // Loading and saving through the machine window: KELTO.SAV in a scratch program folder.
+#include "as_nobody.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
 #include "engine/game.h"
@@ -9,7 +10,6 @@
 #include "storage/options.h"
 #include "storage/saved_game.h"
 #include "storage/saved_games.h"
-#include "as_nobody.h"
 #include "ui/clock.h"
 #include "ui/menu.h"
 #include "ui/sound.h"
@@ -46,7 +46,7 @@ struct Snapshot {
 };
 
 class SavedGames : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::ResetMachine();
         ui::setSoundPlayer(&sounds);
@@ -56,9 +56,10 @@ protected:
         char pattern[] = "/tmp/kelto_saves_XXXXXX";
         folder = mkdtemp(pattern);
         Machine().AppPath = folder;
-        storage::SetSaveMessageSink([this](const std::string& title, const std::string& text, ui::MessageIcon) {
-            messages.push_back(title + ": " + text);
-        });
+        storage::SetSaveMessageSink(
+            [this](const std::string& title, const std::string& text, ui::MessageIcon) {
+                messages.push_back(title + ": " + text);
+            });
     }
     void TearDown() override {
         storage::SetSaveMessageSink(nullptr);
@@ -74,7 +75,9 @@ protected:
         std::ifstream in(path(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    void writeFile(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
+    void writeFile(const std::string& bytes) const {
+        std::ofstream(path(), std::ios::binary) << bytes;
+    }
     static std::string freshFile() {
         const auto b = storage::FreshSaveFile();
         return std::string(b.begin(), b.end());
@@ -88,10 +91,23 @@ protected:
 
     Snapshot snapshot() const {
         const auto& m = Machine();
-        return {m.Credits, m.CreditsIn, m.TotalBets, m.BonusPool, m.Wager, m.LastWager, m.CoinValue,
-                m.CardGameNet, m.SpinCount, m.BonusNeedA, m.BonusNeedB, m.BonusNeedC, m.PoolNeed,
-                m.SpinSpeed, storage::CheckedIndex(machine->betAmountMenu()),
-                storage::CheckedIndex(machine->bannerMenu()), storage::CheckedIndex(machine->spinSpeedMenu())};
+        return {m.Credits,
+                m.CreditsIn,
+                m.TotalBets,
+                m.BonusPool,
+                m.Wager,
+                m.LastWager,
+                m.CoinValue,
+                m.CardGameNet,
+                m.SpinCount,
+                m.BonusNeedA,
+                m.BonusNeedB,
+                m.BonusNeedC,
+                m.PoolNeed,
+                m.SpinSpeed,
+                storage::CheckedIndex(machine->betAmountMenu()),
+                storage::CheckedIndex(machine->bannerMenu()),
+                storage::CheckedIndex(machine->spinSpeedMenu())};
     }
     // A game in progress that differs from every saved value used below.
     void playSomething() {
@@ -116,7 +132,8 @@ protected:
     void whenDialogShows(std::function<void(storage::LoadSaveDialog&)> act) {
         QTimer::singleShot(0, [act] {
             for (auto* w : QApplication::topLevelWidgets())
-                if (auto* d = dynamic_cast<storage::LoadSaveDialog*>(w); d && d->isVisible()) return act(*d);
+                if (auto* d = dynamic_cast<storage::LoadSaveDialog*>(w); d && d->isVisible())
+                    return act(*d);
             ADD_FAILURE() << "no Load/Save dialog on screen";
         });
     }
@@ -135,7 +152,8 @@ TEST_F(SavedGames, FirstUseCreatesTenSlotsAndTheLoadDialogListsThem) {
     std::string title;
     whenDialogShows([&](storage::LoadSaveDialog& d) {
         title = d.caption();
-        for (int i = 0; i < 10; ++i) captions.push_back(d.slotButton(i)->text().toStdString());
+        for (int i = 0; i < 10; ++i)
+            captions.push_back(d.slotButton(i)->text().toStdString());
         d.cancelButton()->click();
     });
     playSomething();
@@ -143,7 +161,8 @@ TEST_F(SavedGames, FirstUseCreatesTenSlotsAndTheLoadDialogListsThem) {
     machine->fileMenu()->items()[1]->trigger(); // "Load "
     EXPECT_EQ(title, "Load a Game");
     ASSERT_EQ(captions.size(), 10u);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(captions[std::size_t(i)], "Game Slot #" + std::to_string(i + 1));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(captions[std::size_t(i)], "Game Slot #" + std::to_string(i + 1));
     EXPECT_EQ(file(), freshFile());
     EXPECT_EQ(file().size(), 1900u);
     EXPECT_EQ(snapshot(), before) << "Cancel loads nothing";
@@ -210,7 +229,8 @@ TEST_F(SavedGames, AfterALoadSpinRebetsTheSavedLastWager) {
 
     // Spin without a new bet: the machine bets the saved 2 dollars again.
     struct WinTaker : engine::SilentMachineView {
-        void showMessage(const std::string& title, const std::string&, engine::MessageIcon) override {
+        void showMessage(const std::string& title, const std::string&,
+                         engine::MessageIcon) override {
             refusals.push_back(title);
         }
         std::vector<std::string> refusals;
@@ -241,11 +261,13 @@ TEST_F(SavedGames, BadFilesNeverLoadHalfway) {
         {"coin value index 5", true, fileWith(1, 135, "5"), 1, "coin value choice is 5"},
         {"banner index 7", true, fileWith(1, 136, "7"), 1, "banner choice is 7"},
         {"spin speed index 4", true, fileWith(1, 137, "4"), 1, "spin speed choice is 4"},
-        {"damage after the fields the load sets first", true, fileWith(0, 130, "x"), 0, "last wager"},
+        {"damage after the fields the load sets first", true, fileWith(0, 130, "x"), 0,
+         "last wager"},
     };
     for (const auto& c : cases) {
         fs::remove(path());
-        if (c.exists) writeFile(c.bytes);
+        if (c.exists)
+            writeFile(c.bytes);
         playSomething();
         messages.clear();
         const Snapshot before = snapshot();
@@ -266,7 +288,8 @@ TEST_F(SavedGames, BadFilesNeverLoadHalfway) {
 TEST_F(SavedGames, SaveRewritesOnlyItsRecord) {
     std::string before;
     for (int slot = 0; slot < 10; ++slot) {
-        std::string s = fileWith(slot, 138, Pad("another program's note " + std::to_string(slot), 50));
+        std::string s =
+            fileWith(slot, 138, Pad("another program's note " + std::to_string(slot), 50));
         before += s.substr(std::size_t(slot * 190), 190);
     }
     writeFile(before);
@@ -318,7 +341,8 @@ TEST_F(SavedGames, SpinCountHoldsAtTheLargestTheFileKeeps) {
         Machine().SpinCount = spins;
         Machine().Credits = 4321.5f;
         messages.clear();
-        ASSERT_TRUE(storage::SaveGameToSlot(*machine, 5, "Marathon")) << spins << ": " << messages.at(0);
+        ASSERT_TRUE(storage::SaveGameToSlot(*machine, 5, "Marathon"))
+            << spins << ": " << messages.at(0);
         EXPECT_TRUE(messages.empty()) << spins;
         EXPECT_EQ(file().substr(5 * 190 + 124, 6), "999999") << spins;
         engine::ResetGameState();
@@ -343,7 +367,8 @@ TEST_F(SavedGames, ShortFileIsCompletedByASave) {
 }
 
 TEST_F(SavedGames, ReadOnlyFolderIsToldAndNothingOpens) {
-    if (RunAsNobodyInstead()) return;
+    if (RunAsNobodyInstead())
+        return;
     chmod(folder.c_str(), 0500);
     playSomething();
     const Snapshot before = snapshot();
@@ -370,7 +395,8 @@ TEST_F(SavedGames, SaveFileNameTakenByAFolder) {
 
 // A read-only KELTO.SAV in a writable folder is the player's wish to keep it as it is.
 TEST_F(SavedGames, ReadOnlySaveFileIsRefusedAndKept) {
-    if (RunAsNobodyInstead()) return;
+    if (RunAsNobodyInstead())
+        return;
     const std::string before = fileWith(4, 0, Pad("Precious", 40));
     writeFile(before);
     ASSERT_EQ(chmod(path().c_str(), 0444), 0);
@@ -436,7 +462,8 @@ TEST_F(SavedGames, SaveDialogOffersTheNameAndSavesItTrimmed) {
             EXPECT_FALSE(d.okButton()->isVisible());
             d.slotButton(6)->click();
             offered = d.nameBox()->text();
-            boxShown = d.nameBox()->isVisible() && d.okButton()->isVisible() && d.nameLabel()->isVisible();
+            boxShown =
+                d.nameBox()->isVisible() && d.okButton()->isVisible() && d.nameLabel()->isVisible();
             d.nameBox()->setText(c.typed);
             d.okButton()->click();
         });

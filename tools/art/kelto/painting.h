@@ -11,7 +11,7 @@
 namespace kelto_art {
 
 inline const QColor kPanelBlue(0, 0, 255);
-inline const QColor kInk(24, 16, 32);  // outline of every symbol
+inline const QColor kInk(24, 16, 32); // outline of every symbol
 
 // Five-pointed star, point up.
 QPainterPath starPath(QPointF centre, double outer, double inner);
@@ -24,8 +24,8 @@ void paintTriStar(QPainter& p, QPointF centre, double radius, double outline,
 // Block capitals (A B N R Y and space) from a 3 x 5 pixel font, each pixel a
 // scale x scale square, so that words stay sharp at any size. Returns width.
 int blockTextWidth(const QString& text, int scale);
-void paintBlockText(QPainter& p, int x, int y, const QString& text, int scale,
-                    const QColor& face, const QColor& shadow);
+void paintBlockText(QPainter& p, int x, int y, const QString& text, int scale, const QColor& face,
+                    const QColor& shadow);
 
 // DejaVu Sans Bold at a pixel size, hinted the same on every platform.
 QFont boldFont(int pixelSize, bool condensed = false);
@@ -35,6 +35,6 @@ QFont boldFont(int pixelSize, bool condensed = false);
 void paintOutlinedText(QPainter& p, double x, double y, const QFont& font, const QString& text,
                        const QBrush& face, const QColor& outline, double outlineWidth);
 
-QColor mix(const QColor& a, const QColor& b, double t);  // t = 0 gives a
+QColor mix(const QColor& a, const QColor& b, double t); // t = 0 gives a
 
-}  // namespace kelto_art
+} // namespace kelto_art

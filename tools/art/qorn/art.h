@@ -13,8 +13,8 @@ class QRectF;
 
 namespace qornart {
 
-inline const QColor kTableBlue(0, 0, 255);      // table window and opening screen
-inline const QColor kInsureGreen(0, 192, 0);    // insurance dialog
+inline const QColor kTableBlue(0, 0, 255);   // table window and opening screen
+inline const QColor kInsureGreen(0, 192, 0); // insurance dialog
 
 // DejaVu Sans at an exact pixel size with full hinting, so glyphs come out
 // the same on every machine.
@@ -43,4 +43,4 @@ QImage Chip(int value);
 // The program icon, `size` x `size` with a transparent background.
 QImage ProgramIcon(int size);
 
-}  // namespace qornart
+} // namespace qornart

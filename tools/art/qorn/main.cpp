@@ -19,8 +19,7 @@ struct Named {
     QImage image;
 };
 
-std::vector<Named> AllPictures()
-{
+std::vector<Named> AllPictures() {
     std::vector<Named> out;
     // Table window: side column, then the action keys.
     out.push_back({"btn_quit", SideButton("Quit", Glyph::None)});
@@ -48,16 +47,14 @@ std::vector<Named> AllPictures()
     return out;
 }
 
-void Label(QPainter& p, int x, int y, const QString& text, const QColor& ink)
-{
+void Label(QPainter& p, int x, int y, const QString& text, const QColor& ink) {
     p.setFont(Font(16));
     p.setPen(ink);
     p.drawText(x, y, text);
 }
 
 // The pictures in the places the windows give them, twips turned into pixels.
-QImage MockSheet(const std::map<QString, QImage>& pics)
-{
+QImage MockSheet(const std::map<QString, QImage>& pics) {
     QImage sheet(1120, 400, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(192, 192, 192));
     QPainter p(&sheet);
@@ -69,7 +66,7 @@ QImage MockSheet(const std::map<QString, QImage>& pics)
     Label(p, table.x() + 24, table.y() + 40, "Dealer", Qt::white);
     Label(p, table.x() + 24, table.y() + 202, "Player", Qt::white);
     const char* side[] = {"btn_quit", "btn_help", "btn_sound", "btn_credits",
-                          "btn_mode", "btn_deal", "btn_bet1", "btn_maxbet"};
+                          "btn_mode", "btn_deal", "btn_bet1",  "btn_maxbet"};
     const int sideTops[] = {8, 52, 96, 140, 184, 232, 276, 320};
     for (int i = 0; i < 8; ++i)
         put(table.x() + 480, table.y() + sideTops[i], side[i]);
@@ -88,7 +85,8 @@ QImage MockSheet(const std::map<QString, QImage>& pics)
     p.drawText(QRect(insure.x() + 8, insure.y() + 8, 174, 49), Qt::AlignHCenter | Qt::TextWordWrap,
                "How much do you wish to bet that the dealer has 21?  ('0' for none).");
     for (int i = 0; i <= 10; ++i)
-        put(insure.x() + lefts[i] / 15, insure.y() + tops[i] / 15, QStringLiteral("chip_%1").arg(i));
+        put(insure.x() + lefts[i] / 15, insure.y() + tops[i] / 15,
+            QStringLiteral("chip_%1").arg(i));
 
     // Opening screen, 331 x 207, with its divider line.
     const QRect opening(780, 10, 331, 207);
@@ -96,8 +94,9 @@ QImage MockSheet(const std::map<QString, QImage>& pics)
     p.fillRect(opening.x() + 242, opening.y(), 3, opening.height(), QColor(192, 192, 192));
     p.setFont(Font(11));
     p.setPen(Qt::white);
-    p.drawText(QRect(opening.x(), opening.y(), 241, 17), Qt::AlignCenter, "Click on cards to begin");
-    for (auto [x, y] : {std::pair{54, 25}, {84, 30}}) {  // where the two cards lie
+    p.drawText(QRect(opening.x(), opening.y(), 241, 17), Qt::AlignCenter,
+               "Click on cards to begin");
+    for (auto [x, y] : {std::pair{54, 25}, {84, 30}}) { // where the two cards lie
         p.setPen(QColor(40, 40, 40));
         p.setBrush(Qt::white);
         p.drawRect(opening.x() + x, opening.y() + y, 72, 97);
@@ -117,10 +116,9 @@ QImage MockSheet(const std::map<QString, QImage>& pics)
     return sheet;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -140,8 +138,8 @@ int main(int argc, char** argv)
     for (const Named& n : AllPictures()) {
         const QString path = dir + "/" + n.file + ".png";
         // Buttons and chips are opaque on their window's colour; only icons keep alpha.
-        const QImage out = n.file.startsWith("icon") ? n.image
-                                                     : n.image.convertToFormat(QImage::Format_RGB32);
+        const QImage out =
+            n.file.startsWith("icon") ? n.image : n.image.convertToFormat(QImage::Format_RGB32);
         if (!out.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failures;

@@ -11,8 +11,7 @@
 
 namespace qornart {
 
-QFont Font(int pixelSize, bool bold)
-{
+QFont Font(int pixelSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
@@ -23,16 +22,14 @@ QFont Font(int pixelSize, bool bold)
 namespace {
 
 // Left edge that centres `text` on `cx`, on whole pixels so hinted glyphs stay sharp.
-int CentredLeft(double cx, const QString& text, const QFont& font)
-{
+int CentredLeft(double cx, const QString& text, const QFont& font) {
     return static_cast<int>(std::lround(cx - QFontMetrics(font).horizontalAdvance(text) / 2.0));
 }
 
-}  // namespace
+} // namespace
 
 void EmbossedText(QPainter& p, double cx, int baseline, const QString& text, const QFont& font,
-                  const QColor& ink)
-{
+                  const QColor& ink) {
     const int x = CentredLeft(cx, text, font);
     p.save();
     p.setFont(font);
@@ -44,8 +41,7 @@ void EmbossedText(QPainter& p, double cx, int baseline, const QString& text, con
 }
 
 void OutlinedText(QPainter& p, double cx, int baseline, const QString& text, const QFont& font,
-                  const QColor& ink, const QColor& outline)
-{
+                  const QColor& ink, const QColor& outline) {
     const int x = CentredLeft(cx, text, font);
     p.save();
     p.setFont(font);
@@ -59,8 +55,7 @@ void OutlinedText(QPainter& p, double cx, int baseline, const QString& text, con
     p.restore();
 }
 
-void CabinetFace(QPainter& p, const QRectF& rect, const QColor& face, double radius)
-{
+void CabinetFace(QPainter& p, const QRectF& rect, const QColor& face, double radius) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = rect.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -97,13 +92,13 @@ void CabinetFace(QPainter& p, const QRectF& rect, const QColor& face, double rad
 
 namespace {
 
-void Speaker(QPainter& p, double cx, double cy)
-{
+void Speaker(QPainter& p, double cx, double cy) {
     const QColor ink(40, 40, 48);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawRect(QRectF(cx - 8, cy - 2.5, 4, 5));
-    const QPointF cone[] = {{cx - 4, cy - 2.5}, {cx + 1, cy - 7}, {cx + 1, cy + 7}, {cx - 4, cy + 2.5}};
+    const QPointF cone[] = {
+        {cx - 4, cy - 2.5}, {cx + 1, cy - 7}, {cx + 1, cy + 7}, {cx - 4, cy + 2.5}};
     p.drawPolygon(cone, 4);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -111,8 +106,7 @@ void Speaker(QPainter& p, double cx, double cy)
         p.drawArc(QRectF(cx + 1 - r, cy - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
 }
 
-void DollarCoin(QPainter& p, double cx, double cy)
-{
+void DollarCoin(QPainter& p, double cx, double cy) {
     const double r = 7.5;
     QRadialGradient gold(QPointF(cx - 2.5, cy - 3), r * 1.5);
     gold.setColorAt(0.0, QColor(255, 240, 150));
@@ -132,16 +126,14 @@ void DollarCoin(QPainter& p, double cx, double cy)
                static_cast<int>(std::lround(cy + 3.5)), QStringLiteral("$"));
 }
 
-void Diamond(QPainter& p, double cx, double cy, double w, double h)
-{
+void Diamond(QPainter& p, double cx, double cy, double w, double h) {
     const QPointF pts[] = {{cx, cy - h / 2}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx - w / 2, cy}};
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(210, 20, 30));
     p.drawPolygon(pts, 4);
 }
 
-void CardSizes(QPainter& p, double cx, double cy)
-{
+void CardSizes(QPainter& p, double cx, double cy) {
     const QColor edge(40, 40, 48);
     p.setPen(QPen(edge, 1.0));
     p.setBrush(Qt::white);
@@ -161,8 +153,7 @@ void CardSizes(QPainter& p, double cx, double cy)
 }
 
 void Badge(QPainter& p, double cx, double cy, const QColor& fill, const QString& mark,
-           const QColor& markInk)
-{
+           const QColor& markInk) {
     const double r = 7.5;
     QRadialGradient g(QPointF(cx - 2.5, cy - 3), r * 1.6);
     g.setColorAt(0.0, fill.lighter(150));
@@ -178,8 +169,7 @@ void Badge(QPainter& p, double cx, double cy, const QColor& fill, const QString&
                static_cast<int>(std::lround(cy + 4.5)), mark);
 }
 
-void OpenBook(QPainter& p, double cx, double cy)
-{
+void OpenBook(QPainter& p, double cx, double cy) {
     // Cover showing under the pages.
     QPainterPath cover;
     cover.moveTo(cx - 12, cy - 4);
@@ -212,10 +202,9 @@ void OpenBook(QPainter& p, double cx, double cy)
     }
 }
 
-}  // namespace
+} // namespace
 
-void DrawGlyph(QPainter& p, Glyph glyph, double cx, double cy)
-{
+void DrawGlyph(QPainter& p, Glyph glyph, double cx, double cy) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
@@ -243,4 +232,4 @@ void DrawGlyph(QPainter& p, Glyph glyph, double cx, double cy)
     p.restore();
 }
 
-}  // namespace qornart
+} // namespace qornart

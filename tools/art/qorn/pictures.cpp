@@ -13,24 +13,21 @@
 namespace qornart {
 namespace {
 
-QImage Canvas(int w, int h, const QColor& background)
-{
+QImage Canvas(int w, int h, const QColor& background) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(background);
     return img;
 }
 
 // Baseline that puts the digits or capitals of `font` vertically centred on `cy`.
-int CentredBaseline(double cy, const QFont& font, const QString& sample)
-{
+int CentredBaseline(double cy, const QFont& font, const QString& sample) {
     const QRect ink = QFontMetrics(font).tightBoundingRect(sample);
     return static_cast<int>(std::lround(cy - ink.top() - ink.height() / 2.0));
 }
 
-}  // namespace
+} // namespace
 
-QImage SideButton(const QString& label, Glyph glyph)
-{
+QImage SideButton(const QString& label, Glyph glyph) {
     QImage img = Canvas(64, 40, kTableBlue);
     QPainter p(&img);
     CabinetFace(p, QRectF(0, 0, 64, 40), QColor(198, 198, 204), 6);
@@ -45,14 +42,14 @@ QImage SideButton(const QString& label, Glyph glyph)
     return img;
 }
 
-QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze)
-{
+QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze) {
     QImage img = Canvas(32, 32, kTableBlue);
     QPainter p(&img);
     CabinetFace(p, QRectF(0, 0, 32, 32), face, 6);
     QFont f = Font(textPixels);
     if (squeeze != 1.0)
-        f.setHintingPreference(QFont::PreferVerticalHinting);  // keep the baseline and cap height sharp
+        f.setHintingPreference(
+            QFont::PreferVerticalHinting); // keep the baseline and cap height sharp
     const int baseline = CentredBaseline(16, f, QStringLiteral("H"));
     const int width = QFontMetrics(f).horizontalAdvance(label);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -61,7 +58,7 @@ QImage ActionButton(const QString& label, const QColor& face, int textPixels, do
     p.setFont(f);
     const QColor outline = face.darker(260);
     p.setPen(outline);
-    const double dx = 1.0 / squeeze;  // one screen pixel
+    const double dx = 1.0 / squeeze; // one screen pixel
     for (int oy = -1; oy <= 1; ++oy)
         for (int ox = -1; ox <= 1; ++ox)
             if (ox != 0 || oy != 0)
@@ -80,8 +77,7 @@ struct ChipColours {
 };
 
 // One colour pair per value, after the usual casino scheme where it has one.
-ChipColours ColoursOf(int value)
-{
+ChipColours ColoursOf(int value) {
     static const ChipColours table[] = {
         {{150, 150, 155}, {250, 250, 250}, {70, 70, 75}},   // 0: grey, "no bet"
         {{240, 240, 236}, {30, 80, 200}, {30, 80, 200}},    // 1: white
@@ -99,8 +95,7 @@ ChipColours ColoursOf(int value)
 }
 
 // A sector of the ring between radii r0 and r1 spanning `span` degrees around `angle`.
-QPainterPath RingSector(QPointF c, double r0, double r1, double angle, double span)
-{
+QPainterPath RingSector(QPointF c, double r0, double r1, double angle, double span) {
     QPainterPath path;
     const QRectF outer(c.x() - r1, c.y() - r1, 2 * r1, 2 * r1);
     const QRectF inner(c.x() - r0, c.y() - r0, 2 * r0, 2 * r0);
@@ -111,10 +106,9 @@ QPainterPath RingSector(QPointF c, double r0, double r1, double angle, double sp
     return path;
 }
 
-}  // namespace
+} // namespace
 
-QImage Chip(int value)
-{
+QImage Chip(int value) {
     const ChipColours c = ColoursOf(value);
     QImage img = Canvas(32, 32, kInsureGreen);
     QPainter p(&img);
@@ -163,8 +157,7 @@ QImage Chip(int value)
 namespace {
 
 // A spade filling the w x h box centred on c.
-QPainterPath Spade(QPointF c, double w, double h)
-{
+QPainterPath Spade(QPointF c, double w, double h) {
     const double x = c.x(), y = c.y(), hw = w / 2, hh = h / 2;
     QPainterPath path;
     path.moveTo(x, y - hh);
@@ -179,22 +172,20 @@ QPainterPath Spade(QPointF c, double w, double h)
     return path;
 }
 
-void CardShape(QPainter& p, const QRectF& r)
-{
+void CardShape(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(40, 40, 50), 1.0));
     p.setBrush(Qt::white);
     p.drawRoundedRect(r, 2.2, 2.2);
 }
 
-}  // namespace
+} // namespace
 
-QImage ProgramIcon(int size)
-{
+QImage ProgramIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);  // drawn on a 32-unit grid at any size
+    p.scale(size / 32.0, size / 32.0); // drawn on a 32-unit grid at any size
 
     // Back card: red card back with a lattice, tilted left.
     p.save();
@@ -209,8 +200,10 @@ QImage ProgramIcon(int size)
     p.setClipRect(lattice);
     p.setPen(QPen(QColor(255, 170, 170), 0.6));
     for (double d = -20; d <= 20; d += 3.5) {
-        p.drawLine(QPointF(lattice.left() + d, lattice.top()), QPointF(lattice.left() + d + 20, lattice.bottom()));
-        p.drawLine(QPointF(lattice.right() - d, lattice.top()), QPointF(lattice.right() - d - 20, lattice.bottom()));
+        p.drawLine(QPointF(lattice.left() + d, lattice.top()),
+                   QPointF(lattice.left() + d + 20, lattice.bottom()));
+        p.drawLine(QPointF(lattice.right() - d, lattice.top()),
+                   QPointF(lattice.right() - d - 20, lattice.bottom()));
     }
     p.restore();
 
@@ -224,7 +217,8 @@ QImage ProgramIcon(int size)
     p.setBrush(QColor(15, 15, 20));
     p.drawPath(Spade(QPointF(0.5, 0), 10, 11));
     QFont f = Font(7);
-    f.setHintingPreference(QFont::PreferNoHinting);  // scaled and rotated: hinting would only distort
+    f.setHintingPreference(
+        QFont::PreferNoHinting); // scaled and rotated: hinting would only distort
     p.setFont(f);
     p.setPen(QColor(15, 15, 20));
     p.drawText(QPointF(-7, -5), QStringLiteral("A"));
@@ -245,4 +239,4 @@ QImage ProgramIcon(int size)
     return img;
 }
 
-}  // namespace qornart
+} // namespace qornart

@@ -14,17 +14,33 @@ namespace {
 
 // MIDI note numbers of the pitches used below.
 enum Note {
-    G3 = 55, C4 = 60, G4 = 67, B4 = 71, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
-    C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96, E7 = 100, G7 = 103,
+    G3 = 55,
+    C4 = 60,
+    G4 = 67,
+    B4 = 71,
+    C5 = 72,
+    D5 = 74,
+    E5 = 76,
+    G5 = 79,
+    A5 = 81,
+    C6 = 84,
+    D6 = 86,
+    E6 = 88,
+    G6 = 91,
+    A6 = 93,
+    C7 = 96,
+    E7 = 100,
+    G7 = 103,
 };
 
 // Slot machine: a wheel locking into place. Short so nine can follow each other.
-Buffer Tick()
-{
+Buffer Tick() {
     Buffer b(0.05);
     b.NoiseBurst(0.0, 0.05, 0.9, 3400.0, 1.4, 0.0005, 0.004, 11);
     static constexpr synth::Partial kLatch[] = {
-        {1.0, 0.55, 0.008}, {1.71, 0.35, 0.005}, {2.9, 0.2, 0.003},
+        {1.0, 0.55, 0.008},
+        {1.71, 0.35, 0.005},
+        {2.9, 0.2, 0.003},
     };
     b.Strike(0.0, 1850.0, 0.05, 1.0, kLatch, 0.0008);
     static constexpr synth::Partial kBody[] = {{1.0, 0.35, 0.012}};
@@ -34,10 +50,10 @@ Buffer Tick()
 }
 
 // Slot machine bet: a coin dropping onto another coin.
-Buffer CoinClink()
-{
+Buffer CoinClink() {
     static constexpr synth::Partial kCoin[] = {
-        {1.0, 1.0, 0.085}, {1.36, 0.7, 0.07}, {1.93, 0.5, 0.05}, {2.61, 0.32, 0.035}, {3.2, 0.18, 0.025},
+        {1.0, 1.0, 0.085},   {1.36, 0.7, 0.07},  {1.93, 0.5, 0.05},
+        {2.61, 0.32, 0.035}, {3.2, 0.18, 0.025},
     };
     Buffer b(0.22);
     b.NoiseBurst(0.0, 0.02, 0.5, 5000.0, 1.0, 0.0005, 0.002, 21);
@@ -49,8 +65,7 @@ Buffer CoinClink()
 }
 
 // Bonus pool won: a short brass call over a ringing major chord with sparkles.
-Buffer Fanfare()
-{
+Buffer Fanfare() {
     Buffer b(1.8);
     const double lead = 0.3;
     b.Blow(0.00, Pitch(G4), 0.10, lead);
@@ -65,15 +80,15 @@ Buffer Fanfare()
     for (auto [t, n] : {std::pair{0.33, C6}, {0.60, E6}, {0.77, G6}, {0.95, C7}})
         b.Strike(t, Pitch(n), 1.8 - t, 0.22, synth::kGlock);
     // Sparkles over the held chord.
-    for (auto [t, n] : {std::pair{1.05, G6}, {1.13, C7}, {1.21, E7}, {1.29, G7}, {1.37, E7}, {1.45, G7}})
+    for (auto [t, n] :
+         {std::pair{1.05, G6}, {1.13, C7}, {1.21, E7}, {1.29, G7}, {1.37, E7}, {1.45, G7}})
         b.Strike(t, Pitch(n), 1.8 - t, 0.12, synth::kBell);
     b.Normalise(-6.0);
     return b;
 }
 
 // Win jingle 1: a rising arpeggio of glockenspiel notes.
-Buffer WinArpeggio()
-{
+Buffer WinArpeggio() {
     Buffer b(0.9);
     const int notes[] = {C5, E5, G5, C6, E6};
     for (int i = 0; i < 5; ++i) {
@@ -87,8 +102,7 @@ Buffer WinArpeggio()
 }
 
 // Win jingle 2: a cascading bell run that lands on a bright chord.
-Buffer WinBellRun()
-{
+Buffer WinBellRun() {
     Buffer b(0.95);
     const int notes[] = {A6, G6, E6, D6, C6, A5, G5};
     for (int i = 0; i < 7; ++i) {
@@ -102,8 +116,7 @@ Buffer WinBellRun()
 }
 
 // Win jingle 3: a little chime tune, "ta-ta-TAA ta-ta-TING".
-Buffer WinChimeTune()
-{
+Buffer WinChimeTune() {
     Buffer b(1.15);
     const std::pair<double, int> tune[] = {
         {0.00, G5}, {0.10, G5}, {0.20, C6}, {0.45, E6}, {0.55, D6}, {0.68, G6},
@@ -118,8 +131,7 @@ Buffer WinChimeTune()
 }
 
 // No win 1: a falling two-note "bloop".
-Buffer LoseBloop()
-{
+Buffer LoseBloop() {
     Buffer b(0.45);
     static constexpr double kSoft[] = {1.0, 0.18, 0.05};
     b.Glide(0.00, Pitch(C5) * 1.06, Pitch(C5), 0.17, 0.5, 0.008, 0.12, kSoft);
@@ -129,8 +141,7 @@ Buffer LoseBloop()
 }
 
 // No win 2: a soft, muffled thud.
-Buffer LoseThud()
-{
+Buffer LoseThud() {
     Buffer b(0.35);
     static constexpr double kDrum[] = {1.0, 0.3, 0.08};
     b.Glide(0.0, 190.0, 75.0, 0.35, 0.8, 0.003, 0.09, kDrum);
@@ -142,8 +153,7 @@ Buffer LoseThud()
 }
 
 // No win 3: a gentle descending glide.
-Buffer LoseGlide()
-{
+Buffer LoseGlide() {
     Buffer b(0.55);
     static constexpr double kMellow[] = {1.0, 0.25, 0.11, 0.04};
     b.Glide(0.0, 660.0, 280.0, 0.55, 0.5, 0.02, 0.35, kMellow);
@@ -152,8 +162,7 @@ Buffer LoseGlide()
 }
 
 // Blackjack win: a short happy bell chime.
-Buffer BlackjackWin()
-{
+Buffer BlackjackWin() {
     Buffer b(0.7);
     b.Strike(0.00, Pitch(E6), 0.70, 0.3, synth::kBell);
     b.Strike(0.09, Pitch(G6), 0.61, 0.3, synth::kBell);
@@ -164,10 +173,11 @@ Buffer BlackjackWin()
 }
 
 // Blackjack coin: clay chips clacking onto a short stack.
-Buffer ChipClack()
-{
+Buffer ChipClack() {
     static constexpr synth::Partial kChip[] = {
-        {1.0, 0.7, 0.012}, {1.48, 0.5, 0.009}, {2.13, 0.3, 0.006},
+        {1.0, 0.7, 0.012},
+        {1.48, 0.5, 0.009},
+        {2.13, 0.3, 0.006},
     };
     Buffer b(0.15);
     b.NoiseBurst(0.0, 0.04, 0.8, 3000.0, 2.0, 0.0005, 0.006, 41);
@@ -180,8 +190,7 @@ Buffer ChipClack()
 }
 
 // Blackjack card: the whoosh of a card sliding out, then a soft snap as it lands.
-Buffer CardFlick()
-{
+Buffer CardFlick() {
     Buffer b(0.085);
     b.NoiseBurst(0.0, 0.06, 0.5, 2600.0, 0.7, 0.018, 0.012, 51);
     b.NoiseBurst(0.05, 0.035, 1.0, 1500.0, 1.2, 0.0008, 0.005, 52);
@@ -190,16 +199,15 @@ Buffer CardFlick()
     return b;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : SOUND_OUT_DIR;
     const std::pair<const char*, std::function<Buffer()>> cues[] = {
-        {"KELTO4.WAV", Tick},        {"KELTO3.WAV", CoinClink},    {"KELTO5.WAV", Fanfare},
-        {"KELTOA.WAV", WinArpeggio}, {"KELTOB.WAV", WinBellRun},   {"KELTOC.WAV", WinChimeTune},
-        {"KELTO0.WAV", LoseBloop},   {"KELTO1.WAV", LoseThud},     {"KELTO2.WAV", LoseGlide},
-        {"snd0.wav", BlackjackWin},  {"snd1.wav", ChipClack},      {"snd2.wav", CardFlick},
+        {"KELTO4.WAV", Tick},        {"KELTO3.WAV", CoinClink},  {"KELTO5.WAV", Fanfare},
+        {"KELTOA.WAV", WinArpeggio}, {"KELTOB.WAV", WinBellRun}, {"KELTOC.WAV", WinChimeTune},
+        {"KELTO0.WAV", LoseBloop},   {"KELTO1.WAV", LoseThud},   {"KELTO2.WAV", LoseGlide},
+        {"snd0.wav", BlackjackWin},  {"snd1.wav", ChipClack},    {"snd2.wav", CardFlick},
     };
     int failures = 0;
     for (const auto& [name, make] : cues) {

@@ -9,11 +9,10 @@ namespace synth {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kNyquistGuard = 0.45 * kRate;  // partials above this would alias
+constexpr double kNyquistGuard = 0.45 * kRate; // partials above this would alias
 
 // Raised-cosine ramp from 0 to 1 over `len` seconds.
-double Ramp(double t, double len)
-{
+double Ramp(double t, double len) {
     if (len <= 0.0 || t >= len)
         return 1.0;
     if (t <= 0.0)
@@ -22,32 +21,29 @@ double Ramp(double t, double len)
 }
 
 // Release fade over the last `fade` seconds of a note of length `len`.
-double Release(double t, double len, double fade)
-{
+double Release(double t, double len, double fade) {
     return Ramp(len - t, fade);
 }
 
 // Deterministic noise so every run writes the same bytes.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
-    double Next()
-    {
+    double Next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;
         return static_cast<double>(state_) / 2147483648.0 - 1.0;
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // Constant-peak band-pass biquad.
 class BandPass {
-public:
-    BandPass(double centre, double q)
-    {
+  public:
+    BandPass(double centre, double q) {
         const double w = kTwoPi * centre / kRate;
         const double alpha = std::sin(w) / (2.0 * q);
         const double a0 = 1.0 + alpha;
@@ -56,8 +52,7 @@ public:
         a1_ = -2.0 * std::cos(w) / a0;
         a2_ = (1.0 - alpha) / a0;
     }
-    double Run(double x)
-    {
+    double Run(double x) {
         const double y = b0_ * x + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
         x2_ = x1_;
         x1_ = x;
@@ -66,43 +61,36 @@ public:
         return y;
     }
 
-private:
+  private:
     double b0_, b2_, a1_, a2_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-void PutLe(std::ofstream& out, std::uint32_t v, int bytes)
-{
+void PutLe(std::ofstream& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-}  // namespace
+} // namespace
 
-double Pitch(int midiNote)
-{
+double Pitch(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
 Buffer::Buffer(double seconds)
-    : samples_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0)
-{
-}
+    : samples_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0) {}
 
-double Buffer::Duration() const
-{
+double Buffer::Duration() const {
     return static_cast<double>(samples_.size()) / kRate;
 }
 
-void Buffer::Add(long index, double value)
-{
+void Buffer::Add(long index, double value) {
     if (index >= 0 && static_cast<std::size_t>(index) < samples_.size())
         samples_[static_cast<std::size_t>(index)] += value;
 }
 
 void Buffer::Strike(double start, double freq, double length, double level,
-                    std::span<const Partial> partials, double attack)
-{
+                    std::span<const Partial> partials, double attack) {
     const long first = std::lround(start * kRate);
     const long count = std::lround(length * kRate);
     for (long i = 0; i < count; ++i) {
@@ -119,15 +107,14 @@ void Buffer::Strike(double start, double freq, double length, double level,
     }
 }
 
-void Buffer::Blow(double start, double freq, double length, double level)
-{
+void Buffer::Blow(double start, double freq, double length, double level) {
     const long first = std::lround(start * kRate);
     const long count = std::lround(length * kRate);
-    double phase = 0.0;  // of the fundamental; accumulated so the vibrato stays shallow
+    double phase = 0.0; // of the fundamental; accumulated so the vibrato stays shallow
     for (long i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double shape = Ramp(t, 0.018) * Release(t, length, 0.05) *
-                             (0.8 + 0.2 * std::exp(-t / 0.08));
+        const double shape =
+            Ramp(t, 0.018) * Release(t, length, 0.05) * (0.8 + 0.2 * std::exp(-t / 0.08));
         const double vibrato = 1.0 + 0.004 * Ramp(t, 0.25) * std::sin(kTwoPi * 5.5 * t);
         phase += kTwoPi * freq * vibrato / kRate;
         double v = 0.0;
@@ -142,9 +129,8 @@ void Buffer::Blow(double start, double freq, double length, double level)
     }
 }
 
-void Buffer::Glide(double start, double f0, double f1, double length, double level,
-                   double attack, double decay, std::span<const double> harmonics)
-{
+void Buffer::Glide(double start, double f0, double f1, double length, double level, double attack,
+                   double decay, std::span<const double> harmonics) {
     const long first = std::lround(start * kRate);
     const long count = std::lround(length * kRate);
     double phase = 0.0;
@@ -163,9 +149,8 @@ void Buffer::Glide(double start, double f0, double f1, double length, double lev
     }
 }
 
-void Buffer::NoiseBurst(double start, double length, double level, double centre,
-                        double q, double attack, double decay, std::uint32_t seed)
-{
+void Buffer::NoiseBurst(double start, double length, double level, double centre, double q,
+                        double attack, double decay, std::uint32_t seed) {
     Noise noise(seed);
     BandPass filter(centre, q);
     const long first = std::lround(start * kRate);
@@ -178,8 +163,7 @@ void Buffer::NoiseBurst(double start, double length, double level, double centre
     }
 }
 
-void Buffer::Normalise(double peakDb)
-{
+void Buffer::Normalise(double peakDb) {
     double peak = 0.0;
     for (double s : samples_)
         peak = std::max(peak, std::abs(s));
@@ -195,8 +179,7 @@ void Buffer::Normalise(double peakDb)
     }
 }
 
-bool Buffer::WriteWav(const std::string& path) const
-{
+bool Buffer::WriteWav(const std::string& path) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
@@ -204,13 +187,13 @@ bool Buffer::WriteWav(const std::string& path) const
     out.write("RIFF", 4);
     PutLe(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    PutLe(out, 16, 4);           // fmt chunk size
-    PutLe(out, 1, 2);            // PCM
-    PutLe(out, 1, 2);            // mono
+    PutLe(out, 16, 4); // fmt chunk size
+    PutLe(out, 1, 2);  // PCM
+    PutLe(out, 1, 2);  // mono
     PutLe(out, kRate, 4);
-    PutLe(out, kRate * 2, 4);    // bytes per second
-    PutLe(out, 2, 2);            // block align
-    PutLe(out, 16, 2);           // bits per sample
+    PutLe(out, kRate * 2, 4); // bytes per second
+    PutLe(out, 2, 2);         // block align
+    PutLe(out, 16, 2);        // bits per sample
     out.write("data", 4);
     PutLe(out, dataBytes, 4);
     for (double s : samples_) {
@@ -220,4 +203,4 @@ bool Buffer::WriteWav(const std::string& path) const
     return static_cast<bool>(out);
 }
 
-}  // namespace synth
+} // namespace synth

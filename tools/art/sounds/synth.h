@@ -21,23 +21,28 @@ struct Partial {
 
 // Bright inharmonic partials of a small hand bell.
 inline constexpr Partial kBell[] = {
-    {1.0, 1.0, 0.55}, {2.0, 0.45, 0.32}, {3.01, 0.22, 0.20},
+    {1.0, 1.0, 0.55},   {2.0, 0.45, 0.32},  {3.01, 0.22, 0.20},
     {4.17, 0.16, 0.12}, {5.43, 0.10, 0.08}, {6.79, 0.05, 0.05},
 };
 // Glockenspiel bar: the bar's own overtone series, clear and short.
 inline constexpr Partial kGlock[] = {
-    {1.0, 1.0, 0.45}, {2.76, 0.30, 0.16}, {5.40, 0.12, 0.07}, {8.93, 0.05, 0.04},
+    {1.0, 1.0, 0.45},
+    {2.76, 0.30, 0.16},
+    {5.40, 0.12, 0.07},
+    {8.93, 0.05, 0.04},
 };
 // Soft wooden bar, for the gentle "no win" notes.
 inline constexpr Partial kMarimba[] = {
-    {1.0, 1.0, 0.16}, {3.93, 0.12, 0.04}, {9.9, 0.03, 0.015},
+    {1.0, 1.0, 0.16},
+    {3.93, 0.12, 0.04},
+    {9.9, 0.03, 0.015},
 };
 
 // Equal-tempered pitch from a MIDI note number (69 = A4 = 440 Hz).
 double Pitch(int midiNote);
 
 class Buffer {
-public:
+  public:
     explicit Buffer(double seconds);
 
     double Duration() const;
@@ -54,12 +59,12 @@ public:
 
     // A tone whose pitch glides exponentially from `f0` to `f1`, shaped by
     // attack and exponential decay; `harmonics` lists amplitudes of 1f, 2f, ...
-    void Glide(double start, double f0, double f1, double length, double level,
-               double attack, double decay, std::span<const double> harmonics);
+    void Glide(double start, double f0, double f1, double length, double level, double attack,
+               double decay, std::span<const double> harmonics);
 
     // White noise through a band-pass filter with an attack/decay envelope.
-    void NoiseBurst(double start, double length, double level, double centre,
-                    double q, double attack, double decay, std::uint32_t seed);
+    void NoiseBurst(double start, double length, double level, double centre, double q,
+                    double attack, double decay, std::uint32_t seed);
 
     // Scales so the loudest sample sits at `peakDb` dBFS, then fades the
     // last few milliseconds to zero.
@@ -68,9 +73,9 @@ public:
     // Writes a canonical 44-byte-header RIFF/WAVE file, PCM 16-bit mono.
     bool WriteWav(const std::string& path) const;
 
-private:
+  private:
     void Add(long index, double value);
     std::vector<double> samples_;
 };
 
-}  // namespace synth
+} // namespace synth

@@ -11,10 +11,10 @@
 namespace about {
 
 struct AboutInfo {
-    std::string caption;      // "About Kelto"
-    std::string nameVersion;  // "Kelto v4.3"
-    std::string blurb;        // the program's description
-    ui::Picture icon;         // 32 x 32
+    std::string caption;     // "About Kelto"
+    std::string nameVersion; // "Kelto v4.3"
+    std::string blurb;       // the program's description
+    ui::Picture icon;        // 32 x 32
 };
 
 // Name and version in 12 point bold, or 8 point when longer than 20 characters.
@@ -22,7 +22,7 @@ double aboutTitlePoints(const std::string& nameVersion);
 
 class AboutWindow : public ui::Window {
     Q_OBJECT
-public:
+  public:
     AboutWindow(const AboutInfo& info, QWidget* owner = nullptr);
     enum class Page { Program, Company, Internet };
     void showPage(Page page);
@@ -31,7 +31,7 @@ public:
     ui::Label* title() const { return title_; }
     ui::Button* button(int i) const { return buttons_[i]; }
 
-private:
+  private:
     AboutInfo info_;
     ui::Label* title_ = nullptr;
     ui::TextArea* text_ = nullptr;
@@ -52,17 +52,17 @@ std::vector<CatalogEntry> catalogEntries();
 
 class CatalogWindow : public ui::Window {
     Q_OBJECT
-public:
+  public:
     explicit CatalogWindow(QWidget* owner = nullptr);
     void select(int index);
     int selected() const { return selected_; }
     std::string description() const { return description_->text(); }
 
-protected:
+  protected:
     void onPaint() override;
     void onMouseDown(int buttons, int x, int y) override;
 
-private:
+  private:
     std::vector<CatalogEntry> entries_;
     int selected_ = -1;
     ui::TextArea* description_ = nullptr;

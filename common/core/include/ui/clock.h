@@ -7,7 +7,7 @@
 namespace ui {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since some fixed moment; wraps like a 32-bit counter.
     virtual std::uint32_t tickMs() = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::uint32_t tickMs() override;
     double secondsSinceMidnight() override;
     void sleepUntil(std::uint32_t tick) override;
@@ -26,16 +26,17 @@ public:
 
 // A clock that only moves when told to (for tests). sleepUntil jumps forward.
 class ManualClock final : public Clock {
-public:
+  public:
     std::uint32_t tickMs() override { return now_; }
     double secondsSinceMidnight() override { return seconds_; }
     void sleepUntil(std::uint32_t tick) override {
-        if (std::int32_t(tick - now_) >= 0) now_ = tick + 1;
+        if (std::int32_t(tick - now_) >= 0)
+            now_ = tick + 1;
     }
     void advance(std::uint32_t ms) { now_ += ms; }
     void setSeconds(double s) { seconds_ = s; }
 
-private:
+  private:
     std::uint32_t now_ = 1000;
     double seconds_ = 0;
 };

@@ -8,7 +8,7 @@
 namespace ui {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform number in [0, 1).
     virtual double next() = 0;
@@ -19,14 +19,14 @@ public:
 
 // xoshiro256** whose reseed mixes the time into the running state.
 class MixingRandom final : public RandomSource {
-public:
+  public:
     explicit MixingRandom(std::uint64_t seed = 0x9E3779B97F4A7C15ull);
     double next() override;
     void reseedFromClock() override;
     // Mixes a given value into the state (what reseedFromClock does with the time).
     void mix(std::uint64_t value);
 
-private:
+  private:
     std::uint64_t nextBits();
     std::uint64_t s_[4];
 };
@@ -34,7 +34,7 @@ private:
 // Plays back a script of draws (for tests); when the script runs out it
 // repeats `fallback`. Counts reseeds so tests can check when they happen.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> draws) : draws_(draws) {}
     void push(double v) { draws_.push_back(v); }
@@ -45,7 +45,7 @@ public:
     int drawn() const { return drawn_; }
     std::size_t remaining() const { return draws_.size(); }
 
-private:
+  private:
     std::deque<double> draws_;
     double fallback_ = 0.0;
     int reseeds_ = 0;

@@ -12,11 +12,11 @@
 
 namespace ui {
 
-enum class Wait { Async, Sync };               // Sync returns when the sound has ended
-enum class Fallback { DefaultSound, Silent };  // what a missing or unplayable cue does
+enum class Wait { Async, Sync };              // Sync returns when the sound has ended
+enum class Fallback { DefaultSound, Silent }; // what a missing or unplayable cue does
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // Plays a WAV file; a new cue stops the one still playing.
     virtual void playFile(const std::string& path, Wait wait, Fallback fallback) = 0;
@@ -27,7 +27,7 @@ public:
 
 // Remembers every request instead of playing it.
 class RecordingSoundPlayer final : public SoundPlayer {
-public:
+  public:
     struct Request {
         std::string path; // empty for an in-memory image
         std::size_t bytes = 0;

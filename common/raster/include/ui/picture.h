@@ -23,7 +23,7 @@ enum class Rop { Copy, And, Or };
 
 // A fixed-size RGB picture; the alpha byte is always 0xFF.
 class Picture {
-public:
+  public:
     Picture() = default;
     Picture(int width, int height, Rgb fill = rgb(255, 255, 255));
 
@@ -45,7 +45,7 @@ public:
     // Loads a PNG (a file path or a ":/resource" path); a null picture when it cannot.
     static Picture load(const std::string& path);
 
-private:
+  private:
     QImage img_;
 };
 

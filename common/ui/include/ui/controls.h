@@ -20,7 +20,7 @@ enum class Align { Left, Centre, Right };
 // Text on the window; transparent unless a background is given.
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     Label(Window* window, int x, int y, int w, int h, const std::string& text = {});
     void setText(const std::string& text);
     std::string text() const;
@@ -30,14 +30,14 @@ public:
     void setAlign(Align align);
     std::function<void(int buttons, int x, int y)> onMouseDown;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
 // A picture that acts as a button: click, mouse down and up with button and position.
 class PictureButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureButton(Window* window, int x, int y, int w, int h);
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
@@ -45,12 +45,12 @@ public:
     std::function<void(int buttons, int x, int y)> onMouseDown;
     std::function<void(int buttons, int x, int y)> onMouseUp;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     Picture picture_;
     bool pressedInside_ = false;
 };
@@ -58,17 +58,20 @@ private:
 // A command button; "&OK" makes O its access key.
 class Button : public QPushButton {
     Q_OBJECT
-public:
+  public:
     Button(Window* window, int x, int y, int w, int h, const std::string& caption);
     void setFont(const Font& font);
-    void setDefault(bool on) { QPushButton::setDefault(on); setAutoDefault(on); }
+    void setDefault(bool on) {
+        QPushButton::setDefault(on);
+        setAutoDefault(on);
+    }
     std::function<void()> onClick;
 };
 
 // A one-line text box.
 class TextBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     TextBox(Window* window, int x, int y, int w, int h, const std::string& text = {});
     void setText(const std::string& text);
     std::string text() const;
@@ -78,17 +81,17 @@ public:
     // Selects the whole content whenever the box gets the focus.
     void setSelectOnFocus(bool on) { selectOnFocus_ = on; }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override;
 
-private:
+  private:
     bool selectOnFocus_ = false;
 };
 
 // A multi-line text box.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     TextArea(Window* window, int x, int y, int w, int h, const std::string& text = {});
     void setText(const std::string& text);
     std::string text() const;
@@ -104,24 +107,24 @@ namespace ui {
 // An etched frame around a group of controls (drawn beneath controls created later).
 class Frame : public QWidget {
     Q_OBJECT
-public:
+  public:
     Frame(Window* window, int x, int y, int w, int h);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
 // A picture shown as it is, without reacting to the mouse.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureBox(Window* window, int x, int y, int w, int h);
     void setPicture(const Picture& picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     Picture picture_;
 };
 

@@ -15,7 +15,7 @@ namespace ui {
 // A menu item. Its check mark belongs to the program: choosing an item never
 // flips the mark by itself, the handler decides (one checked item per group).
 class MenuItem {
-public:
+  public:
     explicit MenuItem(QAction* action) : action_(action) {}
     void setChecked(bool on);
     bool isChecked() const { return checked_; }
@@ -27,14 +27,14 @@ public:
     void trigger();
     QAction* action() const { return action_; }
 
-private:
+  private:
     friend class Menu;
     QAction* action_;
     bool checked_ = false;
 };
 
 class Menu {
-public:
+  public:
     explicit Menu(QMenu* menu) : menu_(menu) {}
     MenuItem* addItem(const std::string& caption, std::function<void()> onClick);
     MenuItem* addCheckItem(const std::string& caption, bool checked, std::function<void()> onClick);
@@ -47,7 +47,7 @@ public:
     // Unchecks every item, then checks item `index` (a group of options).
     void checkOnly(int index);
 
-private:
+  private:
     QMenu* menu_;
     std::vector<std::unique_ptr<MenuItem>> items_;
     std::vector<std::unique_ptr<Menu>> submenus_;

@@ -11,7 +11,7 @@
 namespace ui {
 
 class QtSoundPlayer final : public SoundPlayer {
-public:
+  public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void playFile(const std::string& path, Wait wait, Fallback fallback) override;
@@ -20,7 +20,7 @@ public:
     // The folder of in-memory cue copies; empty until the first one is played.
     std::string cueFolder() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -10,7 +10,7 @@ class QTimer;
 namespace ui {
 
 class Timer {
-public:
+  public:
     Timer();
     ~Timer();
     // One Qt timer per Timer, whose handler points back at it: neither may be shared.
@@ -25,7 +25,7 @@ public:
     // Fires the handler now, as the timer would (for tests).
     void fire();
 
-private:
+  private:
     std::unique_ptr<QTimer> timer_;
 };
 

@@ -27,7 +27,7 @@ class SurfaceWidget;
 // for the frame expected (the last one seen on a window with the same decoration)
 // and placed again when the window is exposed with a different frame.
 class FramePlacement : public QObject {
-public:
+  public:
     // Where the frame goes, given its outer size now; a rule may also resize it.
     using Rule = std::function<QRect(QSize frameSize)>;
 
@@ -36,10 +36,10 @@ public:
     // The frame's top-left corner in screen pixels.
     QPoint framePosition() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void apply();
     void watchWindow();
     QWindow* framedWindow() const;
@@ -65,11 +65,13 @@ enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 int mouseButtons(Qt::MouseButtons buttons);
 
 // Twips are how the old layouts were written: 15 per pixel.
-constexpr int twips(int t) { return t / 15; }
+constexpr int twips(int t) {
+    return t / 15;
+}
 
 class Window : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     Window(int clientWidth, int clientHeight, QWidget* owner = nullptr);
     ~Window() override;
 
@@ -122,7 +124,7 @@ public:
     // Whole screen size in pixels.
     static QSize screenSize();
 
-protected:
+  protected:
     // Handlers a window overrides; positions are client pixels.
     virtual void onLoad() {}
     virtual void onPaint() {}
@@ -143,7 +145,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
-private:
+  private:
     friend class SurfaceWidget;
     void paintSurface();
 

@@ -18,7 +18,7 @@ void ShowCardGame(QWidget* owner);
 // HighLowGame; the window only shows what the rules tell it.
 class CardGame : public ui::Window, private CardGameView {
     Q_OBJECT
-public:
+  public:
     // The 4905 x 5505 twip window less its dialog frame and caption; a little taller
     // than the old client so the rules text, set in a wider face, shows its last line.
     static constexpr int kClientWidth = 321;
@@ -36,12 +36,12 @@ public:
     ui::Label* winningsLabel() const { return winnings_; }
     ui::Label* resultLabel() const { return result_; }
 
-protected:
+  protected:
     void onPaint() override;
     // No control box: the game is left only through Take.
     bool onCloseRequest() override { return false; }
 
-private:
+  private:
     ui::Picture& cardSurface() override { return surface(); }
     void showCards() override { present(); }
     void showWinnings(const std::string& amount) override;

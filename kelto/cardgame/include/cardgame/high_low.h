@@ -23,8 +23,12 @@ struct CardPlace {
     int x, y;
 };
 // Neighbouring cards overlap by 40 pixels, each one 33 pixels right of the last.
-constexpr CardPlace HistoryPlace(int position) { return {10 + 33 * position, 165}; }
-constexpr CardPlace PlayPlace(int position) { return {33 * position - 188, 35}; }
+constexpr CardPlace HistoryPlace(int position) {
+    return {10 + 33 * position, 165};
+}
+constexpr CardPlace PlayPlace(int position) {
+    return {33 * position - 188, 35};
+}
 
 // A 7 loses either way; aces count 1, so they are low.
 constexpr bool GuessWins(Guess guess, int rank) {
@@ -33,7 +37,7 @@ constexpr bool GuessWins(Guess guess, int rank) {
 
 // What the rules need from the game's window. The window implements it; tests fake it.
 class CardGameView {
-public:
+  public:
     virtual ~CardGameView() = default;
     // The picture the cards are laid on, and a request to show what was laid.
     virtual ui::Picture& cardSurface() = 0;
@@ -49,7 +53,7 @@ public:
 // One game, from the window's load to Take. Money lives in engine::Machine():
 // SpinWin is the amount at stake, Credits and CardGameNet receive it on Take.
 class HighLowGame {
-public:
+  public:
     explicit HighLowGame(CardGameView& view) : view_(view) {}
 
     // Window load: shuffles, shows the stake and books it as lost until Take.
@@ -69,7 +73,7 @@ public:
     bool Guessed() const { return guessed_; }
     bool Taken() const { return taken_; }
 
-private:
+  private:
     CardGameView& view_;
     std::int16_t cardCount_ = 0;
     bool dealt_ = false;

@@ -35,7 +35,7 @@ bool StoreBannerText(const std::string& source);
 int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text);
 
 class Banner {
-public:
+  public:
     explicit Banner(ui::Picture& band);
     ui::Timer timer;
     int BannerOffset = 0;
@@ -48,7 +48,7 @@ public:
     int stripWidth() const;
     std::function<void()> onDrawn; // the band changed and should be shown
 
-private:
+  private:
     ui::Picture& band_;
 };
 

@@ -11,7 +11,7 @@ namespace display {
 
 class CustomBanner : public ui::Window {
     Q_OBJECT
-public:
+  public:
     // Shows the current banner text in the box: of a banner file longer than a strip
     // can ever show, the start that was read (kMaxBannerChars), which OK then stores.
     explicit CustomBanner(QWidget* owner = nullptr);
@@ -21,12 +21,12 @@ public:
     const std::string& source() const { return source_; }
     bool accepted() const { return accepted_; }
 
-protected:
+  protected:
     bool onCloseRequest() override { return false; } // no close box: OK answers
     // Enter presses OK, as in any dialog with a default button; Ctrl+Enter starts a new line.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Ok();
     ui::TextArea* text_ = nullptr;
     ui::Button* ok_ = nullptr;

@@ -27,11 +27,12 @@ void PrintEmbossedText(ui::Picture& target, int x, int y, int colour1, int colou
 enum ZeroMode {
     BlankLeadingZeros = 0, // but a zero right before the point shows
     ShowZeros = 1,
-    BlankAllZeros = 2,     // and every digit of a value of 0 or less
+    BlankAllZeros = 2, // and every digit of a value of 0 or less
 };
 
 // Seven-segment text from colour row `colour` (0..6) of the digit strip.
-void DrawDigits(ui::Picture& target, int x, int y, int colour, const std::string& text, int zeroMode);
+void DrawDigits(ui::Picture& target, int x, int y, int colour, const std::string& text,
+                int zeroMode);
 
 // Source x of a glyph in the digit strip.
 constexpr int kBlankGlyphX = 160;

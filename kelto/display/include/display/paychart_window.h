@@ -11,17 +11,17 @@ namespace display {
 
 class PayChartWindow : public ui::Window {
     Q_OBJECT
-public:
+  public:
     explicit PayChartWindow(QWidget* owner = nullptr);
     ui::Button* closeButton() const { return close_; }
     ui::Label* noteLabel() const { return note_; }
 
-protected:
+  protected:
     void onPaint() override;
     void onKeyPress(int character) override;
     bool onCloseRequest() override { return false; } // no close box: "Close" or Enter
 
-private:
+  private:
     ui::Button* close_ = nullptr;
     ui::Label* note_ = nullptr;
 };

@@ -12,7 +12,7 @@ namespace display {
 
 class PayoffsWindow : public ui::Window {
     Q_OBJECT
-public:
+  public:
     explicit PayoffsWindow(QWidget* owner = nullptr);
     std::function<void()> onDouble; // shows the card game modally
 
@@ -24,12 +24,12 @@ public:
     ui::Button* takeButton() const { return take_; }
     ui::Button* doubleButton() const { return double_; }
 
-protected:
+  protected:
     void onPaint() override;
     // The close box takes the win, so a win is never lost.
     bool onCloseRequest() override;
 
-private:
+  private:
     void rememberPosition();
     bool done_ = false;
     ui::Button* take_ = nullptr;

@@ -17,7 +17,7 @@ class Banner;
 
 class SlotsWindow : public ui::Window, public engine::MachineView {
     Q_OBJECT
-public:
+  public:
     SlotsWindow();
     ~SlotsWindow() override;
 
@@ -28,7 +28,7 @@ public:
     void DrawLineBetsPictures();
 
     // Modal windows the machine opens; the program wires them (tests may replace them).
-    std::function<void()> onDouble;    // the card game behind Payoffs' Double
+    std::function<void()> onDouble;      // the card game behind Payoffs' Double
     std::function<void(int)> onLoadSave; // File > Load (0) and Save (1)
     std::function<void()> onStats, onPayChart, onAbout, onCatalog, onBannerText;
     std::function<void(int)> onBetAmount, onSpinSpeed, onBorrow;
@@ -72,18 +72,19 @@ public:
     void loadBannerText() override;
     void clearBanner() override;
     void restartBannerIfOn() override;
-    void showMessage(const std::string& title, const std::string& text, engine::MessageIcon icon) override;
+    void showMessage(const std::string& title, const std::string& text,
+                     engine::MessageIcon icon) override;
     void showPayoffs() override;
     std::string askWinStopValue() override;
 
-protected:
+  protected:
     void onPaint() override;
     void onKeyDown(int key) override;
     void onKeyPress(int character) override;
     void onKeyUp(int key) override;
     bool onCloseRequest() override;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void drawPayLines();
@@ -93,9 +94,10 @@ private:
     std::array<ui::PictureButton*, 3> buttons_{};
     std::array<ui::Label*, 3> labels_{};
     ui::Label* bonusSpin_ = nullptr;
-    ui::Menu *file_ = nullptr, *options_ = nullptr, *bank_ = nullptr, *autoPlay_ = nullptr, *help_ = nullptr;
-    ui::Menu *betAmount_ = nullptr, *digitColors_ = nullptr, *payLines_ = nullptr, *bannerMenu_ = nullptr,
-             *spinSpeed_ = nullptr, *sound_ = nullptr, *borrow_ = nullptr;
+    ui::Menu *file_ = nullptr, *options_ = nullptr, *bank_ = nullptr, *autoPlay_ = nullptr,
+             *help_ = nullptr;
+    ui::Menu *betAmount_ = nullptr, *digitColors_ = nullptr, *payLines_ = nullptr,
+             *bannerMenu_ = nullptr, *spinSpeed_ = nullptr, *sound_ = nullptr, *borrow_ = nullptr;
     ui::MenuItem* autoSpin_ = nullptr;
     std::unique_ptr<Banner> banner_;
 };

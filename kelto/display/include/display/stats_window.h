@@ -28,17 +28,17 @@ GameFigures ComputeGameFigures(const engine::MachineState& m);
 
 class StatsWindow : public ui::Window {
     Q_OBJECT
-public:
+  public:
     explicit StatsWindow(QWidget* owner = nullptr);
     // The value label numbered as the window has always numbered them (0..13, no 8).
     ui::Label* value(int n) const { return values_[std::size_t(n)]; }
     ui::Label* captionLabel(int n) const { return captions_[std::size_t(n)]; }
     ui::Button* okButton() const { return ok_; }
 
-protected:
+  protected:
     bool onCloseRequest() override { return false; } // no close box: OK closes it
 
-private:
+  private:
     void buildRows();
     void fillValues();
     std::array<ui::Label*, 14> values_{};

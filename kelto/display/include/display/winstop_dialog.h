@@ -8,17 +8,17 @@ namespace display {
 
 class WinStopDialog : public ui::Window {
     Q_OBJECT
-public:
+  public:
     explicit WinStopDialog(QWidget* owner = nullptr);
     // The text typed into the box.
     std::string text() const { return box_->text(); }
     ui::TextBox* box() const { return box_; }
     ui::Button* okButton() const { return ok_; }
 
-protected:
+  protected:
     bool onCloseRequest() override { return false; } // no close box: OK answers
 
-private:
+  private:
     ui::TextBox* box_ = nullptr;
     ui::Button* ok_ = nullptr;
 };

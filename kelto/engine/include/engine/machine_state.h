@@ -16,7 +16,7 @@ constexpr int kWheelCount = 9;
 constexpr int kLineCount = 8;
 constexpr int kStripCount = 3;
 constexpr int kStripPositions = 20;
-constexpr int kFrameCount = 131;    // frames 0..129 move, 130 is the resting picture
+constexpr int kFrameCount = 131; // frames 0..129 move, 130 is the resting picture
 constexpr int kRestingFrame = 130;
 
 // Three fixed-length, space-padded texts; users trim the trailing spaces.
@@ -56,10 +56,12 @@ struct MachineState {
     std::int16_t InFreeSpin = 0;
 
     // Tables.
-    std::array<std::array<std::int16_t, kStripCount>, kStripPositions> WheelStrips{}; // [position][strip]
+    std::array<std::array<std::int16_t, kStripCount>, kStripPositions>
+        WheelStrips{}; // [position][strip]
     std::array<std::int16_t, 9> LinePayTable{};
     std::array<std::int16_t, 5> FreeSpinLinePays{};
-    std::array<std::array<std::array<std::int16_t, kFrameCount>, 3>, kWheelCount> SpinFrames{}; // [wheel][coordinate][frame]
+    std::array<std::array<std::array<std::int16_t, kFrameCount>, 3>, kWheelCount>
+        SpinFrames{}; // [wheel][coordinate][frame]
 
     // Modes and options.
     std::int16_t SpinReady = 1;

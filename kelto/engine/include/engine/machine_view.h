@@ -11,7 +11,7 @@ enum class ButtonFace { Normal = 0, Pressed = 1, Dimmed = 2 };
 enum class MessageIcon { Exclamation, Information };
 
 class MachineView {
-public:
+  public:
     virtual ~MachineView() = default;
 
     // Readouts of the machine window, drawn from the machine state.
@@ -53,7 +53,7 @@ public:
 // Stop Value is "0" and every win is taken as the Payoffs window's Take takes it.
 // Stands in while no window is attached; simulators and tests build on it.
 class SilentMachineView : public MachineView {
-public:
+  public:
     void drawStatusPanel() override {}
     void drawLineBets() override {}
     void drawSpinCount() override {}

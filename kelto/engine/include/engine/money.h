@@ -9,7 +9,7 @@
 namespace engine {
 
 class Money {
-public:
+  public:
     constexpr Money() = default;
     // Dollars rounded to the nearest cent (halves away from zero). Not explicit, so
     // whole and literal amounts read naturally: `m.Credits = 1000`, `m.Wager > 0`.
@@ -39,7 +39,8 @@ public:
     // Coins, lines and pays are whole numbers: these products are exact.
     friend constexpr Money operator*(Money a, std::int64_t n) {
         std::int64_t product = 0;
-        if (__builtin_mul_overflow(a.cents_, n, &product)) return FromCents((a.cents_ < 0) != (n < 0) ? -kLimit : kLimit);
+        if (__builtin_mul_overflow(a.cents_, n, &product))
+            return FromCents((a.cents_ < 0) != (n < 0) ? -kLimit : kLimit);
         return FromCents(Held(product));
     }
     friend constexpr Money operator*(std::int64_t n, Money a) { return a * n; }
@@ -52,7 +53,7 @@ public:
     friend constexpr bool operator>(Money a, Money b) { return a.cents_ > b.cents_; }
     friend constexpr bool operator>=(Money a, Money b) { return a.cents_ >= b.cents_; }
 
-private:
+  private:
     // Amounts far beyond any readout or file field (46 won doubles in the card game
     // reach 3.5e18 cents) are held at the limit instead of overflowing, and a value
     // that is not a number reads as nothing. Two held amounts always add in range.
@@ -61,9 +62,12 @@ private:
         return cents > kLimit ? kLimit : cents < -kLimit ? -kLimit : cents;
     }
     static constexpr std::int64_t Round(double cents) {
-        if (!(cents == cents)) return 0;
-        if (cents >= double(kLimit)) return kLimit;
-        if (cents <= -double(kLimit)) return -kLimit;
+        if (!(cents == cents))
+            return 0;
+        if (cents >= double(kLimit))
+            return kLimit;
+        if (cents <= -double(kLimit))
+            return -kLimit;
         return std::int64_t(cents < 0 ? cents - 0.5 : cents + 0.5);
     }
     std::int64_t cents_ = 0;

@@ -5,12 +5,18 @@
 namespace engine {
 
 // Frame at which wheel `wheel` comes to rest (33, 45, ..., 129).
-constexpr int StopFrame(int wheel) { return 12 * wheel + 33; }
+constexpr int StopFrame(int wheel) {
+    return 12 * wheel + 33;
+}
 bool IsStopFrame(int frame);
 
 // Left, top of wheel `wheel`'s window on the machine window.
-constexpr int WheelX(int wheel) { return 170 + 80 * (wheel % 3); }
-constexpr int WheelY(int wheel) { return 67 + 112 * (wheel / 3); }
+constexpr int WheelX(int wheel) {
+    return 170 + 80 * (wheel % 3);
+}
+constexpr int WheelY(int wheel) {
+    return 67 + 112 * (wheel / 3);
+}
 
 // Frame 130 as the machine window shows it before the first spin.
 void SetRestingFrame();

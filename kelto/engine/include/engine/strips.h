@@ -11,8 +11,18 @@
 namespace engine {
 
 enum Symbol : int {
-    Star = 0, Bar, Watermelon, Bolt, Apple, Grapes, AnyBar, Cherries, TripleBar, DoubleBar,
-    Lemon, Blank,
+    Star = 0,
+    Bar,
+    Watermelon,
+    Bolt,
+    Apple,
+    Grapes,
+    AnyBar,
+    Cherries,
+    TripleBar,
+    DoubleBar,
+    Lemon,
+    Blank,
     SymbolCount
 };
 

@@ -15,8 +15,9 @@ enum class SaveDialogMode { Load, Save };
 
 class LoadSaveDialog : public ui::Window {
     Q_OBJECT
-public:
-    LoadSaveDialog(SaveDialogMode mode, const std::array<std::string, 10>& names, QWidget* owner = nullptr);
+  public:
+    LoadSaveDialog(SaveDialogMode mode, const std::array<std::string, 10>& names,
+                   QWidget* owner = nullptr);
 
     // Load: the slot clicked, -1 when the dialog was cancelled.
     int loadSlot() const { return loadSlot_; }
@@ -29,7 +30,7 @@ public:
     ui::Button* cancelButton() const { return cancel_; }
     ui::Button* okButton() const { return ok_; }
 
-private:
+  private:
     void slotClick(int slot);
     void okClick();
 

@@ -71,8 +71,8 @@ EncodedGame EncodeRecord(const SavedGame& game);
 
 // The money, counters and statistics of the machine with the three menu choices.
 // The spin count holds at kMostSpinsKept, so that a long game can still be saved.
-SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name, int coinValueIndex,
-                          int bannerIndex, int speedIndex);
+SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name,
+                          int coinValueIndex, int bannerIndex, int speedIndex);
 
 // "Game Slot #1" to "Game Slot #10".
 std::string FreshSlotName(int slot);
