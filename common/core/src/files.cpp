@@ -249,8 +249,9 @@ void syncFolder(const std::string& target) {
 // (otherwise it is this user's, as any file it writes), then the old mode: after the
 // owner, because a change of owner clears set-id bits.
 bool keepOwnerAndMode(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-    }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1),
+                       old.st_gid); // the group alone, where the owner may not change
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 

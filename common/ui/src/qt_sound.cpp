@@ -95,7 +95,11 @@ QtSoundPlayer::~QtSoundPlayer() {
 
 void QtSoundPlayer::playFile(const std::string& path, Wait wait, Fallback fallback) {
     stop();
-    impl_->play(planCue(readFile(path), wait, fallback),
+    FilePart file = readPart(path, 0, kMaxCueFileBytes + 1);
+    std::optional<Bytes> image;
+    if (file.error == FileError::None && file.fileLength <= kMaxCueFileBytes)
+        image = std::move(file.bytes);
+    impl_->play(planCue(image, wait, fallback),
                 [&] { impl_->start(QString::fromStdString(path)); });
 }
 

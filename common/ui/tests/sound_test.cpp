@@ -225,11 +225,28 @@ TEST(SoundPlayer, AHostileCueDoesNotHoldTheGame) {
     const ui::Bytes hostile = riff({fmt({.byteRate = 1}), data(19846)});
     const std::string path = dir.filePath("KELTO0.WAV").toStdString();
     ASSERT_TRUE(ui::replaceFile(path, hostile));
+    ui::QtSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    ui::soundPlayer().playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
-    ui::soundPlayer().playMemory(hostile, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playMemory(hostile, ui::Wait::Sync, ui::Fallback::Silent);
     EXPECT_LT(clock.elapsed(), ui::kMaxCueWaitMs);
+}
+
+// A cue file far larger than any sound of the games was read whole into memory at
+// every play and then held the game for the longest wait; it is now unplayable.
+TEST(SoundPlayer, AHugeCueFileIsNotPlayed) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("KELTOA.WAV").toStdString();
+    const std::uint32_t bytes = std::uint32_t(ui::kMaxCueFileBytes) + 4;
+    ASSERT_TRUE(ui::replaceFile(path, riff({fmt({}), data(0, bytes)})));
+    fs::resize_file(path, fs::file_size(path) + bytes); // sparse: a valid, very long sound
+    ui::QtSoundPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
+    EXPECT_LT(clock.elapsed(), 1000)
+        << "a valid sound this long would hold the game for the longest wait";
 }
 
 namespace {
@@ -253,8 +270,9 @@ TEST(SoundPlayer, APlantedLinkAtTheOldCueNameIsLeftAlone) {
     const fs::path target = dir.filePath("victim").toStdString();
     fs::remove(link);
     fs::create_symlink(target, link);
-    ui::soundPlayer().playMemory(cue, ui::Wait::Async, ui::Fallback::Silent);
-    ui::soundPlayer().stop();
+    ui::QtSoundPlayer player;
+    player.playMemory(cue, ui::Wait::Async, ui::Fallback::Silent);
+    player.stop();
     EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link was written through";
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), target);

@@ -12,6 +12,9 @@ namespace ui {
 // The longest a synchronous cue may hold the game, whatever its header says. The
 // games' own cues last 0.05 to 1.8 s.
 constexpr int kMaxCueWaitMs = 5000;
+// No cue of the games comes near this size (the longest is under 200 KB); a larger
+// file is treated as unplayable instead of being read whole at every play.
+constexpr std::int64_t kMaxCueFileBytes = 16 * 1024 * 1024;
 
 struct WavInfo {
     bool valid = false; // a PCM image whose format fields agree and that the backend plays
