@@ -1,9 +1,11 @@
 #include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/menu.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -387,4 +389,24 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     player.playFile(dir.filePath("none.wav").toStdString(), ui::Wait::Sync, ui::Fallback::Silent);
     player.playMemory({}, ui::Wait::Async, ui::Fallback::Silent);
     player.stop();
+}
+
+TEST(Readout, TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough) {
+    Probe w;
+    auto* credits = new ui::Readout(&w, 10, 10, 40, 12, "Credits");
+    w.show();
+    QApplication::processEvents();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(credits);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->text(QAccessible::Name), "Credits");
+    credits->setValue("$100.00");
+    EXPECT_EQ(a->text(QAccessible::Value), "$100.00");
+    EXPECT_EQ(a->text(QAccessible::Name), "Credits: $100.00");
+    // The drawing under it still shows and still gets the clicks.
+    EXPECT_EQ(w.client()->grab().toImage().pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
+    // Through the window, as the window system delivers it, so the readout is passed by.
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.client()->mapTo(&w, QPoint(15, 15)));
+    ASSERT_FALSE(w.events.empty());
+    EXPECT_EQ(w.events.back(), "mouse 1 15,15");
 }
