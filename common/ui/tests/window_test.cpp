@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -409,4 +410,66 @@ TEST(Readout, TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough) {
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.client()->mapTo(&w, QPoint(15, 15)));
     ASSERT_FALSE(w.events.empty());
     EXPECT_EQ(w.events.back(), "mouse 1 15,15");
+}
+
+TEST(WindowKeys, ALetterPressesTheButtonThatUnderlinesItAndEscapeTheCloseButton) {
+    Probe w;
+    std::vector<std::string> pressed;
+    auto button = [&](int y, const char* caption) {
+        auto* b = new ui::Button(&w, 0, y, 60, 20, caption);
+        b->onClick = [&pressed, caption] { pressed.push_back(caption); };
+        return b;
+    };
+    ui::Button* take = button(0, "&Take");
+    ui::Button* dbl = button(20, "&Double");
+    button(40, "Fish && &Chips");
+    ui::Button* close = button(60, "Close");
+    auto* box = new ui::TextBox(&w, 60, 0, 60, 20);
+    w.setEscapeButton(close);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void()> state;
+        std::string pressed; // empty: none, and the window hears the key
+    };
+    const std::vector<Case> cases = {
+        {Qt::Key_T, {}, [] {}, "&Take"},
+        {Qt::Key_D, Qt::ShiftModifier, [] {}, "&Double"},
+        {Qt::Key_C, {}, [] {}, "Fish && &Chips"},
+        {Qt::Key_F, {}, [] {}, ""}, // "&&" marks no key
+        {Qt::Key_T, {}, [&] { take->setEnabled(false); }, ""},
+        {Qt::Key_D, {}, [&] { dbl->hide(); }, ""},
+        {Qt::Key_T, Qt::ControlModifier, [] {}, ""},
+        {Qt::Key_Escape, {}, [] {}, "Close"},
+        {Qt::Key_Escape, {}, [&] { close->setEnabled(false); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed + " key " + std::to_string(c.key));
+        take->setEnabled(true);
+        dbl->show();
+        close->setEnabled(true);
+        w.setFocus();
+        c.state();
+        pressed.clear();
+        w.events.clear();
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        const bool windowHeardIt = std::find(w.events.begin(), w.events.end(),
+                                             "down " + std::to_string(c.key)) != w.events.end();
+        if (c.pressed.empty()) {
+            EXPECT_TRUE(pressed.empty());
+            EXPECT_TRUE(windowHeardIt);
+        } else {
+            EXPECT_EQ(pressed, std::vector<std::string>{c.pressed});
+            EXPECT_FALSE(windowHeardIt);
+        }
+    }
+    // Letters typed into a text box stay there.
+    box->setFocus();
+    pressed.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    EXPECT_EQ(box->text(), "t");
+    EXPECT_TRUE(pressed.empty());
 }

@@ -3,6 +3,7 @@
 
 #include "cardgame/high_low.h"
 #include "ui/controls.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -36,6 +37,7 @@ class CardGame : public ui::Window, private CardGameView {
     ui::Button* takeButton() const { return take_; }
     ui::Label* winningsLabel() const { return winnings_; }
     ui::Label* resultLabel() const { return result_; }
+    const ui::Readout* cardsReadout() const { return cards_; }
 
   protected:
     void onPaint() override;
@@ -44,7 +46,7 @@ class CardGame : public ui::Window, private CardGameView {
 
   private:
     ui::Picture& cardSurface() override { return surface(); }
-    void showCards() override { present(); }
+    void showCards() override;
     void showWinnings(const std::string& amount) override;
     void showResult(const std::string& text) override;
     void showButton(GameButton button, bool shown) override;
@@ -63,6 +65,11 @@ class CardGame : public ui::Window, private CardGameView {
     ui::Button* take_ = nullptr;
     ui::Label* winnings_ = nullptr;
     ui::Label* result_ = nullptr;
+    ui::Readout* cards_ = nullptr;
 };
+
+// The cards on the table as a screen reader says them: the six history cards, the
+// cards already played and the card in play, face down until the guess.
+std::string SpokenCardTable(int cardCount, bool turnedUp);
 
 } // namespace cardgame
