@@ -1,6 +1,8 @@
 #include "cardgame/card_game.h"
 
 #include "cards/cards.h"
+#include "engine/machine_state.h"
+#include "ui/numbers.h"
 
 #include <algorithm>
 #include <memory>
@@ -93,6 +95,52 @@ void CardGame::addLabels() {
     AddLabel(this, 240, 4200, 1815, 255, "Rules:", 12, kRed, ui::Align::Left);
     new ui::Label(this, twips(240), twips(4440), twips(4455), twips(975), kRules);
     cards_ = new ui::Readout(this, 0, 30, kClientWidth, 250, "Cards");
+    // The coach writes under each of the two buttons in view.
+    for (int i = 0; i < 2; ++i) {
+        coach_[std::size_t(i)] = AddLabel(this, 3600, i == 0 ? 990 : 1830, 1215, 240, "", 8,
+                                          ui::rgb(0, 0, 128), ui::Align::Centre);
+        coach_[std::size_t(i)]->setVisible(CoachShown());
+    }
+}
+
+namespace {
+bool coachShown = false;
+} // namespace
+
+void SetCoachShown(bool shown) {
+    coachShown = shown;
+}
+
+bool CoachShown() {
+    return coachShown;
+}
+
+// Under Higher and Lower each guess's chance; under Double and Take what each is worth.
+void CardGame::showCoach() {
+    if (!CoachShown())
+        return;
+    const int count = game_.CardCount();
+    auto percent = [](double p) { return ui::formatNumber(p * 100, "0") + "%"; };
+    auto dollars = [](double v) { return ui::formatNumber(v, "$#,##0.00"); };
+    std::array<std::string, 2> text;
+    std::array<std::string, 2> spoken;
+    if (count < kFirstPlayPosition) {
+        // Not dealt yet.
+    } else if (!game_.Guessed()) {
+        const GuessOdds odds = OddsAfterSeeing(count - 1);
+        text = {"wins " + percent(odds.higher), "wins " + percent(odds.lower)};
+        spoken = {"Higher wins " + percent(odds.higher), "Lower wins " + percent(odds.lower)};
+    } else if (!double_->isHidden()) {
+        const double stake = engine::Machine().SpinWin.dollars();
+        const double worth = DoubleWorth(stake, count);
+        text = {"worth " + dollars(worth), "worth " + dollars(stake)};
+        spoken = {"Double is worth " + dollars(worth) + " on average",
+                  "Take is worth " + dollars(stake)};
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        coach_[i]->setText(text[i]);
+        coach_[i]->setAccessibleName(QString::fromStdString(spoken[i]));
+    }
 }
 
 std::string SpokenCardTable(int cardCount, bool turnedUp) {
@@ -116,6 +164,7 @@ std::string SpokenCardTable(int cardCount, bool turnedUp) {
 
 void CardGame::showCards() {
     cards_->setValue(SpokenCardTable(game_.CardCount(), game_.Guessed()));
+    showCoach();
     present();
 }
 
@@ -148,6 +197,7 @@ ui::Button* CardGame::button(GameButton which) const {
 
 void CardGame::showButton(GameButton which, bool shown) {
     button(which)->setVisible(shown);
+    showCoach();
 }
 
 void CardGame::enableGuesses() {

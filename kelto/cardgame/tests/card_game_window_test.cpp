@@ -124,6 +124,26 @@ TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
     EXPECT_TRUE(window_.isHidden());
 }
 
+TEST_F(CardGameWindowTest, TheCoachShowsEachGuessesChanceAndWhatDoubleIsWorth) {
+    window_.dealTimer.setEnabled(false); // its deal would shuffle the one deck again
+    SetCoachShown(true);
+    CardGame coached;
+    coached.show();
+    coached.dealTimer.fire();
+    StackWholeDeck({"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D"});
+    coached.game().Paint();
+    EXPECT_TRUE(coached.upperCoachLabel()->isVisible());
+    EXPECT_EQ(coached.upperCoachLabel()->text(), "wins 52%");     // 24 of 46
+    EXPECT_EQ(coached.lowerCoachLabel()->text(), "wins 41%");     // 19 of 46
+    coached.higherButton()->click();                              // the king wins: $10
+    EXPECT_EQ(coached.upperCoachLabel()->text(), "worth $10.22"); // 2 x $10 x 23/45
+    EXPECT_EQ(coached.lowerCoachLabel()->text(), "worth $10.00");
+    EXPECT_EQ(coached.upperCoachLabel()->accessibleName(), "Double is worth $10.22 on average");
+    SetCoachShown(false);
+    CardGame plain;
+    EXPECT_FALSE(plain.upperCoachLabel()->isVisibleTo(&plain));
+}
+
 TEST_F(CardGameWindowTest, AFirstLossLeavesOnlyOk) {
     DealWith({"7D"});
     window_.lowerButton()->click();

@@ -231,6 +231,12 @@ void SlotsWindow::buildMenus() {
         size_->addCheckItem(std::to_string(z) + " x", z == ui::zoom(), [z] { ui::setZoom(z); });
     connect(&ui::zoomSignal(), &ui::ZoomSignal::changed, this, [this](int z) { showZoom(z); });
     connect(size_->qmenu(), &QMenu::aboutToShow, this, [this] { showZoom(ui::zoom()); });
+    // The coach in Double or Nothing: each guess's chance, and Double against Take.
+    coach_ = options_->addCheckItem("Coach", false, [this] {
+        coach_->setChecked(!coach_->isChecked());
+        if (onCoach)
+            onCoach(coach_->isChecked());
+    });
 
     bank_ = addMenu("&Bank");
     borrow_ = bank_->addSubmenu("Borrow");

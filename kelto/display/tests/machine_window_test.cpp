@@ -44,7 +44,7 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
     } rows[] = {
         {"&File", "New Game|-|Load |Save|-|Statistics|-|Quit"},
         {"&Options",
-         "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>"},
+         "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>|Coach"},
         {"&Bank", "Borrow>"},
         {"Auto Play", "Auto Spin"},
         {"&Help", "About|-|Manual|-|Payoff Chart|-|Catalog"},

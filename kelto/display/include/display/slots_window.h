@@ -32,6 +32,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     std::function<void()> onDouble;      // the card game behind Payoffs' Double
     std::function<void(int)> onLoadSave; // File > Load (0) and Save (1)
     std::function<void()> onStats, onPayChart, onAbout, onCatalog, onBannerText;
+    std::function<void(bool)> onCoach; // Options > Coach switched on or off
 
     // Controls and menus, for the menu handlers of other windows and for tests.
     ui::PictureButton* machineButton(int index) const { return buttons_[index]; }
@@ -49,6 +50,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     ui::Menu* spinSpeedMenu() const { return spinSpeed_; }
     ui::Menu* soundMenu() const { return sound_; }
     ui::Menu* sizeMenu() const { return size_; }
+    ui::MenuItem* coachItem() const { return coach_; }
     // What a screen reader hears of the readouts drawn on the machine.
     const ui::Readout* readout(const std::string& name) const;
     ui::MenuItem* autoSpinItem() const { return autoSpin_; }
@@ -114,6 +116,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     ui::Menu *betAmount_ = nullptr, *digitColors_ = nullptr, *payLines_ = nullptr,
              *bannerMenu_ = nullptr, *spinSpeed_ = nullptr, *sound_ = nullptr, *borrow_ = nullptr;
     ui::Menu* size_ = nullptr;
+    ui::MenuItem* coach_ = nullptr;
     ui::MenuItem* autoSpin_ = nullptr;
     std::vector<ui::Readout*> readouts_;
     std::unique_ptr<Banner> banner_;
