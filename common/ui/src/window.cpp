@@ -252,6 +252,8 @@ void Window::keepOnScreen(QPoint frameTopLeft) {
 
 void Window::setCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
+    // Zoomed, screen readers find the controls under the client: it bears the name too.
+    client_->setAccessibleName(windowTitle());
 }
 
 std::string Window::caption() const {

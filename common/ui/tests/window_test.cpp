@@ -392,7 +392,8 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     player.stop();
 }
 
-TEST(Readout, TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough) {
+TEST(Readout,
+     TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough_AndPictureButtonsArePushButtons) {
     Probe w;
     auto* credits = new ui::Readout(&w, 10, 10, 40, 12, "Credits");
     w.show();
@@ -404,6 +405,19 @@ TEST(Readout, TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough) {
     credits->setValue("$100.00");
     EXPECT_EQ(a->text(QAccessible::Value), "$100.00");
     EXPECT_EQ(a->text(QAccessible::Name), "Credits: $100.00");
+    // A picture button is a push button that a screen reader can press.
+    auto* picture = new ui::PictureButton(&w, 60, 10, 20, 20);
+    int clicks = 0;
+    picture->onClick = [&clicks] { ++clicks; };
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->role(), QAccessible::Button);
+    ASSERT_NE(p->actionInterface(), nullptr);
+    p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    picture->setEnabled(false);
+    p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
     // The drawing under it still shows and still gets the clicks.
     EXPECT_EQ(w.client()->grab().toImage().pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
     // Through the window, as the window system delivers it, so the readout is passed by.
