@@ -8,28 +8,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <ctime>
-#include <mutex>
 
 namespace qsim {
 
 namespace {
-
-// ui::rng() is one source for the process; this one hands each thread's draws
-// to that thread's own generator.
-class PerThreadRandom final : public ui::RandomSource {
-  public:
-    double next() override { return current->next(); }
-    void reseedFromClock() override { current->reseedFromClock(); }
-    static thread_local SeededRandom* current;
-};
-thread_local SeededRandom* PerThreadRandom::current = nullptr;
-
-void usePerThreadRandom() {
-    static PerThreadRandom source;
-    static std::once_flag once;
-    std::call_once(once, [] { ui::setRng(&source); });
-}
 
 // The buttons the player sees: 2-X and SPLIT come and go.
 class PlayerView final : public rules::SilentTableView {
@@ -140,6 +124,18 @@ void SeededRandom::refill() {
     at_ = 0;
 }
 
+void SeededRandom::nextMany(std::span<double> out) {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        if (at_ == kBuffered)
+            refill();
+        const std::size_t n = std::min(out.size() - done, std::size_t(kBuffered - at_));
+        std::memcpy(out.data() + done, buffer_ + at_, n * sizeof(double));
+        at_ += int(n);
+        done += n;
+    }
+}
+
 void SeededRandom::reseedFromClock() {
     std::uint64_t x = std::uint64_t(++reseeds_);
     for (auto& word : s_)
@@ -177,10 +173,9 @@ double Tally::standardError() const {
 
 Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_t seed,
                 ShoeUse shoe) {
-    usePerThreadRandom();
     const double cpuStart = threadCpuSeconds();
     SeededRandom random(seed);
-    PerThreadRandom::current = &random;
+    ui::setRng(&random); // this thread's source only
     PlayerView view;
     rules::SetTableView(&view);
     rules::resetProgramState();
@@ -208,7 +203,7 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
     tally.shuffles = random.reseeds();
     tally.cpuSeconds = threadCpuSeconds() - cpuStart;
     rules::SetTableView(nullptr);
-    PerThreadRandom::current = nullptr;
+    ui::setRng(nullptr);
     return tally;
 }
 
