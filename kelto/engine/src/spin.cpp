@@ -44,34 +44,68 @@ static_assert(kBrakingDrop[kLastStep] == 14 * 66);
 using WheelFrames = std::array<std::array<std::int16_t, kFrameCount>, 3>;
 constexpr int kLastBlurFrame = 12 * (kWheelCount - 1); // wheel 8 blurs longest
 
-// Positions shown in the blur frames, by wheel and frame. Drawn frame by frame
-// with the wheels inside each frame, the order every script of draws relies on.
-using BlurPositions = std::array<std::array<std::int16_t, kLastBlurFrame + 1>, kWheelCount>;
-
-void DrawBlurPositions(BlurPositions& blur) {
-    auto& random = ui::rng();
-    for (int f = 0; f <= kLastBlurFrame; ++f)
-        for (int w = (f + 11) / 12; w < kWheelCount; ++w)
-            // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
-            blur[w][f] = std::int16_t(std::clamp(int(random.next() * 20), 0, kStripPositions - 1));
+// The first wheel still blurring in frame f: wheel w blurs in frames 0..12w.
+constexpr int FirstBlurWheel(int frame) {
+    return (frame + 11) / 12;
 }
 
-// One wheel's motion: a fresh centred position in every blur frame, then the
-// braking steps down to its stop, then standing still.
-void ScheduleWheel(WheelFrames& frames, int wheel,
-                   const std::array<std::int16_t, kLastBlurFrame + 1>& blur) {
+// The blur positions are drawn frame by frame with the wheels inside each frame,
+// the order every script of draws relies on. kDrawsBefore[f]: draws of the frames
+// before frame f.
+constexpr std::array<int, kLastBlurFrame + 2> kDrawsBefore = [] {
+    std::array<int, kLastBlurFrame + 2> before{};
+    for (int f = 0; f <= kLastBlurFrame; ++f)
+        before[f + 1] = before[f] + kWheelCount - FirstBlurWheel(f);
+    return before;
+}();
+constexpr int kBlurDraws = kDrawsBefore[kLastBlurFrame + 1];
+static_assert(kBlurDraws == 441);
+
+using BlurDraws = std::array<double, kBlurDraws>;
+
+// A draw's strip position, centred in the wheel's window.
+std::int16_t BlurOffset(double r) {
+    // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
+    return std::int16_t(std::clamp(int(r * 20), 0, kStripPositions - 1) * 66 + 36 - 18);
+}
+
+// The offset `e` braking steps after the last blur frame's `start`.
+int BrakingOffset(int start, int e) {
+    const int offset = start - kBrakingDrop[e];
+    return offset < 0 ? offset + 1320 : offset;
+}
+
+// A wheel's motion after its blur frames: the braking steps down to its stop,
+// then standing still; its window never moves.
+void ScheduleBraking(WheelFrames& frames, int wheel) {
     auto& offsets = frames[FrameOffset];
     frames[FrameX].fill(std::int16_t(WheelX(wheel)));
     frames[FrameY].fill(std::int16_t(WheelY(wheel)));
     const int lastBlur = 12 * wheel;
-    for (int f = 0; f <= lastBlur; ++f)
-        offsets[f] = std::int16_t(blur[f] * 66 + 36 - 18);
     const int start = offsets[lastBlur];
-    for (int e = 2; e <= kLastStep; ++e) {
-        const int offset = start - kBrakingDrop[e];
-        offsets[lastBlur + e - 1] = std::int16_t(offset < 0 ? offset + 1320 : offset);
-    }
+    for (int e = 2; e <= kLastStep; ++e)
+        offsets[lastBlur + e - 1] = std::int16_t(BrakingOffset(start, e));
     std::fill(offsets.begin() + StopFrame(wheel) + 1, offsets.end(), offsets[StopFrame(wheel)]);
+}
+
+// Every wheel shows a fresh centred position in each of its blur frames, written
+// in the order drawn, then brakes.
+void ScheduleWheels(const BlurDraws& draws) {
+    auto& frames = Machine().SpinFrames;
+    int drawn = 0;
+    for (int f = 0; f <= kLastBlurFrame; ++f)
+        for (int w = FirstBlurWheel(f); w < kWheelCount; ++w)
+            frames[w][FrameOffset][f] = BlurOffset(draws[drawn++]);
+    for (int w = 0; w < kWheelCount; ++w)
+        ScheduleBraking(frames[w], w);
+}
+
+// The strip position wheel `wheel` stops at, as its schedule ends: it follows
+// from the position drawn for its last blur frame alone.
+std::int16_t StopPosition(int wheel, const BlurDraws& draws) {
+    const int lastBlur = 12 * wheel;
+    const int drawn = kDrawsBefore[lastBlur] + wheel - FirstBlurWheel(lastBlur);
+    return std::int16_t(BrakingOffset(BlurOffset(draws[drawn]), kLastStep) / 66);
 }
 
 void SetAllFaces(ButtonFace face) {
@@ -117,17 +151,18 @@ void ComputeSpin() {
     auto& m = Machine();
     ui::rng().reseedFromClock();
     m.SpinCount += 1;
-    BlurPositions blur;
-    DrawBlurPositions(blur);
-    for (int w = 0; w < kWheelCount; ++w) {
-        ScheduleWheel(m.SpinFrames[w], w, blur[w]);
-        m.WheelStops[w] = std::int16_t(m.SpinFrames[w][FrameOffset][kRestingFrame - 1] / 66);
-    }
+    BlurDraws draws;
+    ui::rng().nextMany(draws);
+    // A window without frames (a simulator's) needs the stops alone.
+    if (View().showsSpinFrames())
+        ScheduleWheels(draws);
+    for (int w = 0; w < kWheelCount; ++w)
+        m.WheelStops[w] = StopPosition(w, draws);
 }
 
-void PlaySpinAnimation() {
-    auto& view = View();
-    SetAllFaces(ButtonFace::Dimmed);
+namespace {
+
+void PlayFrames(MachineView& view) {
     std::uint32_t t = ui::clock().tickMs();
     for (int n = 0; n < kFrameCount; ++n) {
         t = WaitForFrame(t, Machine().SpinSpeed);
@@ -136,6 +171,18 @@ void PlaySpinAnimation() {
             PlayTickSound();
         view.processEvents();
     }
+}
+
+} // namespace
+
+void PlaySpinAnimation() {
+    auto& view = View();
+    SetAllFaces(ButtonFace::Dimmed);
+    if (view.showsSpinFrames())
+        PlayFrames(view);
+    else
+        for (int w = 0; w < kWheelCount; ++w)
+            PlayTickSound(); // the wheels still stop, one tick each, with no time between
     SetAllFaces(ButtonFace::Normal);
     auto& m = Machine();
     if (m.AutoSpinOn == 1)

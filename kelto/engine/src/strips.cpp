@@ -87,7 +87,8 @@ int SymbolOnWheel(int wheel) {
 }
 
 WheelPictureStore& WheelPictures() {
-    static WheelPictureStore store;
+    // Each thread's, like the machine record that BuildWheels fills beside it.
+    thread_local WheelPictureStore store;
     return store;
 }
 
