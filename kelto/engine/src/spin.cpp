@@ -50,62 +50,91 @@ constexpr int FirstBlurWheel(int frame) {
 }
 
 // The blur positions are drawn frame by frame with the wheels inside each frame,
-// the order every script of draws relies on. kDrawsBefore[f]: draws of the frames
-// before frame f.
-constexpr std::array<int, kLastBlurFrame + 2> kDrawsBefore = [] {
-    std::array<int, kLastBlurFrame + 2> before{};
+// the order every script of draws relies on.
+constexpr int kBlurDraws = [] {
+    int draws = 0;
     for (int f = 0; f <= kLastBlurFrame; ++f)
-        before[f + 1] = before[f] + kWheelCount - FirstBlurWheel(f);
-    return before;
+        draws += kWheelCount - FirstBlurWheel(f);
+    return draws;
 }();
-constexpr int kBlurDraws = kDrawsBefore[kLastBlurFrame + 1];
 static_assert(kBlurDraws == 441);
 
 using BlurDraws = std::array<double, kBlurDraws>;
 
-// A draw's strip position, centred in the wheel's window.
-std::int16_t BlurOffset(double r) {
+// A draw's strip position.
+std::int16_t BlurPosition(double r) {
     // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
-    return std::int16_t(std::clamp(int(r * 20), 0, kStripPositions - 1) * 66 + 36 - 18);
+    return std::int16_t(std::clamp(int(r * 20), 0, kStripPositions - 1));
+}
+
+// The window offset that shows strip position p centred.
+constexpr std::int16_t CentredOffset(int p) {
+    return std::int16_t(p * 66 + 36 - 18);
 }
 
 // The offset `e` braking steps after the last blur frame's `start`.
-int BrakingOffset(int start, int e) {
+constexpr int BrakingOffset(int start, int e) {
     const int offset = start - kBrakingDrop[e];
     return offset < 0 ? offset + 1320 : offset;
 }
 
-// A wheel's motion after its blur frames: the braking steps down to its stop,
-// then standing still; its window never moves.
-void ScheduleBraking(WheelFrames& frames, int wheel) {
-    auto& offsets = frames[FrameOffset];
-    frames[FrameX].fill(std::int16_t(WheelX(wheel)));
-    frames[FrameY].fill(std::int16_t(WheelY(wheel)));
-    const int lastBlur = 12 * wheel;
-    const int start = offsets[lastBlur];
-    for (int e = 2; e <= kLastStep; ++e)
-        offsets[lastBlur + e - 1] = std::int16_t(BrakingOffset(start, e));
-    std::fill(offsets.begin() + StopFrame(wheel) + 1, offsets.end(), offsets[StopFrame(wheel)]);
-}
+// The braking steps 2..34 from each last blur position: they depend on nothing
+// else, so a wheel's braking is a copy.
+constexpr int kBrakingFrames = kLastStep - 1;
+constexpr auto kBrakingFrom = [] {
+    std::array<std::array<std::int16_t, kBrakingFrames>, kStripPositions> steps{};
+    for (int p = 0; p < kStripPositions; ++p)
+        for (int e = 2; e <= kLastStep; ++e)
+            steps[p][e - 2] = std::int16_t(BrakingOffset(CentredOffset(p), e));
+    return steps;
+}();
 
-// Every wheel shows a fresh centred position in each of its blur frames, written
-// in the order drawn, then brakes.
-void ScheduleWheels(const BlurDraws& draws) {
-    auto& frames = Machine().SpinFrames;
-    int drawn = 0;
+// kBlurDraw[w][f]: which draw is wheel w's position in its blur frame f.
+constexpr auto kBlurDraw = [] {
+    std::array<std::array<std::int16_t, kLastBlurFrame + 1>, kWheelCount> drawn{};
+    int n = 0;
     for (int f = 0; f <= kLastBlurFrame; ++f)
         for (int w = FirstBlurWheel(f); w < kWheelCount; ++w)
-            frames[w][FrameOffset][f] = BlurOffset(draws[drawn++]);
+            drawn[w][f] = std::int16_t(n++);
+    return drawn;
+}();
+
+// The window offsets of the blur frames, in the order drawn.
+using BlurOffsets = std::array<std::int16_t, kBlurDraws>;
+
+std::int16_t BlurOffset(double r) {
+    return CentredOffset(BlurPosition(r));
+}
+
+// One wheel's motion: a fresh centred position in every blur frame, then the
+// braking steps down to its stop, then standing still; its window never moves.
+void ScheduleWheel(WheelFrames& frames, int wheel, const BlurOffsets& blur) {
+    frames[FrameX].fill(std::int16_t(WheelX(wheel)));
+    frames[FrameY].fill(std::int16_t(WheelY(wheel)));
+    auto& offsets = frames[FrameOffset];
+    const int lastBlur = 12 * wheel;
+    const auto& braking = kBrakingFrom[(blur[kBlurDraw[wheel][lastBlur]] - CentredOffset(0)) / 66];
+    offsets.fill(braking.back()); // the whole row, then the moving frames over it
+    for (int f = 0; f <= lastBlur; ++f)
+        offsets[f] = blur[kBlurDraw[wheel][f]];
+    std::copy(braking.begin(), braking.end(), offsets.begin() + lastBlur + 1);
+}
+
+// The offsets are worked out in the order drawn, in one loop that vectorizes,
+// and then picked out wheel by wheel.
+void ScheduleWheels(const BlurDraws& draws) {
+    BlurOffsets blur;
+    std::transform(draws.begin(), draws.end(), blur.begin(), BlurOffset);
     for (int w = 0; w < kWheelCount; ++w)
-        ScheduleBraking(frames[w], w);
+        ScheduleWheel(Machine().SpinFrames[w], w, blur);
 }
 
 // The strip position wheel `wheel` stops at, as its schedule ends: it follows
 // from the position drawn for its last blur frame alone.
 std::int16_t StopPosition(int wheel, const BlurDraws& draws) {
     const int lastBlur = 12 * wheel;
-    const int drawn = kDrawsBefore[lastBlur] + wheel - FirstBlurWheel(lastBlur);
-    return std::int16_t(BrakingOffset(BlurOffset(draws[drawn]), kLastStep) / 66);
+    const int p = BlurPosition(draws[kBlurDraw[wheel][lastBlur]]);
+    return std::int16_t(kBrakingFrom[p].back() / 66);
 }
 
 void SetAllFaces(ButtonFace face) {
