@@ -15,10 +15,9 @@ constexpr int kShufflePasses = 20;
 // Twenty passes over Shoe(first..last), each place drawn from that range in single
 // precision, as the game always has.
 void shuffleRange(int first, int last) {
-    ui::shuffleInPasses(
-        last - first + 1, kShufflePasses, ui::DrawPrecision::Single, [first](int j, int k) {
-            std::swap(Program.Shoe[std::size_t(first + j)], Program.Shoe[std::size_t(first + k)]);
-        });
+    std::int16_t* const cards = Program.Shoe.data() + first;
+    ui::shuffleInPasses(last - first + 1, kShufflePasses, ui::DrawPrecision::Single,
+                        [cards](int j, int k) { std::swap(cards[j], cards[k]); });
 }
 
 // The shoe ran dry in the middle of a hand: the cards on the table stay used
