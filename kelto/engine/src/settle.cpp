@@ -71,29 +71,29 @@ using Grid = std::array<int, kWheelCount>;
 Grid ReadGrid() {
     Grid grid;
     for (int w = 0; w < kWheelCount; ++w)
-        grid[w] = SymbolOnWheel(w);
+        grid[std::size_t(w)] = SymbolOnWheel(w);
     return grid;
 }
 
-void EvaluateLine(int line, const Grid& grid) {
+void EvaluateLine(std::size_t line, const Grid& grid) {
     auto& m = Machine();
     m.LinePayout[line] = 0;
     if (m.LineBets[line] <= 0)
         return;
     const auto& wheels = kPayLines[line];
-    const int s1 = grid[wheels[0]];
-    const int s2 = grid[wheels[1]];
-    const int s3 = grid[wheels[2]];
+    const int s1 = grid[std::size_t(wheels[0])];
+    const int s2 = grid[std::size_t(wheels[1])];
+    const int s3 = grid[std::size_t(wheels[2])];
     if (m.InFreeSpin == 0) {
         const int c = RegularLineClass(s1, s2, s3);
         if (c < 0)
             return;
         AdvanceCounters(c);
-        m.LinePayout[line] = m.LinePayTable[c];
+        m.LinePayout[line] = m.LinePayTable[std::size_t(c)];
     } else if (m.InFreeSpin == 1) {
         const int c = FreeSpinLineClass(s1, s2, s3);
         if (c >= 0)
-            m.LinePayout[line] = m.FreeSpinLinePays[c];
+            m.LinePayout[line] = m.FreeSpinLinePays[std::size_t(c)];
     }
 }
 
@@ -109,7 +109,7 @@ void GrowPool() {
 
 void AddLineWins() {
     auto& m = Machine();
-    for (int line = 0; line < kLineCount; ++line)
+    for (std::size_t line = 0; line < kLineCount; ++line)
         m.SpinWin += m.CoinValue * m.LinePayout[line] * m.LineBets[line];
 }
 
@@ -174,7 +174,8 @@ template <typename Rule> constexpr ClassTable TableOf(Rule rule) {
     for (int s1 = 0; s1 < SymbolCount; ++s1)
         for (int s2 = 0; s2 < SymbolCount; ++s2)
             for (int s3 = 0; s3 < SymbolCount; ++s3)
-                table[(s1 * SymbolCount + s2) * SymbolCount + s3] = std::int8_t(rule(s1, s2, s3));
+                table[std::size_t((s1 * SymbolCount + s2) * SymbolCount + s3)] =
+                    std::int8_t(rule(s1, s2, s3));
     return table;
 }
 constexpr ClassTable kRegularClasses = TableOf(ComputeRegularClass);
@@ -185,7 +186,7 @@ bool OnStrip(int symbol) {
 }
 
 int ClassOf(const ClassTable& table, int s1, int s2, int s3) {
-    return table[(s1 * SymbolCount + s2) * SymbolCount + s3];
+    return table[std::size_t((s1 * SymbolCount + s2) * SymbolCount + s3)];
 }
 
 } // namespace
@@ -230,7 +231,7 @@ void SettleSpin() {
     m.SpinWin = 0;
     const Grid grid = ReadGrid();
     m.StarsOnScreen = CountStars(grid);
-    for (int line = 0; line < kLineCount; ++line)
+    for (std::size_t line = 0; line < kLineCount; ++line)
         EvaluateLine(line, grid);
     m.SpinWin = 0;
     GrowPool();

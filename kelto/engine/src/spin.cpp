@@ -36,7 +36,7 @@ constexpr int kLastStep = 34; // a wheel's own step number at its stop frame
 constexpr std::array<int, kLastStep + 1> kBrakingDrop = [] {
     std::array<int, kLastStep + 1> drop{};
     for (int e = 2; e <= kLastStep; ++e)
-        drop[e] = drop[e - 1] - BrakingStep(e) + 18;
+        drop[std::size_t(e)] = drop[std::size_t(e - 1)] - BrakingStep(e) + 18;
     return drop;
 }();
 static_assert(kBrakingDrop[kLastStep] == 14 * 66);
@@ -74,7 +74,7 @@ constexpr std::int16_t CentredOffset(int p) {
 
 // The offset `e` braking steps after the last blur frame's `start`.
 constexpr int BrakingOffset(int start, int e) {
-    const int offset = start - kBrakingDrop[e];
+    const int offset = start - kBrakingDrop[std::size_t(e)];
     return offset < 0 ? offset + 1320 : offset;
 }
 
@@ -85,7 +85,8 @@ constexpr auto kBrakingFrom = [] {
     std::array<std::array<std::int16_t, kBrakingFrames>, kStripPositions> steps{};
     for (int p = 0; p < kStripPositions; ++p)
         for (int e = 2; e <= kLastStep; ++e)
-            steps[p][e - 2] = std::int16_t(BrakingOffset(CentredOffset(p), e));
+            steps[std::size_t(p)][std::size_t(e - 2)] =
+                std::int16_t(BrakingOffset(CentredOffset(p), e));
     return steps;
 }();
 
@@ -95,7 +96,7 @@ constexpr auto kBlurDraw = [] {
     int n = 0;
     for (int f = 0; f <= kLastBlurFrame; ++f)
         for (int w = FirstBlurWheel(f); w < kWheelCount; ++w)
-            drawn[w][f] = std::int16_t(n++);
+            drawn[std::size_t(w)][std::size_t(f)] = std::int16_t(n++);
     return drawn;
 }();
 
@@ -112,12 +113,14 @@ void ScheduleWheel(WheelFrames& frames, int wheel, const BlurOffsets& blur) {
     frames[FrameX].fill(std::int16_t(WheelX(wheel)));
     frames[FrameY].fill(std::int16_t(WheelY(wheel)));
     auto& offsets = frames[FrameOffset];
-    const int lastBlur = 12 * wheel;
-    const auto& braking = kBrakingFrom[(blur[kBlurDraw[wheel][lastBlur]] - CentredOffset(0)) / 66];
+    const auto& drawn = kBlurDraw[std::size_t(wheel)];
+    const auto lastBlur = std::size_t(12 * wheel);
+    const int lastPosition = (blur[std::size_t(drawn[lastBlur])] - CentredOffset(0)) / 66;
+    const auto& braking = kBrakingFrom[std::size_t(lastPosition)];
     offsets.fill(braking.back()); // the whole row, then the moving frames over it
-    for (int f = 0; f <= lastBlur; ++f)
-        offsets[f] = blur[kBlurDraw[wheel][f]];
-    std::copy(braking.begin(), braking.end(), offsets.begin() + lastBlur + 1);
+    for (std::size_t f = 0; f <= lastBlur; ++f)
+        offsets[f] = blur[std::size_t(drawn[f])];
+    std::copy(braking.begin(), braking.end(), offsets.begin() + std::ptrdiff_t(lastBlur) + 1);
 }
 
 // The offsets are worked out in the order drawn, in one loop that vectorizes,
@@ -126,15 +129,15 @@ void ScheduleWheels(const BlurDraws& draws) {
     BlurOffsets blur;
     std::transform(draws.begin(), draws.end(), blur.begin(), BlurOffset);
     for (int w = 0; w < kWheelCount; ++w)
-        ScheduleWheel(Machine().SpinFrames[w], w, blur);
+        ScheduleWheel(Machine().SpinFrames[std::size_t(w)], w, blur);
 }
 
 // The strip position wheel `wheel` stops at, as its schedule ends: it follows
 // from the position drawn for its last blur frame alone.
 std::int16_t StopPosition(int wheel, const BlurDraws& draws) {
-    const int lastBlur = 12 * wheel;
-    const int p = BlurPosition(draws[kBlurDraw[wheel][lastBlur]]);
-    return std::int16_t(kBrakingFrom[p].back() / 66);
+    const auto lastBlurDraw = kBlurDraw[std::size_t(wheel)][std::size_t(12 * wheel)];
+    const int p = BlurPosition(draws[std::size_t(lastBlurDraw)]);
+    return std::int16_t(kBrakingFrom[std::size_t(p)].back() / 66);
 }
 
 void SetAllFaces(ButtonFace face) {
@@ -169,7 +172,7 @@ bool IsStopFrame(int frame) {
 
 void SetRestingFrame() {
     for (int w = 0; w < kWheelCount; ++w) {
-        auto& f = Machine().SpinFrames[w];
+        auto& f = Machine().SpinFrames[std::size_t(w)];
         f[FrameX][kRestingFrame] = std::int16_t(WheelX(w));
         f[FrameY][kRestingFrame] = std::int16_t(WheelY(w));
         f[FrameOffset][kRestingFrame] = std::int16_t(w % 2 == 1 ? 5 * 66 + 16 : 8 * 66 + 16);
@@ -186,7 +189,7 @@ void ComputeSpin() {
     if (View().showsSpinFrames())
         ScheduleWheels(draws);
     for (int w = 0; w < kWheelCount; ++w)
-        m.WheelStops[w] = StopPosition(w, draws);
+        m.WheelStops[std::size_t(w)] = StopPosition(w, draws);
 }
 
 namespace {

@@ -24,13 +24,13 @@ void shuffleRange(int first, int last) {
 // (places 1..n), every other card goes back and is shuffled behind them.
 void reshuffleAroundTable() {
     std::vector<std::int16_t> onTable;
-    for (int i = 1; i <= kHandSlots; ++i) {
+    for (std::size_t i = 1; i <= kHandSlots; ++i) {
         if (Table.PlayerCards[i] != 0)
             onTable.push_back(Table.PlayerCards[i]);
         if (Table.DealerCards[i] != 0)
             onTable.push_back(Table.DealerCards[i]);
     }
-    int place = 1;
+    std::size_t place = 1;
     for (std::int16_t card : onTable)
         Program.Shoe[place++] = card;
     for (std::int16_t card = 1; card <= Program.ShoeSize; ++card)
@@ -45,7 +45,7 @@ void reshuffleAroundTable() {
 
 void ShuffleShoe() {
     for (int i = 1; i <= Program.ShoeSize; ++i)
-        Program.Shoe[i] = static_cast<std::int16_t>(i);
+        Program.Shoe[std::size_t(i)] = static_cast<std::int16_t>(i);
     shuffleRange(1, Program.ShoeSize);
     Table.ShoePosition = 0;
 }
@@ -54,7 +54,7 @@ std::int16_t DealCard() {
     if (Table.ShoePosition >= Program.ShoeSize)
         reshuffleAroundTable();
     Table.ShoePosition = static_cast<std::int16_t>(Table.ShoePosition + 1);
-    return Program.Shoe[Table.ShoePosition];
+    return Program.Shoe[std::size_t(Table.ShoePosition)];
 }
 
 } // namespace rules

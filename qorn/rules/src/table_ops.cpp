@@ -51,8 +51,8 @@ void showNumber(Readout readout, std::int16_t value) {
 }
 
 void drawPlayerSlot(int slot) {
-    View().drawCard(playerCardPlace(Table.Layout, slot, Table.SplitMode), Table.PlayerCards[slot],
-                    sizeOf(Table.Layout));
+    View().drawCard(playerCardPlace(Table.Layout, slot, Table.SplitMode),
+                    Table.PlayerCards[std::size_t(slot)], sizeOf(Table.Layout));
 }
 
 void drawDealerSlot(int slot, CardFace face) {
@@ -60,7 +60,7 @@ void drawDealerSlot(int slot, CardFace face) {
     if (face == CardFace::Down)
         View().drawCardBack(at, sizeOf(Table.Layout));
     else
-        View().drawCard(at, Table.DealerCards[slot], sizeOf(Table.Layout));
+        View().drawCard(at, Table.DealerCards[std::size_t(slot)], sizeOf(Table.Layout));
 }
 
 void turnHoleCardUp() {

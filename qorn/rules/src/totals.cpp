@@ -16,7 +16,8 @@ struct Total {
 constexpr std::array<std::int8_t, kShoeCards + 1> kCardValues = [] {
     std::array<std::int8_t, kShoeCards + 1> values{};
     for (int card = 1; card <= kShoeCards; ++card)
-        values[card] = static_cast<std::int8_t>(CardValue(static_cast<std::int16_t>(card)));
+        values[std::size_t(card)] =
+            static_cast<std::int8_t>(CardValue(static_cast<std::int16_t>(card)));
     return values;
 }();
 
@@ -24,11 +25,11 @@ constexpr std::array<std::int8_t, kShoeCards + 1> kCardValues = [] {
 Total countCards(const std::array<std::int16_t, kHandSlots + 1>& slots, int first, int last) {
     Total t;
     for (int i = first; i <= last; ++i) {
-        const std::int16_t card = slots[i];
+        const std::int16_t card = slots[std::size_t(i)];
         const bool inShoe = card >= 0 && card <= kShoeCards;
         if (card == 0)
             continue;
-        const int value = inShoe ? kCardValues[card] : CardValue(card);
+        const int value = inShoe ? kCardValues[std::size_t(card)] : CardValue(card);
         t.total = static_cast<std::int16_t>(t.total + value);
         if (value == 11) // only an ace counts 11
             ++t.softAces;

@@ -18,7 +18,6 @@
 namespace qorn {
 
 using rules::Control;
-using rules::Program;
 using rules::Readout;
 using rules::Table;
 
