@@ -8,28 +8,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <ctime>
-#include <mutex>
 
 namespace qsim {
 
 namespace {
-
-// ui::rng() is one source for the process; this one hands each thread's draws
-// to that thread's own generator.
-class PerThreadRandom final : public ui::RandomSource {
-  public:
-    double next() override { return current->next(); }
-    void reseedFromClock() override { current->reseedFromClock(); }
-    static thread_local SeededRandom* current;
-};
-thread_local SeededRandom* PerThreadRandom::current = nullptr;
-
-void usePerThreadRandom() {
-    static PerThreadRandom source;
-    static std::once_flag once;
-    std::call_once(once, [] { ui::setRng(&source); });
-}
 
 // The buttons the player sees: 2-X and SPLIT come and go.
 class PlayerView final : public rules::SilentTableView {
@@ -117,27 +101,117 @@ SeededRandom::SeededRandom(std::uint64_t seed) {
             lane = ui::splitmix64(seed);
 }
 
-void SeededRandom::refill() {
-    for (int i = 0; i < kBuffered; i += kLanes) {
-        for (int l = 0; l < kLanes; ++l) {
-            // xoshiro256+, its authors' choice for floating-point numbers: the
-            // top bits are as good as xoshiro256**'s, without the multiplications.
-            const std::uint64_t s1 = s_[1][l];
-            const std::uint64_t result = s_[0][l] + s_[3][l];
-            const std::uint64_t t = s1 << 17;
-            s_[2][l] ^= s_[0][l];
-            s_[3][l] ^= s1;
-            s_[1][l] ^= s_[2][l];
-            s_[0][l] ^= s_[3][l];
-            s_[2][l] ^= t;
-            s_[3][l] = (s_[3][l] << 45) | (s_[3][l] >> 19);
-            // The top 52 bits as the fraction of a number in [1, 2), less 1: a
-            // uniform number on a 2^-52 grid without an integer conversion.
-            const std::uint64_t bits = (result >> 12) | 0x3FF0000000000000ull;
-            buffer_[i + l] = std::bit_cast<double>(bits) - 1.0;
-        }
+namespace {
+
+// Vectors of N lanes (spelled out: GCC ignores a vector size that depends on a
+// template parameter).
+template <int N> struct Vectors;
+template <> struct Vectors<2> {
+    using Words = std::uint64_t __attribute__((vector_size(16)));
+    using Reals = double __attribute__((vector_size(16)));
+};
+template <> struct Vectors<4> {
+    using Words = std::uint64_t __attribute__((vector_size(32)));
+    using Reals = double __attribute__((vector_size(32)));
+};
+
+// N lanes of the generator, each word of theirs one vector: the state stays in
+// registers for a whole buffer, and one step of every lane is one operation.
+template <int N> struct Lanes {
+    using Words = typename Vectors<N>::Words;
+    using Reals = typename Vectors<N>::Reals;
+    Words s0, s1, s2, s3;
+
+    // Writes the next number of each lane to out[0..N-1]. xoshiro256+, its
+    // authors' choice for floating-point numbers: the top bits are as good as
+    // xoshiro256**'s, without the multiplications.
+    [[gnu::always_inline]] void next(double* out) {
+        const Words result = s0 + s3;
+        const Words t = s1 << 17;
+        s2 ^= s0;
+        s3 ^= s1;
+        s1 ^= s2;
+        s0 ^= s3;
+        s2 ^= t;
+        s3 = (s3 << 45) | (s3 >> 19);
+        // The top 52 bits as the fraction of a number in [1, 2), less 1: a
+        // uniform number on a 2^-52 grid without an integer conversion.
+        const Words bits = (result >> 12) | 0x3FF0000000000000ull;
+        Reals numbers;
+        std::memcpy(&numbers, &bits, sizeof numbers);
+        numbers -= 1.0;
+        for (int l = 0; l < N; ++l)
+            out[l] = numbers[l];
     }
+};
+
+using State = std::uint64_t[4][4]; // [word][lane]
+
+// Fills `out` with `count` numbers, the four lanes in turn, in groups of N lanes.
+template <int N> [[gnu::always_inline]] inline void fillFrom(State& s, double* out, int count) {
+    constexpr int kGroups = 4 / N;
+    Lanes<N> group[kGroups];
+    for (int g = 0; g < kGroups; ++g) {
+        std::memcpy(&group[g].s0, &s[0][g * N], sizeof group[g].s0);
+        std::memcpy(&group[g].s1, &s[1][g * N], sizeof group[g].s1);
+        std::memcpy(&group[g].s2, &s[2][g * N], sizeof group[g].s2);
+        std::memcpy(&group[g].s3, &s[3][g * N], sizeof group[g].s3);
+    }
+    for (int i = 0; i < count; i += 4)
+        for (int g = 0; g < kGroups; ++g)
+            group[g].next(out + i + g * N);
+    for (int g = 0; g < kGroups; ++g) {
+        std::memcpy(&s[0][g * N], &group[g].s0, sizeof group[g].s0);
+        std::memcpy(&s[1][g * N], &group[g].s1, sizeof group[g].s1);
+        std::memcpy(&s[2][g * N], &group[g].s2, sizeof group[g].s2);
+        std::memcpy(&s[3][g * N], &group[g].s3, sizeof group[g].s3);
+    }
+}
+
+void fillNarrow(State& s, double* out, int count) {
+    fillFrom<2>(s, out, count);
+}
+
+#if defined(__x86_64__)
+// The same numbers, four lanes at once where the processor has 256-bit integer
+// vectors; two at once on any x86-64.
+[[gnu::target("avx2")]] void fillWide(State& s, double* out, int count) {
+    fillFrom<4>(s, out, count);
+}
+
+auto* chooseFill() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? fillWide : fillNarrow;
+}
+#else
+auto* chooseFill() {
+    return fillNarrow;
+}
+#endif
+
+void fill(State& s, double* out, int count) {
+    static auto* const chosen = chooseFill();
+    chosen(s, out, count);
+}
+
+} // namespace
+
+void SeededRandom::refill() {
+    static_assert(kLanes == 4);
+    fill(s_, buffer_, kBuffered);
     at_ = 0;
+}
+
+void SeededRandom::nextMany(std::span<double> out) {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        if (at_ == kBuffered)
+            refill();
+        const std::size_t n = std::min(out.size() - done, std::size_t(kBuffered - at_));
+        std::memcpy(out.data() + done, buffer_ + at_, n * sizeof(double));
+        at_ += int(n);
+        done += n;
+    }
 }
 
 void SeededRandom::reseedFromClock() {
@@ -177,10 +251,9 @@ double Tally::standardError() const {
 
 Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_t seed,
                 ShoeUse shoe) {
-    usePerThreadRandom();
     const double cpuStart = threadCpuSeconds();
     SeededRandom random(seed);
-    PerThreadRandom::current = &random;
+    ui::setRng(&random); // this thread's source only
     PlayerView view;
     rules::SetTableView(&view);
     rules::resetProgramState();
@@ -208,7 +281,7 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
     tally.shuffles = random.reseeds();
     tally.cpuSeconds = threadCpuSeconds() - cpuStart;
     rules::SetTableView(nullptr);
-    PerThreadRandom::current = nullptr;
+    ui::setRng(nullptr);
     return tally;
 }
 

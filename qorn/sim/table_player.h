@@ -1,6 +1,6 @@
 // A blackjack table without a window, played by a strategy table: the rules
 // library's own deal, actions, dealer and settlement, on the calling thread with
-// that thread's records, view and random source.
+// that thread's records, view and random source (each registration is per thread).
 #pragma once
 
 #include "ev/strategy.h"
@@ -21,6 +21,7 @@ class SeededRandom final : public ui::RandomSource {
             refill();
         return buffer_[at_++];
     }
+    void nextMany(std::span<double> out) override;
     void reseedFromClock() override;
     std::int64_t reseeds() const { return reseeds_; }
 

@@ -39,8 +39,10 @@ std::chrono::microseconds sleepSlice(std::int32_t msLeft) {
 }
 
 namespace {
+// Stateless, so one serves every thread.
 SystemClock systemClock;
-Clock* current = nullptr;
+// One registration per thread, like the random source.
+thread_local constinit Clock* current = nullptr;
 } // namespace
 
 Clock& clock() {

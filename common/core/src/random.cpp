@@ -3,6 +3,8 @@
 #include "ui/clock.h"
 
 #include <chrono>
+#include <functional>
+#include <thread>
 
 namespace ui {
 
@@ -43,6 +45,26 @@ double MixingRandom::next() {
     return double(nextBits() >> 11) * 0x1.0p-53;
 }
 
+void MixingRandom::nextMany(std::span<double> out) {
+    // The same steps as next(), with the state held in registers for the whole run.
+    std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
+    for (double& r : out) {
+        const std::uint64_t result = rotl(s1 * 5, 7) * 9;
+        const std::uint64_t t = s1 << 17;
+        s2 ^= s0;
+        s3 ^= s1;
+        s1 ^= s2;
+        s0 ^= s3;
+        s2 ^= t;
+        s3 = rotl(s3, 45);
+        r = double(result >> 11) * 0x1.0p-53;
+    }
+    s_[0] = s0;
+    s_[1] = s1;
+    s_[2] = s2;
+    s_[3] = s3;
+}
+
 void MixingRandom::mix(std::uint64_t value) {
     // XOR the value into the running state rather than replacing it, so the same
     // value mixed twice leads to two different continuations.
@@ -70,12 +92,15 @@ double ScriptedRandom::next() {
 }
 
 namespace {
+// Each thread's own; its thread's identity keeps two threads started in the same
+// instant apart.
 MixingRandom& defaultSource() {
-    static MixingRandom source(
-        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    thread_local MixingRandom source(
+        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) ^
+        std::uint64_t(std::hash<std::thread::id>{}(std::this_thread::get_id())));
     return source;
 }
-RandomSource* current = nullptr;
+thread_local constinit RandomSource* current = nullptr;
 } // namespace
 
 RandomSource& rng() {

@@ -21,7 +21,9 @@ class SilentSoundPlayer final : public SoundPlayer {
     void stop() override {}
 };
 
-SoundPlayer* current = nullptr;
+// One registration per thread, like the random source; the silent player is
+// stateless and serves every thread.
+thread_local constinit SoundPlayer* current = nullptr;
 } // namespace
 
 SoundPlayer& soundPlayer() {

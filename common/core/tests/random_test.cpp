@@ -1,8 +1,12 @@
 #include "ui/clock.h"
 #include "ui/random.h"
 
+#include "ui/sound.h"
+
 #include <gtest/gtest.h>
+#include <numeric>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,6 +32,71 @@ TEST(Random, SeededSequenceIsPinned) {
     EXPECT_EQ(r.next(), 0.86490938928860939);
     EXPECT_EQ(r.next(), 0.82606494036098466);
     EXPECT_EQ(ui::MixingRandom().next(), 0.2585243733634266) << "the default seed";
+}
+
+// A run of draws made at once is the run of single draws, and leaves the generator
+// where the single draws would: the simulators' batches must not change a game.
+TEST(Random, ManyDrawsAtOnceAreTheSingleDraws) {
+    for (std::size_t n : {0, 1, 441, 1000}) {
+        ui::MixingRandom singles(3), batched(3);
+        ui::ScriptedRandom script;
+        std::vector<double> expected(n), got(n), scripted(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            expected[i] = singles.next();
+            script.push(expected[i]);
+        }
+        batched.nextMany(got);
+        EXPECT_EQ(got, expected) << n << " draws";
+        script.nextMany(scripted);
+        EXPECT_EQ(scripted, expected) << "the plain one-at-a-time form, " << n << " draws";
+        EXPECT_EQ(script.drawn(), int(n));
+        singles.mix(9);
+        batched.mix(9);
+        EXPECT_EQ(batched.next(), singles.next()) << "after " << n << " draws";
+    }
+}
+
+// What the shuffle did before it drew a batch at a time: a draw, then its swap.
+std::vector<int> ShuffledOneByOne(int count, int passes, ui::DrawPrecision precision,
+                                  std::uint64_t seed) {
+    ui::MixingRandom random(seed);
+    random.mix(1);
+    std::vector<int> cards(static_cast<std::size_t>(count));
+    std::iota(cards.begin(), cards.end(), 0);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int j = 0; j < count; ++j)
+            std::swap(cards[std::size_t(j)],
+                      cards[std::size_t(ui::drawPlace(random.next(), count, precision))]);
+    return cards;
+}
+
+// A source that mixes a fixed value at the reseed, so that a shuffle replays.
+class FixedReseed final : public ui::RandomSource {
+  public:
+    explicit FixedReseed(std::uint64_t seed) : gen_(seed) {}
+    double next() override { return gen_.next(); }
+    void nextMany(std::span<double> out) override { gen_.nextMany(out); }
+    void reseedFromClock() override { gen_.mix(1); }
+
+  private:
+    ui::MixingRandom gen_;
+};
+
+// Counts of cards below, at and above one batch, and several batches.
+TEST(Shuffle, BatchedDrawsDealWhatOneByOneDraws) {
+    for (int count : {1, 52, 104, ui::kShuffleBatch, ui::kShuffleBatch + 1, 300})
+        for (auto precision : {ui::DrawPrecision::Double, ui::DrawPrecision::Single}) {
+            FixedReseed random(count);
+            ui::setRng(&random);
+            std::vector<int> cards(static_cast<std::size_t>(count));
+            std::iota(cards.begin(), cards.end(), 0);
+            ui::shuffleInPasses(count, 20, precision, [&](int j, int k) {
+                std::swap(cards[std::size_t(j)], cards[std::size_t(k)]);
+            });
+            ui::setRng(nullptr);
+            EXPECT_EQ(cards, ShuffledOneByOne(count, 20, precision, std::uint64_t(count)))
+                << count << " cards";
+        }
 }
 
 TEST(Random, DrawsLieInTheUnitInterval) {
@@ -75,6 +144,36 @@ TEST(Random, SharedSourceCanBeScripted) {
     EXPECT_EQ(script.reseeds(), 1);
     ui::setRng(nullptr);
     EXPECT_NE(&ui::rng(), static_cast<ui::RandomSource*>(&script));
+}
+
+// A simulator plays one machine a thread: a source, clock or sound player that
+// one thread installs must not reach another.
+TEST(Registrations, EachThreadHasItsOwn) {
+    ui::ScriptedRandom script;
+    ui::ManualClock manual;
+    ui::RecordingSoundPlayer recording;
+    ui::setRng(&script);
+    ui::setClock(&manual);
+    ui::setSoundPlayer(&recording);
+    const void* seen[3] = {};
+    ui::ScriptedRandom otherScript;
+    std::thread([&] {
+        seen[0] = &ui::rng();
+        seen[1] = &ui::clock();
+        seen[2] = &ui::soundPlayer();
+        ui::setRng(&otherScript); // a second machine on its own thread
+        ui::setClock(nullptr);
+        ui::setSoundPlayer(nullptr);
+    }).join();
+    EXPECT_NE(seen[0], &script);
+    EXPECT_NE(seen[1], &manual);
+    EXPECT_NE(seen[2], &recording);
+    EXPECT_EQ(&ui::rng(), &script) << "another thread's registration reached this one";
+    EXPECT_EQ(&ui::clock(), &manual);
+    EXPECT_EQ(&ui::soundPlayer(), &recording);
+    ui::setRng(nullptr);
+    ui::setClock(nullptr);
+    ui::setSoundPlayer(nullptr);
 }
 
 TEST(Random, RoughlyUniformOverTwentyPositions) {

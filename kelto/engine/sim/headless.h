@@ -18,6 +18,7 @@ class SeededRandom final : public ui::RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed) : gen_(seed) {}
     double next() override { return gen_.next(); }
+    void nextMany(std::span<double> out) override { gen_.nextMany(out); }
     void reseedFromClock() override { gen_.mix(++reseeds_); }
 
   private:
@@ -39,16 +40,20 @@ struct Tally {
     engine::Money won; // every win taken, as the window took it
 };
 
-// Counts what the simulator reports while it takes every win.
+// Counts what the simulator reports while it takes every win. It shows no spin
+// frames unless told to (a benchmark of the windowed path).
 class TakingView final : public engine::SilentMachineView {
   public:
+    bool showsSpinFrames() const override { return framesShown; }
     void showBonusSpinLabel(bool shown) override;
     void showPayoffs() override;
 
     Tally tally;
+    bool framesShown = false;
 };
 
-// Installs the headless pieces for as long as it lives and starts a machine.
+// Installs the headless pieces on the calling thread for as long as it lives and
+// starts that thread's machine; each thread may run one.
 class HeadlessMachine {
   public:
     explicit HeadlessMachine(std::uint64_t seed);

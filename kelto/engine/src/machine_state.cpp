@@ -2,21 +2,16 @@
 
 namespace engine {
 
-namespace {
+thread_local constinit MachineState* detail::record = nullptr;
 
-MachineState& Record() {
-    static MachineState state;
+MachineState& detail::MakeRecord() {
+    thread_local MachineState state;
+    record = &state;
     return state;
 }
 
-} // namespace
-
-MachineState& Machine() {
-    return Record();
-}
-
 void ResetMachine() {
-    Record() = MachineState{};
+    Machine() = MachineState{};
 }
 
 } // namespace engine

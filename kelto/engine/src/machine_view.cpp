@@ -4,21 +4,20 @@
 
 namespace engine {
 
-namespace {
-MachineView* attached = nullptr;
-}
+thread_local constinit MachineView* detail::attachedView = nullptr;
 
 void SilentMachineView::showPayoffs() {
     TakeWin();
 }
 
-MachineView& View() {
+MachineView& detail::StandInView() {
+    // Stateless, so one stand-in serves every thread.
     static SilentMachineView none;
-    return attached ? *attached : none;
+    return none;
 }
 
 void SetMachineView(MachineView* view) {
-    attached = view;
+    detail::attachedView = view;
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "ui/numbers.h"
 #include "ui/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -25,15 +26,15 @@ const std::array<std::array<int, 3>, 8> kPayLines = {{
 
 namespace {
 
-bool IsOr(int symbol, int wanted) {
+constexpr bool IsOr(int symbol, int wanted) {
     return symbol == wanted || symbol == Star;
 }
 
-bool ThreeOf(int wanted, int s1, int s2, int s3) {
+constexpr bool ThreeOf(int wanted, int s1, int s2, int s3) {
     return IsOr(s1, wanted) && IsOr(s2, wanted) && IsOr(s3, wanted);
 }
 
-bool AnyBarOrStar(int s) {
+constexpr bool AnyBarOrStar(int s) {
     return s == Star || s == Bar || s == DoubleBar || s == TripleBar;
 }
 
@@ -64,34 +65,40 @@ void AdvanceCounters(int lineClass) {
     }
 }
 
-void EvaluateLine(int line) {
+// The symbols the stopped wheels show, read once for the whole settlement.
+using Grid = std::array<int, kWheelCount>;
+
+Grid ReadGrid() {
+    Grid grid;
+    for (int w = 0; w < kWheelCount; ++w)
+        grid[std::size_t(w)] = SymbolOnWheel(w);
+    return grid;
+}
+
+void EvaluateLine(std::size_t line, const Grid& grid) {
     auto& m = Machine();
     m.LinePayout[line] = 0;
     if (m.LineBets[line] <= 0)
         return;
     const auto& wheels = kPayLines[line];
-    const int s1 = SymbolOnWheel(wheels[0]);
-    const int s2 = SymbolOnWheel(wheels[1]);
-    const int s3 = SymbolOnWheel(wheels[2]);
+    const int s1 = grid[std::size_t(wheels[0])];
+    const int s2 = grid[std::size_t(wheels[1])];
+    const int s3 = grid[std::size_t(wheels[2])];
     if (m.InFreeSpin == 0) {
         const int c = RegularLineClass(s1, s2, s3);
         if (c < 0)
             return;
         AdvanceCounters(c);
-        m.LinePayout[line] = m.LinePayTable[c];
+        m.LinePayout[line] = m.LinePayTable[std::size_t(c)];
     } else if (m.InFreeSpin == 1) {
         const int c = FreeSpinLineClass(s1, s2, s3);
         if (c >= 0)
-            m.LinePayout[line] = m.FreeSpinLinePays[c];
+            m.LinePayout[line] = m.FreeSpinLinePays[std::size_t(c)];
     }
 }
 
-std::int16_t CountStars() {
-    std::int16_t stars = 0;
-    for (int w = 0; w < kWheelCount; ++w)
-        if (SymbolOnWheel(w) == Star)
-            ++stars;
-    return stars;
+std::int16_t CountStars(const Grid& grid) {
+    return std::int16_t(std::count(grid.begin(), grid.end(), Star));
 }
 
 void GrowPool() {
@@ -102,7 +109,7 @@ void GrowPool() {
 
 void AddLineWins() {
     auto& m = Machine();
-    for (int line = 0; line < kLineCount; ++line)
+    for (std::size_t line = 0; line < kLineCount; ++line)
         m.SpinWin += m.CoinValue * m.LinePayout[line] * m.LineBets[line];
 }
 
@@ -135,9 +142,7 @@ void OfferWin() {
     }
 }
 
-} // namespace
-
-int RegularLineClass(int s1, int s2, int s3) {
+constexpr int ComputeRegularClass(int s1, int s2, int s3) {
     if (s1 == Star && s2 == Star && s3 == Star)
         return 0;
     for (int i = 0; i < 6; ++i)
@@ -150,7 +155,7 @@ int RegularLineClass(int s1, int s2, int s3) {
     return -1;
 }
 
-int FreeSpinLineClass(int s1, int s2, int s3) {
+constexpr int ComputeFreeSpinClass(int s1, int s2, int s3) {
     if (s1 == Star && s2 == Star && s3 == Star)
         return 0;
     for (int i = 0; i < 3; ++i)
@@ -159,6 +164,43 @@ int FreeSpinLineClass(int s1, int s2, int s3) {
     if (AnyBarOrStar(s1) && AnyBarOrStar(s2) && AnyBarOrStar(s3))
         return 4;
     return -1;
+}
+
+// Every line's class, worked out once from the rules above: eight lines are read
+// on every spin, and a table has no branches to mispredict.
+using ClassTable = std::array<std::int8_t, SymbolCount * SymbolCount * SymbolCount>;
+template <typename Rule> constexpr ClassTable TableOf(Rule rule) {
+    ClassTable table{};
+    for (int s1 = 0; s1 < SymbolCount; ++s1)
+        for (int s2 = 0; s2 < SymbolCount; ++s2)
+            for (int s3 = 0; s3 < SymbolCount; ++s3)
+                table[std::size_t((s1 * SymbolCount + s2) * SymbolCount + s3)] =
+                    std::int8_t(rule(s1, s2, s3));
+    return table;
+}
+constexpr ClassTable kRegularClasses = TableOf(ComputeRegularClass);
+constexpr ClassTable kFreeSpinClasses = TableOf(ComputeFreeSpinClass);
+
+bool OnStrip(int symbol) {
+    return symbol >= 0 && symbol < SymbolCount;
+}
+
+int ClassOf(const ClassTable& table, int s1, int s2, int s3) {
+    return table[std::size_t((s1 * SymbolCount + s2) * SymbolCount + s3)];
+}
+
+} // namespace
+
+int RegularLineClass(int s1, int s2, int s3) {
+    if (OnStrip(s1) && OnStrip(s2) && OnStrip(s3))
+        return ClassOf(kRegularClasses, s1, s2, s3);
+    return ComputeRegularClass(s1, s2, s3);
+}
+
+int FreeSpinLineClass(int s1, int s2, int s3) {
+    if (OnStrip(s1) && OnStrip(s2) && OnStrip(s3))
+        return ClassOf(kFreeSpinClasses, s1, s2, s3);
+    return ComputeFreeSpinClass(s1, s2, s3);
 }
 
 void SetMenusEnabled(bool on) {
@@ -187,9 +229,10 @@ void SettleSpin() {
     ui::rng().reseedFromClock();
     m.StarsOnScreen = 0;
     m.SpinWin = 0;
-    m.StarsOnScreen = CountStars();
-    for (int line = 0; line < kLineCount; ++line)
-        EvaluateLine(line);
+    const Grid grid = ReadGrid();
+    m.StarsOnScreen = CountStars(grid);
+    for (std::size_t line = 0; line < kLineCount; ++line)
+        EvaluateLine(line, grid);
     m.SpinWin = 0;
     GrowPool();
     AddLineWins();

@@ -36,7 +36,7 @@ constexpr int kLastStep = 34; // a wheel's own step number at its stop frame
 constexpr std::array<int, kLastStep + 1> kBrakingDrop = [] {
     std::array<int, kLastStep + 1> drop{};
     for (int e = 2; e <= kLastStep; ++e)
-        drop[e] = drop[e - 1] - BrakingStep(e) + 18;
+        drop[std::size_t(e)] = drop[std::size_t(e - 1)] - BrakingStep(e) + 18;
     return drop;
 }();
 static_assert(kBrakingDrop[kLastStep] == 14 * 66);
@@ -44,34 +44,100 @@ static_assert(kBrakingDrop[kLastStep] == 14 * 66);
 using WheelFrames = std::array<std::array<std::int16_t, kFrameCount>, 3>;
 constexpr int kLastBlurFrame = 12 * (kWheelCount - 1); // wheel 8 blurs longest
 
-// Positions shown in the blur frames, by wheel and frame. Drawn frame by frame
-// with the wheels inside each frame, the order every script of draws relies on.
-using BlurPositions = std::array<std::array<std::int16_t, kLastBlurFrame + 1>, kWheelCount>;
+// The first wheel still blurring in frame f: wheel w blurs in frames 0..12w.
+constexpr int FirstBlurWheel(int frame) {
+    return (frame + 11) / 12;
+}
 
-void DrawBlurPositions(BlurPositions& blur) {
-    auto& random = ui::rng();
+// The blur positions are drawn frame by frame with the wheels inside each frame,
+// the order every script of draws relies on.
+constexpr int kBlurDraws = [] {
+    int draws = 0;
     for (int f = 0; f <= kLastBlurFrame; ++f)
-        for (int w = (f + 11) / 12; w < kWheelCount; ++w)
-            // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
-            blur[w][f] = std::int16_t(std::clamp(int(random.next() * 20), 0, kStripPositions - 1));
+        draws += kWheelCount - FirstBlurWheel(f);
+    return draws;
+}();
+static_assert(kBlurDraws == 441);
+
+using BlurDraws = std::array<double, kBlurDraws>;
+
+// A draw's strip position.
+std::int16_t BlurPosition(double r) {
+    // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
+    return std::int16_t(std::clamp(int(r * 20), 0, kStripPositions - 1));
+}
+
+// The window offset that shows strip position p centred.
+constexpr std::int16_t CentredOffset(int p) {
+    return std::int16_t(p * 66 + 36 - 18);
+}
+
+// The offset `e` braking steps after the last blur frame's `start`.
+constexpr int BrakingOffset(int start, int e) {
+    const int offset = start - kBrakingDrop[std::size_t(e)];
+    return offset < 0 ? offset + 1320 : offset;
+}
+
+// The braking steps 2..34 from each last blur position: they depend on nothing
+// else, so a wheel's braking is a copy.
+constexpr int kBrakingFrames = kLastStep - 1;
+constexpr auto kBrakingFrom = [] {
+    std::array<std::array<std::int16_t, kBrakingFrames>, kStripPositions> steps{};
+    for (int p = 0; p < kStripPositions; ++p)
+        for (int e = 2; e <= kLastStep; ++e)
+            steps[std::size_t(p)][std::size_t(e - 2)] =
+                std::int16_t(BrakingOffset(CentredOffset(p), e));
+    return steps;
+}();
+
+// kBlurDraw[w][f]: which draw is wheel w's position in its blur frame f.
+constexpr auto kBlurDraw = [] {
+    std::array<std::array<std::int16_t, kLastBlurFrame + 1>, kWheelCount> drawn{};
+    int n = 0;
+    for (int f = 0; f <= kLastBlurFrame; ++f)
+        for (int w = FirstBlurWheel(f); w < kWheelCount; ++w)
+            drawn[std::size_t(w)][std::size_t(f)] = std::int16_t(n++);
+    return drawn;
+}();
+
+// The window offsets of the blur frames, in the order drawn.
+using BlurOffsets = std::array<std::int16_t, kBlurDraws>;
+
+std::int16_t BlurOffset(double r) {
+    return CentredOffset(BlurPosition(r));
 }
 
 // One wheel's motion: a fresh centred position in every blur frame, then the
-// braking steps down to its stop, then standing still.
-void ScheduleWheel(WheelFrames& frames, int wheel,
-                   const std::array<std::int16_t, kLastBlurFrame + 1>& blur) {
-    auto& offsets = frames[FrameOffset];
+// braking steps down to its stop, then standing still; its window never moves.
+void ScheduleWheel(WheelFrames& frames, int wheel, const BlurOffsets& blur) {
     frames[FrameX].fill(std::int16_t(WheelX(wheel)));
     frames[FrameY].fill(std::int16_t(WheelY(wheel)));
-    const int lastBlur = 12 * wheel;
-    for (int f = 0; f <= lastBlur; ++f)
-        offsets[f] = std::int16_t(blur[f] * 66 + 36 - 18);
-    const int start = offsets[lastBlur];
-    for (int e = 2; e <= kLastStep; ++e) {
-        const int offset = start - kBrakingDrop[e];
-        offsets[lastBlur + e - 1] = std::int16_t(offset < 0 ? offset + 1320 : offset);
-    }
-    std::fill(offsets.begin() + StopFrame(wheel) + 1, offsets.end(), offsets[StopFrame(wheel)]);
+    auto& offsets = frames[FrameOffset];
+    const auto& drawn = kBlurDraw[std::size_t(wheel)];
+    const auto lastBlur = std::size_t(12 * wheel);
+    const int lastPosition = (blur[std::size_t(drawn[lastBlur])] - CentredOffset(0)) / 66;
+    const auto& braking = kBrakingFrom[std::size_t(lastPosition)];
+    offsets.fill(braking.back()); // the whole row, then the moving frames over it
+    for (std::size_t f = 0; f <= lastBlur; ++f)
+        offsets[f] = blur[std::size_t(drawn[f])];
+    std::copy(braking.begin(), braking.end(), offsets.begin() + std::ptrdiff_t(lastBlur) + 1);
+}
+
+// The offsets are worked out in the order drawn, in one loop that vectorizes,
+// and then picked out wheel by wheel.
+void ScheduleWheels(const BlurDraws& draws) {
+    BlurOffsets blur;
+    std::transform(draws.begin(), draws.end(), blur.begin(), BlurOffset);
+    for (int w = 0; w < kWheelCount; ++w)
+        ScheduleWheel(Machine().SpinFrames[std::size_t(w)], w, blur);
+}
+
+// The strip position wheel `wheel` stops at, as its schedule ends: it follows
+// from the position drawn for its last blur frame alone.
+std::int16_t StopPosition(int wheel, const BlurDraws& draws) {
+    const auto lastBlurDraw = kBlurDraw[std::size_t(wheel)][std::size_t(12 * wheel)];
+    const int p = BlurPosition(draws[std::size_t(lastBlurDraw)]);
+    return std::int16_t(kBrakingFrom[std::size_t(p)].back() / 66);
 }
 
 void SetAllFaces(ButtonFace face) {
@@ -106,7 +172,7 @@ bool IsStopFrame(int frame) {
 
 void SetRestingFrame() {
     for (int w = 0; w < kWheelCount; ++w) {
-        auto& f = Machine().SpinFrames[w];
+        auto& f = Machine().SpinFrames[std::size_t(w)];
         f[FrameX][kRestingFrame] = std::int16_t(WheelX(w));
         f[FrameY][kRestingFrame] = std::int16_t(WheelY(w));
         f[FrameOffset][kRestingFrame] = std::int16_t(w % 2 == 1 ? 5 * 66 + 16 : 8 * 66 + 16);
@@ -117,17 +183,18 @@ void ComputeSpin() {
     auto& m = Machine();
     ui::rng().reseedFromClock();
     m.SpinCount += 1;
-    BlurPositions blur;
-    DrawBlurPositions(blur);
-    for (int w = 0; w < kWheelCount; ++w) {
-        ScheduleWheel(m.SpinFrames[w], w, blur[w]);
-        m.WheelStops[w] = std::int16_t(m.SpinFrames[w][FrameOffset][kRestingFrame - 1] / 66);
-    }
+    BlurDraws draws;
+    ui::rng().nextMany(draws);
+    // A window without frames (a simulator's) needs the stops alone.
+    if (View().showsSpinFrames())
+        ScheduleWheels(draws);
+    for (int w = 0; w < kWheelCount; ++w)
+        m.WheelStops[std::size_t(w)] = StopPosition(w, draws);
 }
 
-void PlaySpinAnimation() {
-    auto& view = View();
-    SetAllFaces(ButtonFace::Dimmed);
+namespace {
+
+void PlayFrames(MachineView& view) {
     std::uint32_t t = ui::clock().tickMs();
     for (int n = 0; n < kFrameCount; ++n) {
         t = WaitForFrame(t, Machine().SpinSpeed);
@@ -136,6 +203,18 @@ void PlaySpinAnimation() {
             PlayTickSound();
         view.processEvents();
     }
+}
+
+} // namespace
+
+void PlaySpinAnimation() {
+    auto& view = View();
+    SetAllFaces(ButtonFace::Dimmed);
+    if (view.showsSpinFrames())
+        PlayFrames(view);
+    else
+        for (int w = 0; w < kWheelCount; ++w)
+            PlayTickSound(); // the wheels still stop, one tick each, with no time between
     SetAllFaces(ButtonFace::Normal);
     auto& m = Machine();
     if (m.AutoSpinOn == 1)

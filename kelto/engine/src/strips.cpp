@@ -33,7 +33,8 @@ std::string Join(const std::string_view (&pieces)[4]) {
 
 // Code at position k: digits 2k+1 and 2k+2 of the text, counted from 1.
 int CodeAt(const std::string& pattern, int k) {
-    return (pattern[2 * k] - '0') * 10 + (pattern[2 * k + 1] - '0');
+    const auto at = std::size_t(2 * k);
+    return (pattern[at] - '0') * 10 + (pattern[at + 1] - '0');
 }
 
 // Copies `rows` rows of symbol `code`'s sheet cell, starting at row `fromRow`
@@ -80,14 +81,15 @@ int SymbolOnWheel(int wheel) {
     const auto& m = Machine();
     if (wheel < 0 || wheel >= kWheelCount)
         return Blank;
-    const int stop = m.WheelStops[wheel];
+    const int stop = m.WheelStops[std::size_t(wheel)];
     if (stop < 0 || stop >= kStripPositions)
         return Blank;
-    return m.WheelStrips[stop][StripForWheel(wheel)];
+    return m.WheelStrips[std::size_t(stop)][std::size_t(StripForWheel(wheel))];
 }
 
 WheelPictureStore& WheelPictures() {
-    static WheelPictureStore store;
+    // Each thread's, like the machine record that BuildWheels fills beside it.
+    thread_local WheelPictureStore store;
     return store;
 }
 
@@ -101,9 +103,9 @@ void BuildWheels() {
     for (int p = 0; p < kStripCount; ++p) {
         const std::string pattern = m.InFreeSpin == 1 ? FreeSpinPattern() : RegularPattern(p);
         for (int k = 0; k < kStripPositions; ++k)
-            m.WheelStrips[k][p] = std::int16_t(CodeAt(pattern, k));
+            m.WheelStrips[std::size_t(k)][std::size_t(p)] = std::int16_t(CodeAt(pattern, k));
         if (!store.symbolSheet.isNull())
-            DrawStrip(store.strips[p], store.symbolSheet, pattern);
+            DrawStrip(store.strips[std::size_t(p)], store.symbolSheet, pattern);
     }
     std::copy(std::begin(kLinePays), std::end(kLinePays), m.LinePayTable.begin());
     std::copy(std::begin(kFreeSpinPays), std::end(kFreeSpinPays), m.FreeSpinLinePays.begin());

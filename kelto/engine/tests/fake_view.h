@@ -22,6 +22,7 @@ class FakeView final : public engine::MachineView {
     void drawCoinStacks() override { log("linebets"); }
     void DrawSpinCount() override { log("spincount"); }
     void drawSpinFrame(int frame) override;
+    bool showsSpinFrames() const override { return framesShown; }
     void processEvents() override;
     bool isMinimized() const override { return minimized; }
     void setMenusEnabled(bool enabled) override { log(enabled ? "menus on" : "menus off"); }
@@ -40,6 +41,7 @@ class FakeView final : public engine::MachineView {
 
     // Script.
     bool minimized = false;
+    bool framesShown = true;
     std::function<void()> onPayoffs;        // default: Take
     std::function<void(int frame)> onFrame; // runs after a frame is drawn
     std::function<void()> onEvents;         // runs when events are processed

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -12,15 +13,20 @@ struct GameResult {
     engine::Money credits;
     std::int32_t spins;
     std::int64_t wins;
+    std::int64_t runs;
+    bool operator==(const GameResult&) const = default;
 };
 
-GameResult Play(std::uint64_t seed, int presses) {
+enum class Frames { Skipped, Shown };
+
+GameResult Play(std::uint64_t seed, int presses, Frames frames = Frames::Skipped) {
     sim::HeadlessMachine machine(seed);
+    machine.view.framesShown = frames == Frames::Shown;
     engine::MachineButtonClick(2);
     for (int i = 1; i < presses; ++i)
         engine::MachineButtonClick(0);
     const auto& m = engine::Machine();
-    return {m.Credits, m.SpinCount, machine.view.tally.wins};
+    return {m.Credits, m.SpinCount, machine.view.tally.wins, machine.view.tally.freeSpinRuns};
 }
 
 TEST(HeadlessMachine, SameSeedReplaysTheSameGame) {
@@ -30,6 +36,29 @@ TEST(HeadlessMachine, SameSeedReplaysTheSameGame) {
     EXPECT_EQ(a.wins, b.wins);
     EXPECT_GE(a.spins, 300);
     EXPECT_NE(a.credits, c.credits) << "another seed plays another game";
+}
+
+// The simulator skips the frame schedule and the paced animation: the game it
+// plays must be the one the window would have shown.
+TEST(HeadlessMachine, SkippingTheFramesPlaysTheSameGame) {
+    for (std::uint64_t seed : {1, 11, 12}) {
+        const GameResult shown = Play(seed, 300, Frames::Shown);
+        EXPECT_EQ(Play(seed, 300), shown) << "seed " << seed;
+        EXPECT_GT(shown.runs, 0) << "free spins were played, seed " << seed;
+    }
+}
+
+// kelto-sim plays one machine a thread: the machine record, the window, the
+// random source, the clock and the sound player are each thread's own.
+TEST(HeadlessMachine, EachThreadPlaysItsOwnMachine) {
+    const GameResult alone11 = Play(11, 2000), alone12 = Play(12, 2000);
+    GameResult there11{}, there12{};
+    {
+        std::jthread a([&] { there11 = Play(11, 2000); });
+        std::jthread b([&] { there12 = Play(12, 2000); });
+    }
+    EXPECT_EQ(there11, alone11);
+    EXPECT_EQ(there12, alone12);
 }
 
 // Single-precision dollars went wrong by a cent within a few hundred spins at 5 and

@@ -92,6 +92,30 @@ TEST_F(ComputeSpinTest, DrawsOutsideTheUnitIntervalStayOnTheStrip) {
     }
 }
 
+// A window that shows no frames (the simulator's) gets the same stops from the
+// same draws, and no frame schedule is written for it.
+TEST_F(ComputeSpinTest, WithoutFramesTheStopsAreTheSame) {
+    const std::array<std::array<int, 9>, 3> cases = {{{3, 0, 19, 7, 8, 12, 1, 16, 5},
+                                                      {0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                      {19, 18, 17, 16, 15, 14, 13, 12, 11}}};
+    for (const auto& stops : cases) {
+        ScriptStops(stops);
+        view.framesShown = true;
+        ComputeSpin();
+        const auto framed = Machine().WheelStops;
+        Machine().SpinFrames = {};
+        ScriptStops(stops);
+        view.framesShown = false;
+        ComputeSpin();
+        EXPECT_EQ(Machine().WheelStops, framed);
+        EXPECT_EQ(random.drawn(), 2 * 441) << "the same draws are made";
+        for (int w = 0; w < 9; ++w)
+            for (const auto& row : Machine().SpinFrames[w])
+                ASSERT_TRUE(std::all_of(row.begin(), row.end(), [](auto v) { return v == 0; }));
+        random = ui::ScriptedRandom();
+    }
+}
+
 TEST_F(ComputeSpinTest, ReseedsAndCountsTheSpin) {
     random.setFallback(0.0);
     ComputeSpin();
@@ -204,6 +228,20 @@ TEST_F(AnimationTest, DimsButtonsDuringTheSpinAndCountsAutoSpin) {
     EXPECT_EQ(Machine().AutoSpinCount, 0) << "Auto Spin off leaves the count alone";
     Machine().AutoSpinOn = 1;
     PlaySpinAnimation();
+    EXPECT_EQ(Machine().AutoSpinCount, 1);
+}
+
+TEST_F(AnimationTest, WithoutFramesTheTicksAndButtonsRemainAndNothingWaits) {
+    view.framesShown = false;
+    Machine().AutoSpinOn = 1;
+    const auto start = clock.tickMs();
+    PlaySpinAnimation();
+    EXPECT_TRUE(view.frames.empty());
+    EXPECT_EQ(clock.tickMs(), start) << "no frame is waited for";
+    EXPECT_EQ(TickCues(), 9);
+    EXPECT_EQ(view.count("face 0 2"), 1) << "dimmed for the spin";
+    EXPECT_EQ(std::vector<int>(view.buttonFaces, view.buttonFaces + 3),
+              (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Machine().AutoSpinCount, 1);
 }
 

@@ -5,6 +5,8 @@
 #include "rules/state.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 namespace rules {
 
@@ -21,21 +23,36 @@ void say(const std::string& text) {
     View().showMessage(kTitle, text);
 }
 
+namespace {
+
+// `label` and the number, formed on the stack: readouts change several times a
+// hand, and a simulator plays millions of hands.
+template <std::size_t N>
+void showLabelled(Readout readout, const char (&label)[N], std::int16_t value) {
+    constexpr std::size_t length = N - 1;
+    char text[length + 8];
+    std::copy(label, label + length, text);
+    const auto end = std::to_chars(text + length, std::end(text), value).ptr;
+    View().setReadout(readout, std::string_view(text, std::size_t(end - text)));
+}
+
+} // namespace
+
 void showCredits() {
-    View().setReadout(Readout::Credits, "Credits: " + std::to_string(Program.Credits));
+    showLabelled(Readout::Credits, "Credits: ", Program.Credits);
 }
 
 void showCoinsIn() {
-    View().setReadout(Readout::CoinsIn, "Coins In: " + std::to_string(Table.CoinsIn));
+    showLabelled(Readout::CoinsIn, "Coins In: ", Table.CoinsIn);
 }
 
 void showNumber(Readout readout, std::int16_t value) {
-    View().setReadout(readout, std::to_string(value));
+    showLabelled(readout, "", value);
 }
 
 void drawPlayerSlot(int slot) {
-    View().drawCard(playerCardPlace(Table.Layout, slot, Table.SplitMode), Table.PlayerCards[slot],
-                    sizeOf(Table.Layout));
+    View().drawCard(playerCardPlace(Table.Layout, slot, Table.SplitMode),
+                    Table.PlayerCards[std::size_t(slot)], sizeOf(Table.Layout));
 }
 
 void drawDealerSlot(int slot, CardFace face) {
@@ -43,7 +60,7 @@ void drawDealerSlot(int slot, CardFace face) {
     if (face == CardFace::Down)
         View().drawCardBack(at, sizeOf(Table.Layout));
     else
-        View().drawCard(at, Table.DealerCards[slot], sizeOf(Table.Layout));
+        View().drawCard(at, Table.DealerCards[std::size_t(slot)], sizeOf(Table.Layout));
 }
 
 void turnHoleCardUp() {

@@ -2,22 +2,16 @@
 
 namespace rules {
 
-namespace {
+thread_local constinit TableView* detail::registeredView = nullptr;
 
-// One registration per thread, like the Program and Table records: a simulator
-// that plays tables on several threads gives each its own view without locks.
-thread_local TableView* registered = nullptr;
-
-} // namespace
-
-TableView& View() {
+TableView& detail::silentView() {
     // Stateless, so one stand-in serves every thread.
     static SilentTableView silent;
-    return registered ? *registered : silent;
+    return silent;
 }
 
 void SetTableView(TableView* view) {
-    registered = view;
+    detail::registeredView = view;
 }
 
 } // namespace rules

@@ -11,14 +11,27 @@ struct Total {
     std::int16_t softAces = 0;
 };
 
+// Each card's count, looked up: totals are counted again after every card dealt.
+// Card 0 (an empty place) counts nothing.
+constexpr std::array<std::int8_t, kShoeCards + 1> kCardValues = [] {
+    std::array<std::int8_t, kShoeCards + 1> values{};
+    for (int card = 1; card <= kShoeCards; ++card)
+        values[std::size_t(card)] =
+            static_cast<std::int8_t>(CardValue(static_cast<std::int16_t>(card)));
+    return values;
+}();
+
 // Aces count 11 until the total passes 21, then one at a time drop to 1.
 Total countCards(const std::array<std::int16_t, kHandSlots + 1>& slots, int first, int last) {
     Total t;
     for (int i = first; i <= last; ++i) {
-        if (slots[i] == 0)
+        const std::int16_t card = slots[std::size_t(i)];
+        const bool inShoe = card >= 0 && card <= kShoeCards;
+        if (card == 0)
             continue;
-        t.total = static_cast<std::int16_t>(t.total + CardValue(slots[i]));
-        if (RankOf(slots[i]) == 1)
+        const int value = inShoe ? kCardValues[std::size_t(card)] : CardValue(card);
+        t.total = static_cast<std::int16_t>(t.total + value);
+        if (value == 11) // only an ace counts 11
             ++t.softAces;
     }
     while (t.softAces > 0 && t.total > 21) {

@@ -31,7 +31,9 @@ class FakeTable final : public TableView {
         CardSize size = CardSize::Normal;
     };
 
-    void setReadout(Readout readout, const std::string& text) override { readouts[readout] = text; }
+    void setReadout(Readout readout, std::string_view text) override {
+        readouts[readout] = std::string(text);
+    }
     void showControl(Control c) override { shown.insert(c); }
     void hideControl(Control c) override { shown.erase(c); }
     void moveHitStand(HitStandX x) override { hitStand = x; }
@@ -41,7 +43,7 @@ class FakeTable final : public TableView {
     void drawCardBack(Place at, CardSize size) override { drawn.push_back({at, 0, size}); }
     void clearTable() override { drawn.clear(); }
     void RepaintTable() override { ++repaints; }
-    void setResultMessage(const std::string& text) override { result = text; }
+    void setResultMessage(std::string_view text) override { result = std::string(text); }
     void startBlinking() override { blinking = true; }
     void stopBlinking() override { blinking = false; }
     void playSound(Sound s) override { sounds.push_back(s); }

@@ -18,11 +18,10 @@
 namespace qorn {
 
 using rules::Control;
-using rules::Program;
 using rules::Readout;
 using rules::Table;
 
-void ZUNO::setReadout(Readout readout, const std::string& text) {
+void ZUNO::setReadout(Readout readout, std::string_view text) {
     ui::Label* label = nullptr;
     switch (readout) {
     case Readout::CoinsIn:
@@ -41,7 +40,7 @@ void ZUNO::setReadout(Readout readout, const std::string& text) {
         label = Label9;
         break;
     }
-    label->setText(text);
+    label->setText(std::string(text));
     label->repaint();
 }
 
@@ -109,8 +108,8 @@ void ZUNO::RepaintTable() {
     present();
 }
 
-void ZUNO::setResultMessage(const std::string& text) {
-    Mess->setText(text);
+void ZUNO::setResultMessage(std::string_view text) {
+    Mess->setText(std::string(text));
 }
 
 void ZUNO::startBlinking() {

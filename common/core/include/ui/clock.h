@@ -45,7 +45,9 @@ class ManualClock final : public Clock {
 // deadline and a little past it, so the wait wakes after the tick has turned.
 std::chrono::microseconds sleepSlice(std::int32_t msLeft);
 
+// The clock of the calling thread: each thread registers its own (a simulator runs
+// one machine a thread); nullptr restores the system clock.
 Clock& clock();
-void setClock(Clock* clock); // nullptr restores the system clock
+void setClock(Clock* clock);
 
 } // namespace ui

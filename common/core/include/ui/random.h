@@ -1,9 +1,11 @@
 // The one source of uniform random numbers the programs share.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <span>
 
 namespace ui {
 
@@ -12,6 +14,12 @@ class RandomSource {
     virtual ~RandomSource() = default;
     // A uniform number in [0, 1).
     virtual double next() = 0;
+    // Fills `out` with the numbers that as many next() calls would give, in turn.
+    // A generator overrides it to make a long run of draws without a call each.
+    virtual void nextMany(std::span<double> out) {
+        for (double& r : out)
+            r = next();
+    }
     // Stirs the clock into the generator. Never restarts a sequence: two reseeds
     // in the same second still go on to fresh draws.
     virtual void reseedFromClock() = 0;
@@ -26,6 +34,7 @@ class MixingRandom final : public RandomSource {
   public:
     explicit MixingRandom(std::uint64_t seed = 0x9E3779B97F4A7C15ull);
     double next() override;
+    void nextMany(std::span<double> out) override;
     void reseedFromClock() override;
     // Mixes a given value into the state (what reseedFromClock does with the time).
     void mix(std::uint64_t value);
@@ -56,7 +65,9 @@ class ScriptedRandom final : public RandomSource {
     int drawn_ = 0;
 };
 
-// The shared source. Tests swap in their own; nullptr puts the default back.
+// The shared source, one registration per thread: the games run on one thread, and
+// a simulator plays one machine on each of its threads. Tests swap in their own;
+// nullptr puts back the thread's default (seeded from the time).
 RandomSource& rng();
 void setRng(RandomSource* source);
 
@@ -75,14 +86,25 @@ inline int drawPlace(double r, int count, DrawPrecision precision) {
 
 // The shuffle of both card games: the source is reseeded from the clock, then in each
 // of `passes` passes every place 0..count-1 in turn is swapped, by `swap(j, k)`, with a
-// place k drawn from the whole range.
+// place k drawn from the whole range. `swap` must not draw: the draws of up to
+// kShuffleBatch places are made at once, ahead of their swaps, which is what makes a
+// simulator's shuffles cheap.
+inline constexpr int kShuffleBatch = 128;
 template <typename Swap>
 void shuffleInPasses(int count, int passes, DrawPrecision precision, Swap&& swap) {
     RandomSource& random = rng();
     random.reseedFromClock();
+    double draws[kShuffleBatch];
+    int places[kShuffleBatch];
     for (int pass = 0; pass < passes; ++pass)
-        for (int j = 0; j < count; ++j)
-            swap(j, drawPlace(random.next(), count, precision));
+        for (int from = 0; from < count; from += kShuffleBatch) {
+            const int n = std::min(kShuffleBatch, count - from);
+            random.nextMany({draws, std::size_t(n)});
+            for (int i = 0; i < n; ++i)
+                places[i] = drawPlace(draws[i], count, precision);
+            for (int i = 0; i < n; ++i)
+                swap(from + i, places[i]);
+        }
 }
 
 } // namespace ui

@@ -58,7 +58,8 @@ CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback)
 
 // The player the programs share: silent until a program installs its own (the
 // windowed programs install ui::QtSoundPlayer); tests swap in a recording one.
-// nullptr restores the silent one.
+// One registration per thread, like the random source and the clock; nullptr
+// restores the silent one.
 SoundPlayer& soundPlayer();
 void setSoundPlayer(SoundPlayer* player);
 

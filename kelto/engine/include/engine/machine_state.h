@@ -1,6 +1,8 @@
-// The slot machine's one process-wide state record. Every routine of the
-// machine, its windows, the saved games and the card game read and write these
-// fields directly; there is no other model layer.
+// The slot machine's one state record. Every routine of the machine, its
+// windows, the saved games and the card game read and write these fields
+// directly; there is no other model layer. The game runs on one thread; a
+// simulator plays one machine on each of its threads, so each thread has its
+// own record.
 #pragma once
 
 #include "engine/money.h"
@@ -105,8 +107,18 @@ struct MachineState {
     std::int16_t LoadSlot = -1;
 };
 
-// The one record of the process.
-MachineState& Machine();
+namespace detail {
+// This thread's record once made; constant initialisation keeps the read a plain
+// thread-local load, and the engine reads it hundreds of times a spin.
+extern thread_local constinit MachineState* record;
+MachineState& MakeRecord();
+} // namespace detail
+
+// The record of the calling thread, made with start-up values at its first use.
+inline MachineState& Machine() {
+    MachineState* m = detail::record;
+    return m ? *m : detail::MakeRecord();
+}
 // Puts the record back to its start-up values (tests, and a fresh start).
 void ResetMachine();
 

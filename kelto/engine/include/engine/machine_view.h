@@ -20,6 +20,9 @@ class MachineView {
     virtual void DrawSpinCount() = 0;
     // Copies the nine wheel windows of SpinFrames frame `frame` from the strip pictures.
     virtual void drawSpinFrame(int frame) = 0;
+    // False for a window that never shows a spin's motion (a simulator's): the
+    // spin then writes no SpinFrames and its animation neither draws nor waits.
+    virtual bool showsSpinFrames() const { return true; }
 
     // Lets the window system handle pending events in the middle of a spin.
     virtual void processEvents() = 0;
@@ -74,9 +77,18 @@ class SilentMachineView : public MachineView {
     std::string askWinStopValue() override { return "0"; }
 };
 
-// The window the engine talks to. Without one set, a silent stand-in is used
-// that never minimizes, answers "0" and takes every win.
-MachineView& View();
+namespace detail {
+// One registration per thread, like the machine record.
+extern thread_local constinit MachineView* attachedView;
+MachineView& StandInView();
+} // namespace detail
+
+// The window the engine talks to on this thread. Without one set, a silent
+// stand-in is used that never minimizes, answers "0" and takes every win.
+inline MachineView& View() {
+    MachineView* view = detail::attachedView;
+    return view ? *view : detail::StandInView();
+}
 void SetMachineView(MachineView* view); // nullptr restores the stand-in
 
 } // namespace engine

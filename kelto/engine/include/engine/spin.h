@@ -21,12 +21,13 @@ constexpr int WheelY(int wheel) {
 // Frame 130 as the machine window shows it before the first spin.
 void SetRestingFrame();
 
-// Reseeds, counts the spin, draws the nine stops and writes SpinFrames 0..130
-// and WheelStops.
+// Reseeds, counts the spin, draws the nine stops and writes WheelStops, and
+// SpinFrames 0..130 for a window that shows them.
 void ComputeSpin();
 
 // Dims the buttons, draws frames 0..130 paced by the clock with a tick at each
-// wheel stop, restores the buttons and counts the spin for Auto Spin.
+// wheel stop, restores the buttons and counts the spin for Auto Spin. A window
+// that shows no frames hears the nine ticks without waiting.
 void PlaySpinAnimation();
 
 } // namespace engine

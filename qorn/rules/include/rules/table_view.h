@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rules {
 
@@ -30,8 +31,9 @@ enum class Sound { Win, Coin, Card };
 class TableView {
   public:
     virtual ~TableView() = default;
-    // Writes a readout's text and repaints that label at once.
-    virtual void setReadout(Readout readout, const std::string& text) = 0;
+    // Writes a readout's text and repaints that label at once. The text lasts
+    // only for the call: the game forms it in a small buffer of its own.
+    virtual void setReadout(Readout readout, std::string_view text) = 0;
     virtual void showControl(Control control) = 0;
     virtual void hideControl(Control control) = 0;
     // Moves the left edges of the HIT and STAND buttons.
@@ -45,7 +47,7 @@ class TableView {
     virtual void RepaintTable() = 0;
     // The result message: its text; blinking on (message hidden until the first
     // tick); blinking off with the message hidden.
-    virtual void setResultMessage(const std::string& text) = 0;
+    virtual void setResultMessage(std::string_view text) = 0;
     virtual void startBlinking() = 0;
     virtual void stopBlinking() = 0;
     // Plays a sound; Card and Coin return only when the sound has ended. The
@@ -63,7 +65,7 @@ class TableView {
 // registered; simulators and tests build on it.
 class SilentTableView : public TableView {
   public:
-    void setReadout(Readout, const std::string&) override {}
+    void setReadout(Readout, std::string_view) override {}
     void showControl(Control) override {}
     void hideControl(Control) override {}
     void moveHitStand(HitStandX) override {}
@@ -71,7 +73,7 @@ class SilentTableView : public TableView {
     void drawCardBack(Place, CardSize) override {}
     void clearTable() override {}
     void RepaintTable() override {}
-    void setResultMessage(const std::string&) override {}
+    void setResultMessage(std::string_view) override {}
     void startBlinking() override {}
     void stopBlinking() override {}
     void playSound(Sound) override {}
@@ -79,9 +81,21 @@ class SilentTableView : public TableView {
     std::int16_t runInsuranceDialog() override { return 0; }
 };
 
+namespace detail {
+// One registration per thread, like the Program and Table records: a simulator
+// that plays tables on several threads gives each its own view without locks.
+// Constant initialisation keeps the read a plain thread-local load; the game
+// talks to its view dozens of times a hand.
+extern thread_local constinit TableView* registeredView;
+TableView& silentView();
+} // namespace detail
+
 // The view the game routines talk to: the one registered on this thread, else
 // the silent stand-in.
-TableView& View();
+inline TableView& View() {
+    TableView* view = detail::registeredView;
+    return view ? *view : detail::silentView();
+}
 void SetTableView(TableView* view); // nullptr restores the stand-in
 
 } // namespace rules

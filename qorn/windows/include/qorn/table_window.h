@@ -51,7 +51,7 @@ class ZUNO : public ui::Window, public rules::TableView {
     QSize outerSize() const;
 
     // rules::TableView
-    void setReadout(rules::Readout readout, const std::string& text) override;
+    void setReadout(rules::Readout readout, std::string_view text) override;
     void showControl(rules::Control control) override;
     void hideControl(rules::Control control) override;
     void moveHitStand(rules::HitStandX x) override;
@@ -59,7 +59,7 @@ class ZUNO : public ui::Window, public rules::TableView {
     void drawCardBack(rules::Place at, rules::CardSize size) override;
     void clearTable() override;
     void RepaintTable() override;
-    void setResultMessage(const std::string& text) override;
+    void setResultMessage(std::string_view text) override;
     void startBlinking() override;
     void stopBlinking() override;
     void playSound(rules::Sound sound) override;
