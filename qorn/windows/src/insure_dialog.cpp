@@ -1,7 +1,12 @@
 #include "qorn/insure_dialog.h"
 
+#include "access.h"
+
 #include "qorn/artwork.h"
+#include "qorn/keys.h"
 #include "rules/blackjack.h"
+
+#include <QKeyEvent>
 
 namespace qorn {
 
@@ -27,7 +32,30 @@ Insure::Insure(QWidget* owner) : ui::Window(ui::twips(2880), ui::twips(2865), ow
             new ui::PictureButton(this, ui::twips(kChipLeft[i]), ui::twips(kChipTop[i]), 32, 32);
         Image1[i]->setPicture(artwork().chips[i]);
         Image1[i]->onClick = [this, i] { chipClicked(i); };
+        describeChip(i);
     }
+    presentPictureButtonsAsButtons();
+}
+
+void Insure::describeChip(std::int16_t chip) {
+    const std::string name = chip == 0   ? std::string("No insurance")
+                             : chip == 1 ? std::string("Insure 1 coin")
+                                         : "Insure " + std::to_string(chip) + " coins";
+    describeButton(Image1[chip], name, chipKeyName(chip),
+                   chip == 0
+                       ? "Plays on without insurance."
+                       : "Bets " + std::to_string(chip) + " on the dealer having 21, paid 2 to 1.");
+}
+
+void Insure::keyPressEvent(QKeyEvent* e) {
+    const std::optional<int> chip = chipForKey(e->key(), e->modifiers());
+    if (!chip) {
+        ui::Window::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        pressButton(Image1[std::size_t(*chip)]);
 }
 
 void Insure::chipClicked(std::int16_t chip) {

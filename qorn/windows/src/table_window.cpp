@@ -64,6 +64,7 @@ ZUNO::ZUNO() : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().
     setWindowIcon(artwork().windowIcon);
     font = kTableFont;
     buildControls();
+    describeControls();
 
     // Window load.
     setHelpContext(kHelpTopic);
@@ -96,15 +97,15 @@ void ZUNO::buildControls() {
     Side[Sound]->onClick = [this] { ToggleSound(); };
     Side[Credits]->onClick = rules::AddCredits;
     Side[Mode]->onClick = [this] { ToggleCardMode(); };
-    Side[DealButton]->onClick = rules::Deal;
-    Side[BetOneButton]->onClick = rules::BetOne;
-    Side[MaxBetButton]->onClick = rules::BetMax;
+    Side[DealButton]->onClick = [this] { play(rules::Deal); };
+    Side[BetOneButton]->onClick = [this] { play(rules::BetOne); };
+    Side[MaxBetButton]->onClick = [this] { play(rules::BetMax); };
 
     const int actionTop = ui::twips(4800);
-    auto action = [&](int left, const ui::Picture& picture, std::function<void()> click) {
+    auto action = [&](int left, const ui::Picture& picture, void (*operation)()) {
         auto* b = new ui::PictureButton(this, left, actionTop, 32, 32);
         b->setPicture(picture);
-        b->onClick = std::move(click);
+        b->onClick = [this, operation] { play(operation); };
         b->hide();
         return b;
     };
@@ -150,6 +151,7 @@ void ZUNO::placeForMode() {
     Label8->move(p.handTwoLeft, Label8->y());
     Label9->move(p.secondTotalLeft, Label9->y());
     Label10->move(p.secondBustedLeft, Label10->y());
+    placeReadouts();
     // HIT and STAND follow the second split hand to its new column.
     if (Table.HandActive == 1 && Table.SplitMode == 1 && Table.SplitHand == 2)
         moveHitStand(rules::hitStandPlace(Table.Layout, rules::ActionPlace::UnderSecondHand));

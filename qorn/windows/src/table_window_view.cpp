@@ -18,7 +18,6 @@
 namespace qorn {
 
 using rules::Control;
-using rules::Program;
 using rules::Readout;
 using rules::Table;
 
@@ -43,6 +42,7 @@ void ZUNO::setReadout(Readout readout, const std::string& text) {
     }
     label->setText(text);
     label->repaint();
+    tellReadouts();
 }
 
 QWidget* ZUNO::widgetOf(Control control) const {
@@ -71,30 +71,49 @@ QWidget* ZUNO::widgetOf(Control control) const {
 
 void ZUNO::showControl(Control control) {
     widgetOf(control)->show();
+    tellReadouts();
 }
 
 void ZUNO::hideControl(Control control) {
     widgetOf(control)->hide();
+    tellReadouts();
 }
 
 void ZUNO::moveHitStand(rules::HitStandX x) {
     Image3->move(x.hit, Image3->y());
     Image1->move(x.stand, Image1->y());
+    // They move when play passes to the other split hand.
+    tellReadouts();
 }
+
+namespace {
+bool atTheHole(rules::Place at) {
+    return at == rules::dealerCardPlace(Table.Layout, 2);
+}
+} // namespace
 
 void ZUNO::drawCard(rules::Place at, std::int16_t card, rules::CardSize size) {
     cards::DrawTableCard(surface(), at.x, at.y, card, size == rules::CardSize::Double ? 1 : 0);
     present();
+    // Turning the hole card up draws it face up where its back lay.
+    if (atTheHole(at))
+        holeShown_ = true;
+    tellReadouts();
 }
 
 void ZUNO::drawCardBack(rules::Place at, rules::CardSize size) {
     cards::DrawTableCardBack(surface(), at.x, at.y, size == rules::CardSize::Double ? 1 : 0);
     present();
+    if (atTheHole(at))
+        holeShown_ = false;
+    tellReadouts();
 }
 
 void ZUNO::clearTable() {
     surface().fill(background());
     present();
+    holeShown_ = false;
+    tellReadouts();
 }
 
 void ZUNO::RepaintTable() {
@@ -107,20 +126,24 @@ void ZUNO::RepaintTable() {
             cards::DrawTableCard(surface(), c.place.x, c.place.y, c.card, large);
     }
     present();
+    tellReadouts();
 }
 
 void ZUNO::setResultMessage(const std::string& text) {
     Mess->setText(text);
+    tellReadouts();
 }
 
 void ZUNO::startBlinking() {
     Mess->hide();
     Timer2.setEnabled(true);
+    tellReadouts();
 }
 
 void ZUNO::stopBlinking() {
     Timer2.setEnabled(false);
     Mess->hide();
+    tellReadouts();
 }
 
 void ZUNO::playSound(rules::Sound sound) {

@@ -29,6 +29,18 @@ void ModalAnswerer::answer() {
         if (chipPending_)
             return;
         chipPending_ = true;
+        if (!keys.empty()) {
+            const Key key = keys.front();
+            keys.pop_front();
+            ++keysPressed;
+            QPointer<Insure> target(insure);
+            QTimer::singleShot(0, [this, target, key] {
+                chipPending_ = false;
+                if (target)
+                    pressKey(*target, key.key, key.modifiers);
+            });
+            return;
+        }
         ++chipsClicked;
         const int chip = chips.empty() ? 0 : chips.front();
         if (!chips.empty())
@@ -54,6 +66,10 @@ void click(ui::Window& window, QWidget* control) {
     ASSERT_TRUE(control->isVisible()) << "clicking a hidden control";
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       control->mapTo(&window, QPoint(5, 5)));
+}
+
+void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
 }
 
 void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y) {

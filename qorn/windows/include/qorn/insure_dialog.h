@@ -26,8 +26,12 @@ class Insure : public ui::Window {
   protected:
     // No control box: only a chip closes the dialog.
     bool onCloseRequest() override { return false; }
+    // 0 to 9 and T (ten) click their chips.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void describeChip(std::int16_t chip);
+
     std::int16_t chosen_ = 0;
 };
 

@@ -43,8 +43,10 @@ class Opening : public ui::Window {
   protected:
     void onPaint() override;
     void onMouseDown(int buttons, int x, int y) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void describeControls();
     void setCaptionText(const std::string& caption);
     void pressF1();
 

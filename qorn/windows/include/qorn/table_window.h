@@ -5,8 +5,10 @@
 // registers itself as the rules' view while it exists.
 #pragma once
 
+#include "qorn/keys.h"
 #include "rules/table_view.h"
 #include "ui/controls.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -49,6 +51,8 @@ class ZUNO : public ui::Window, public rules::TableView {
     void quitTable();
     // Where the frame would put the outer edges: the client plus the frame.
     QSize outerSize() const;
+    // The button a key presses.
+    ui::PictureButton* buttonFor(TableKey key) const;
 
     // rules::TableView
     void setReadout(rules::Readout readout, const std::string& text) override;
@@ -84,23 +88,36 @@ class ZUNO : public ui::Window, public rules::TableView {
     ui::Label* Label9 = nullptr;              // second-hand total
     ui::Label* Label10 = nullptr;             // second hand "Busted"
     ui::Label* Mess = nullptr;                // result message
-    ui::Timer Timer1;                         // the demo hand, once
-    ui::Timer Timer2;                         // blinking of Mess
+    // For screen readers: the result while it blinks (the label is hidden every
+    // other half second) and the cards, which are pictures on the surface.
+    ui::Readout* ResultReadout = nullptr;
+    ui::Readout* CardsReadout = nullptr;
+    ui::Timer Timer1; // the demo hand, once
+    ui::Timer Timer2; // blinking of Mess
 
   protected:
     void onPaint() override;
     void onMouseDown(int buttons, int x, int y) override;
     bool onCloseRequest() override;
     void onHidden() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void buildControls();
+    // Runs a game operation of a button, then tells screen readers the table as
+    // it is left (the operation may change it after its last drawing).
+    void play(void (*operation)());
+    void describeControls();
+    // Brings what screen readers are told up to date with the table.
+    void tellReadouts();
+    void placeReadouts();
     void placeForMode();
     void pressF1();
     QWidget* widgetOf(rules::Control control) const;
     void PlayCardSound();
 
     bool unloaded_ = false;
+    bool holeShown_ = false; // the hole card has been drawn face up in this hand
 };
 
 } // namespace qorn

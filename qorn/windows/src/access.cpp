@@ -1,0 +1,56 @@
+#include "access.h"
+
+#include "qorn/keys.h"
+
+#include <QAccessibleWidget>
+
+namespace qorn {
+
+bool pressButton(ui::PictureButton* button) {
+    if (!button || !button->isVisibleTo(button->window()) || !button->isEnabled() ||
+        !button->onClick)
+        return false;
+    button->onClick();
+    return true;
+}
+
+void describeButton(QWidget* button, const std::string& name, const std::string& key,
+                    const std::string& purpose) {
+    button->setAccessibleName(QString::fromStdString(name));
+    button->setAccessibleDescription(QString::fromStdString(purpose + " Key: " + key + "."));
+    button->setToolTip(QString::fromStdString(withKey(name, key)));
+}
+
+namespace {
+
+// A picture button seen by a screen reader: a push button whose press action
+// is a click.
+class PictureButtonInterface : public QAccessibleWidget {
+  public:
+    explicit PictureButtonInterface(ui::PictureButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            pressButton(static_cast<ui::PictureButton*>(widget()));
+    }
+};
+
+QAccessibleInterface* pictureButtonFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(ui::PictureButton::staticMetaObject.className()))
+        return nullptr;
+    return new PictureButtonInterface(static_cast<ui::PictureButton*>(object));
+}
+
+} // namespace
+
+void presentPictureButtonsAsButtons() {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureButtonFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace qorn
