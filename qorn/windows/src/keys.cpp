@@ -15,7 +15,7 @@ template <typename Action> struct Binding {
 
 // Letters the buttons' words suggest; where two words start alike, the letter
 // that stands out: S for Stand, so sPlit, maX bet and soUnd.
-constexpr std::array<Binding<TableKey>, 11> kTableKeys = {{
+constexpr std::array<Binding<TableKey>, 12> kTableKeys = {{
     {TableKey::Hit, Qt::Key_H, 0, "H"},
     {TableKey::Stand, Qt::Key_S, 0, "S"},
     {TableKey::Double, Qt::Key_D, 0, "D"},
@@ -26,11 +26,13 @@ constexpr std::array<Binding<TableKey>, 11> kTableKeys = {{
     {TableKey::Credits, Qt::Key_C, 0, "C"},
     {TableKey::Mode, Qt::Key_M, 0, "M"},
     {TableKey::Sound, Qt::Key_U, 0, "U"},
+    {TableKey::Strategy, Qt::Key_T, 0, "T"},
     {TableKey::Quit, Qt::Key_Escape, 0, "Esc"},
 }};
 
-constexpr std::array<Binding<OpeningKey>, 4> kOpeningKeys = {{
+constexpr std::array<Binding<OpeningKey>, 5> kOpeningKeys = {{
     {OpeningKey::Start, Qt::Key_Return, Qt::Key_Enter, "Enter"},
+    {OpeningKey::Strategy, Qt::Key_T, 0, "T"},
     {OpeningKey::About, Qt::Key_A, 0, "A"},
     {OpeningKey::Catalog, Qt::Key_C, 0, "C"},
     {OpeningKey::Quit, Qt::Key_Q, 0, "Q"},

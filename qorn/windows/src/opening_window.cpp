@@ -8,6 +8,7 @@
 #include "qorn/artwork.h"
 #include "qorn/keys.h"
 #include "qorn/program.h"
+#include "qorn/strategy_window.h"
 #include "qorn/table_window.h"
 #include "ui/text.h"
 
@@ -76,6 +77,9 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     Buttons[1]->onClick = [this] { showAboutWindow(); };
     Buttons[2]->onClick = [this] { about::ShowCatalog(this); };
     Buttons[3]->onClick = [this] { close(); };
+    StrategyButton = new ui::PictureButton(this, 178, 104, 62, 22);
+    StrategyButton->setPicture(artwork().strategy);
+    StrategyButton->onClick = [this] { showStrategy(this); };
     describeControls();
 
     // Load.
@@ -126,6 +130,9 @@ void Opening::keyPressEvent(QKeyEvent* e) {
         // What a click on the cards does.
         openTable();
         break;
+    case OpeningKey::Strategy:
+        pressButton(StrategyButton);
+        break;
     case OpeningKey::About:
         pressButton(Buttons[1]);
         break;
@@ -146,6 +153,8 @@ void Opening::describeControls() {
     describeButton(Buttons[2], "Catalog", keyName(OpeningKey::Catalog),
                    "Lists the maker's other games.");
     describeButton(Buttons[3], "Quit", keyName(OpeningKey::Quit), "Ends the program.");
+    describeButton(StrategyButton, "Strategy", keyName(OpeningKey::Strategy),
+                   "Shows the best play of this machine for every hand.");
     // The cards are drawn, not a control: the key that stands in for a click on them.
     const QString start =
         QString::fromStdString("Press " + keyName(OpeningKey::Start) + " to open the table.");

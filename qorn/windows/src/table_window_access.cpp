@@ -3,6 +3,7 @@
 #include "qorn/table_window.h"
 
 #include "access.h"
+#include "qorn/strategy_window.h"
 #include "qorn/table_text.h"
 #include "rules/state.h"
 #include "table_places.h"
@@ -35,6 +36,8 @@ ui::PictureButton* ZUNO::buttonFor(TableKey key) const {
         return Side[Sound];
     case TableKey::Quit:
         return Side[Quit];
+    case TableKey::Strategy:
+        break; // a key only: the table has no room for another button
     }
     return nullptr;
 }
@@ -52,7 +55,11 @@ void ZUNO::keyPressEvent(QKeyEvent* e) {
     }
     e->accept();
     // A key held down repeats: one press is one hit, never a run of them.
-    if (!e->isAutoRepeat())
+    if (e->isAutoRepeat())
+        return;
+    if (*key == TableKey::Strategy)
+        showStrategy(this);
+    else
         pressButton(buttonFor(*key));
 }
 

@@ -186,7 +186,9 @@ TEST(OpeningAccess, TheButtonsAreNamedAndTheCardsKeyIsTold) {
     QuietProgram quiet;
     StartUp();
     Opening opening;
-    expectButtons(std::vector<ui::PictureButton*>(opening.Buttons.begin(), opening.Buttons.end()));
+    std::vector<ui::PictureButton*> buttons(opening.Buttons.begin(), opening.Buttons.end());
+    buttons.push_back(opening.StrategyButton);
+    expectButtons(buttons);
     EXPECT_EQ(said(opening.Buttons[3]), "Quit");
     EXPECT_EQ(opening.Buttons[1]->toolTip().toStdString(), "About (A)");
     EXPECT_EQ(said(opening.Label4, QAccessible::Description), "Press Enter to open the table.");

@@ -335,10 +335,19 @@ TEST(GuideKeys, TheGuideListsEveryKey) {
     auto listed = [&](const std::string& key) {
         return section.find("<td class=\"key\">" + key + "</td>") != std::string::npos;
     };
+    // Each window's keys in that window's table of the section.
+    const std::size_t table = section.find("At the table");
+    const std::size_t insurance = section.find("In the Insurance? window");
+    const std::size_t opening = section.find("On the opening screen");
+    ASSERT_TRUE(table < insurance && insurance < opening && opening != std::string::npos);
+    auto listedIn = [&](std::size_t from, std::size_t to, const std::string& key) {
+        const std::size_t at = section.find("<td class=\"key\">" + key + "</td>", from);
+        return at < to;
+    };
     for (TableKey k : everyTableKey())
-        EXPECT_TRUE(listed(keyName(k))) << keyName(k);
+        EXPECT_TRUE(listedIn(table, insurance, keyName(k))) << "table: " << keyName(k);
     for (OpeningKey k : everyOpeningKey())
-        EXPECT_TRUE(listed(keyName(k))) << keyName(k);
+        EXPECT_TRUE(listedIn(opening, std::string::npos, keyName(k))) << "opening: " << keyName(k);
     for (const char* key : {"0", "1 to 9", "T", "F1", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"})
         EXPECT_TRUE(listed(key)) << key;
 }

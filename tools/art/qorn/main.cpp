@@ -43,6 +43,7 @@ std::vector<Named> AllPictures() {
     out.push_back({"open_about", SideButton("About", Glyph::Exclamation)});
     out.push_back({"open_catalog", SideButton("Catalog", Glyph::OpenBook)});
     out.push_back({"open_quit", SideButton("Quit", Glyph::None)});
+    out.push_back({"open_strategy", SmallButton("Strategy", 2, 62)});
     out.push_back({"icon32", ProgramIcon(32)});
     out.push_back({"icon64", ProgramIcon(64)});
     return out;

@@ -43,6 +43,23 @@ QImage SideButton(const QString& label, Glyph glyph) {
     return img;
 }
 
+QImage SmallButton(const QString& label, int underlined, int width) {
+    QImage img = Canvas(width, 22, kTableBlue);
+    QPainter p(&img);
+    CabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
+    const QColor ink(20, 20, 28);
+    const QFont f = Font(11);
+    const int baseline = CentredBaseline(11, f, QStringLiteral("H"));
+    EmbossedText(p, width / 2.0, baseline, label, f, ink);
+    // The key's letter underlined, as on a captioned button.
+    const QFontMetrics m(f);
+    const int left = static_cast<int>(std::lround(width / 2.0 - m.horizontalAdvance(label) / 2.0));
+    const int x = left + m.horizontalAdvance(label.left(underlined));
+    const int w = m.horizontalAdvance(label.mid(underlined, 1));
+    p.fillRect(x, baseline + 2, w, 1, ink);
+    return img;
+}
+
 QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze) {
     QImage img = Canvas(32, 32, kTableBlue);
     QPainter p(&img);

@@ -24,11 +24,12 @@ enum class TableKey {
     Credits,
     Mode,
     Sound,
+    Strategy, // the strategy chart; no button at the table
     Quit,
 };
 
 // The opening screen's keys.
-enum class OpeningKey { Start, About, Catalog, Quit };
+enum class OpeningKey { Start, Strategy, About, Catalog, Quit };
 
 // Every key of each window, in the order the guide lists them.
 std::vector<TableKey> everyTableKey();

@@ -38,6 +38,8 @@ class Opening : public ui::Window {
     ui::Label* Label1 = nullptr; // the cycling caption
     std::array<ui::PictureButton*, 4>
         Buttons{}; // Image5 Help, Image6 About, Image7 Catalog, Image8 Quit
+    // The strategy chart, right of the cards (clear of their sensitive rectangle).
+    ui::PictureButton* StrategyButton = nullptr;
     ui::Timer Timer2;
 
   protected:
