@@ -8,10 +8,34 @@
 
 namespace coach {
 
+namespace {
+
+struct MachineFigures {
+    ev::StrategyTable chart;
+    double bestReturn = 0;
+};
+
+// Half a second of enumeration: done once a run, by whoever asks first. One
+// engine for both, whose memory of the hands serves the second.
+const MachineFigures& machineFigures() {
+    static const MachineFigures figures = [] {
+        ev::Engine engine(ev::machineRules());
+        MachineFigures f;
+        f.bestReturn = engine.bestReturn().value;
+        f.chart = engine.strategyTable();
+        return f;
+    }();
+    return figures;
+}
+
+} // namespace
+
 const ev::StrategyTable& machineChart() {
-    // Half a second of enumeration: done once a run, by whoever asks first.
-    static const ev::StrategyTable chart = ev::Engine(ev::machineRules()).strategyTable();
-    return chart;
+    return machineFigures().chart;
+}
+
+double machineReturn() {
+    return machineFigures().bestReturn;
 }
 
 const std::vector<ChartRow>& chartRows() {

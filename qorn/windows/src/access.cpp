@@ -31,6 +31,14 @@ class PictureButtonInterface : public QAccessibleWidget {
         : QAccessibleWidget(button, QAccessible::Button) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const QVariant on = widget()->property(kCheckedProperty); on.isValid()) {
+            s.checkable = true;
+            s.checked = on.toBool();
+        }
+        return s;
+    }
     void doAction(const QString& action) override {
         if (action == pressAction())
             pressButton(static_cast<ui::PictureButton*>(widget()));

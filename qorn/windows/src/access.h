@@ -18,6 +18,10 @@ bool pressButton(ui::PictureButton* button);
 void describeButton(QWidget* button, const std::string& name, const std::string& key,
                     const std::string& purpose);
 
+// A picture button that switches something on and off carries its state in
+// this property (a bool); screen readers hear it as checked or not.
+inline constexpr const char* kCheckedProperty = "qornChecked";
+
 // Makes screen readers present picture buttons as buttons that can be pressed
 // (through the same handler as a click). Once per program; later calls do nothing.
 void presentPictureButtonsAsButtons();

@@ -47,7 +47,17 @@ void Insure::describeChip(std::int16_t chip) {
                        : "Bets " + std::to_string(chip) + " on the dealer having 21, paid 2 to 1.");
 }
 
+void Insure::tellHint(const std::string& text) {
+    Label1->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void Insure::keyPressEvent(QKeyEvent* e) {
+    if (isHintKey(e->key(), e->modifiers())) {
+        e->accept();
+        if (onHint && !e->isAutoRepeat())
+            onHint();
+        return;
+    }
     const std::optional<int> chip = chipForKey(e->key(), e->modifiers());
     if (!chip) {
         ui::Window::keyPressEvent(e);

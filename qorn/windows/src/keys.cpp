@@ -14,8 +14,9 @@ template <typename Action> struct Binding {
 };
 
 // Letters the buttons' words suggest; where two words start alike, the letter
-// that stands out: S for Stand, so sPlit, maX bet and soUnd.
-constexpr std::array<Binding<TableKey>, 12> kTableKeys = {{
+// that stands out: S for Stand, so sPlit, maX bet and soUnd; H for Hit, so hInt;
+// C for Credits, so cOach; R for the coach's Report.
+constexpr std::array<Binding<TableKey>, 15> kTableKeys = {{
     {TableKey::Hit, Qt::Key_H, 0, "H"},
     {TableKey::Stand, Qt::Key_S, 0, "S"},
     {TableKey::Double, Qt::Key_D, 0, "D"},
@@ -27,6 +28,9 @@ constexpr std::array<Binding<TableKey>, 12> kTableKeys = {{
     {TableKey::Mode, Qt::Key_M, 0, "M"},
     {TableKey::Sound, Qt::Key_U, 0, "U"},
     {TableKey::Strategy, Qt::Key_T, 0, "T"},
+    {TableKey::Hint, Qt::Key_I, 0, "I"},
+    {TableKey::Coach, Qt::Key_O, 0, "O"},
+    {TableKey::Summary, Qt::Key_R, 0, "R"},
     {TableKey::Quit, Qt::Key_Escape, 0, "Esc"},
 }};
 
@@ -98,6 +102,10 @@ std::optional<int> chipForKey(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_T)
         return 10;
     return std::nullopt;
+}
+
+bool isHintKey(int key, Qt::KeyboardModifiers modifiers) {
+    return tableKeyFor(key, modifiers) == TableKey::Hint;
 }
 
 std::string keyName(TableKey key) {

@@ -36,8 +36,13 @@ ui::PictureButton* ZUNO::buttonFor(TableKey key) const {
         return Side[Sound];
     case TableKey::Quit:
         return Side[Quit];
+    case TableKey::Hint:
+        return HintButton;
+    case TableKey::Coach:
+        return CoachButton;
     case TableKey::Strategy:
-        break; // a key only: the table has no room for another button
+    case TableKey::Summary:
+        break; // keys only: the table has no room for more buttons
     }
     return nullptr;
 }
@@ -59,6 +64,8 @@ void ZUNO::keyPressEvent(QKeyEvent* e) {
         return;
     if (*key == TableKey::Strategy)
         showStrategy(this);
+    else if (*key == TableKey::Summary)
+        showSummary();
     else
         pressButton(buttonFor(*key));
 }
@@ -85,6 +92,12 @@ void ZUNO::describeControls() {
         {TableKey::Sound, "Sound", "Switches the sounds off or on."},
         {TableKey::Quit, "Quit",
          "Leaves the table for the opening screen; a hand in play is lost."},
+        {TableKey::Hint, "Hint",
+         "Tells the best play for the hand in play and what every play is worth, or whether "
+         "insurance pays."},
+        {TableKey::Coach, "Coach",
+         "Switches the coach on or off: when on, every play that is not the best is noted "
+         "with what it cost. R shows the session summary."},
     };
     for (const Described& b : buttons)
         describeButton(buttonFor(b.key), b.name, keyName(b.key), b.purpose);
@@ -95,6 +108,11 @@ void ZUNO::describeControls() {
     Label6->setAccessibleName("Dealer busted");
     Label7->setAccessibleName("Player busted");
     Label10->setAccessibleName("Hand 2 busted");
+    CoachNote->setAccessibleDescription("The coach's note");
+    // The keys that have no button of their own.
+    setAccessibleDescription(QString::fromStdString(
+        "Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
+        keyName(TableKey::Summary) + " the coach's session summary, F1 help."));
 
     ResultReadout = new ui::Readout(this, 0, 0, 1, 1, "Result");
     CardsReadout = new ui::Readout(this, 0, 0, 1, 1, "Cards");

@@ -5,6 +5,7 @@
 
 #include "cards/cards.h"
 #include "qorn/insure_dialog.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
@@ -114,6 +115,10 @@ void ZUNO::clearTable() {
     present();
     holeShown_ = false;
     tellReadouts();
+    // Only a new hand clears the table: its stake is the first bet, and the
+    // coach's note of the last hand goes.
+    pendingStake_ = Table.CoinsIn;
+    setCoachNote({}, "");
 }
 
 void ZUNO::RepaintTable() {
@@ -138,6 +143,10 @@ void ZUNO::startBlinking() {
     Mess->hide();
     Timer2.setEnabled(true);
     tellReadouts();
+    // A settled hand counts in the coach's session.
+    if (pendingStake_ > 0)
+        coach_->noteHand(pendingStake_);
+    pendingStake_ = 0;
 }
 
 void ZUNO::stopBlinking() {
@@ -173,13 +182,27 @@ void ZUNO::showMessage(const std::string& title, const std::string& text) {
 
 std::int16_t ZUNO::runInsuranceDialog() {
     Insure dialog(this);
+    const coach::InsuranceAdvice advice = coach_->adviseInsurance(Table);
+    dialog.onHint = [this, &dialog, advice] {
+        const std::string text = coach::insuranceText(advice);
+        setCoachNote({"Insurance", text}, text);
+        dialog.tellHint(text);
+    };
     // Between the cards and the side buttons, so that neither is covered.
     const QPoint client = this->client()->mapToGlobal(QPoint(0, 0));
     const QSize outer = QSize(dialog.clientWidth(), dialog.clientHeight()) + kFrameAllowance;
+    // Below the coach's note, which answers the hint about insurance.
     dialog.moveTo(client.x() + placesOf(Table.Layout.LargeMode).sideLeft - outer.width() - 8,
-                  client.y() + std::max(0, (clientHeight() - outer.height()) / 2));
+                  client.y() + coachNoteBottom() + 4);
     dialog.showModal();
-    return dialog.chosenChip();
+    const std::int16_t chip = dialog.chosenChip();
+    const std::optional<coach::Mistake> mistake = coach_->noteInsurance(advice, chip);
+    if (mistake && coachOn())
+        setCoachNote({mistake->hand, coach::mistakeText(*mistake)},
+                     mistake->hand + ": " + coach::mistakeText(*mistake));
+    else
+        setCoachNote({}, "");
+    return chip;
 }
 
 } // namespace qorn

@@ -70,8 +70,11 @@ class TableAccess : public ::testing::Test {
 
 TEST_F(TableAccess, EveryButtonIsANamedPushButtonWithItsKey) {
     std::vector<ui::PictureButton*> buttons(table->Side.begin(), table->Side.end());
-    buttons.insert(buttons.end(), {table->Image1, table->Image2, table->Image3, table->Image4});
+    buttons.insert(buttons.end(), {table->Image1, table->Image2, table->Image3, table->Image4,
+                                   table->HintButton, table->CoachButton});
     expectButtons(buttons);
+    EXPECT_EQ(table->HintButton->toolTip().toStdString(), "Hint (I)");
+    EXPECT_EQ(table->CoachButton->toolTip().toStdString(), "Coach (O)");
     EXPECT_EQ(table->Image3->toolTip().toStdString(), "Hit (H)");
     EXPECT_EQ(table->Side[DealButton]->toolTip().toStdString(), "Deal (Enter)");
     EXPECT_EQ(table->Side[Quit]->toolTip().toStdString(), "Quit (Esc)");

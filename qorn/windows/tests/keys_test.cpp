@@ -6,6 +6,7 @@
 
 #include "qorn/keys.h"
 #include "qorn/opening_window.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
 #include "qorn/table_window.h"
 #include "rules/state.h"
@@ -35,6 +36,8 @@ struct Outcome {
     std::array<bool, 4> actionsShown; // STAND, SPLIT, HIT, 2-X
     std::string result;
     std::vector<std::string> messages;
+    bool coach;
+    std::string coachNote;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -75,6 +78,7 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
         rules::resetProgramState();
         rules::resetTableState();
         StartUp();
+        setCoachOn(false);
         auto table = std::make_unique<ZUNO>();
         rules::testing::stackShoe(row.shoe);
         for (int i = 0; i < row.coins; ++i)
@@ -108,7 +112,9 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
                   {table->Image1->isVisible(), table->Image2->isVisible(),
                    table->Image3->isVisible(), table->Image4->isVisible()},
                   table->Mess->text(),
-                  {}};
+                  {},
+                  coachOn(),
+                  table->coachNote()};
         for (const auto& m : modals.messages)
             o.messages.push_back(m.text);
         return o;
@@ -162,6 +168,10 @@ const KeyRow kRows[] = {
     {"C_during_a_hand", kNine, 2, true, Qt::Key_C, kNone, true},
     {"M_during_a_hand", kNine, 2, true, Qt::Key_M, kNone, true},
     {"Esc_abandons_the_hand", kNine, 2, true, Qt::Key_Escape, kNone, true},
+    // The coach's buttons work in both states.
+    {"I_hints_the_hand", kNine, 2, true, Qt::Key_I, kNone, true},
+    {"I_without_a_hand", kNine, 2, false, Qt::Key_I, kNone, true},
+    {"O_switches_the_coach_on", kNine, 2, true, Qt::Key_O, kNone, true},
     // Keys held with Ctrl, Alt or Meta belong to the window and the desktop.
     {"ctrl_H", kNine, 2, true, Qt::Key_H, Qt::ControlModifier, false},
     {"alt_S", kNine, 2, true, Qt::Key_S, Qt::AltModifier, false},

@@ -38,6 +38,8 @@ void ModalAnswerer::answer() {
                 chipPending_ = false;
                 if (target)
                     pressKey(*target, key.key, key.modifiers);
+                if (target && target->isVisible() && afterKey)
+                    afterKey(*target);
             });
             return;
         }

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class ModalAnswerer {
     };
     std::deque<Key> keys;
     int keysPressed = 0;
+    // Runs after each of those keys, with the dialog still open.
+    std::function<void(ui::Window&)> afterKey;
     int chipsClicked = 0;
     std::vector<ui::Window*> windows; // other modal windows seen (then hidden)
     std::vector<std::string> windowCaptions;

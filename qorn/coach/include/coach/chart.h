@@ -13,9 +13,13 @@
 
 namespace coach {
 
-// The machine's chart, worked out once (about half a second) and kept for the
-// run. Safe to call from any thread; the first caller does the work.
+// The machine's chart, worked out once (about half a second, together with the
+// return below) and kept for the run. Safe to call from any thread; the first
+// caller does the work.
 const ev::StrategyTable& machineChart();
+// What a coin bet returns on average with the best play, from a fresh shoe
+// (about +1.62%).
+double machineReturn();
 
 enum class RowKind { Hard, Soft, Pair };
 
@@ -51,7 +55,7 @@ std::string actionWord(ev::Action action);
 // A value per coin as a percentage with a sign: "+12.34%", "-5.00%".
 std::string percent(double value);
 
-// The cell in words: "Hard 16 against 10: hit. Stand -54.01%, hit -53.46%."
+// The cell in words: "Hard 16 against 10: hit. Stand -53.85%, Hit -52.46%."
 std::string cellLine(ChartRow row, int up, const ev::ActionValues& cell);
 
 } // namespace coach

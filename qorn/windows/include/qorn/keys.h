@@ -25,6 +25,9 @@ enum class TableKey {
     Mode,
     Sound,
     Strategy, // the strategy chart; no button at the table
+    Hint,
+    Coach,
+    Summary, // the coach's session summary; no button
     Quit,
 };
 
@@ -39,6 +42,8 @@ std::optional<TableKey> tableKeyFor(int key, Qt::KeyboardModifiers modifiers);
 std::optional<OpeningKey> openingKeyFor(int key, Qt::KeyboardModifiers modifiers);
 // The insurance chip (0 to 10) a key picks: the digits, and T for ten.
 std::optional<int> chipForKey(int key, Qt::KeyboardModifiers modifiers);
+// The hint's key, which also asks about insurance in the insurance dialog.
+bool isHintKey(int key, Qt::KeyboardModifiers modifiers);
 
 // How each key is written for the player: "H", "Enter", "Esc".
 std::string keyName(TableKey key);

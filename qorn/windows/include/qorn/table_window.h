@@ -5,6 +5,7 @@
 // registers itself as the rules' view while it exists.
 #pragma once
 
+#include "coach/coach.h"
 #include "qorn/keys.h"
 #include "rules/table_view.h"
 #include "ui/controls.h"
@@ -15,6 +16,8 @@
 #include <QSize>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace qorn {
 
@@ -54,6 +57,16 @@ class ZUNO : public ui::Window, public rules::TableView {
     // The button a key presses.
     ui::PictureButton* buttonFor(TableKey key) const;
 
+    // The coach: the best play for the hand in play (or whether insurance pays)
+    // beside the dealer's cards; the switch that notes every play that is not
+    // the best; the session's summary.
+    void showHint();
+    void toggleCoach();
+    void showSummary();
+    coach::Summary sessionSummary() const;
+    // What the coach's note shows now, on one line ("" when it is empty).
+    std::string coachNote() const;
+
     // rules::TableView
     void setReadout(rules::Readout readout, const std::string& text) override;
     void showControl(rules::Control control) override;
@@ -92,6 +105,10 @@ class ZUNO : public ui::Window, public rules::TableView {
     // other half second) and the cards, which are pictures on the surface.
     ui::Readout* ResultReadout = nullptr;
     ui::Readout* CardsReadout = nullptr;
+    // The coach's controls and note, right of the dealer's cards.
+    ui::PictureButton* HintButton = nullptr;
+    ui::PictureButton* CoachButton = nullptr;
+    ui::Label* CoachNote = nullptr;
     ui::Timer Timer1; // the demo hand, once
     ui::Timer Timer2; // blinking of Mess
 
@@ -111,6 +128,16 @@ class ZUNO : public ui::Window, public rules::TableView {
     // Brings what screen readers are told up to date with the table.
     void tellReadouts();
     void placeReadouts();
+    void buildCoach();
+    void placeCoach();
+    void showCoachSwitch();
+    // Runs a player's action through the coach: the decision is noted (and a
+    // mistake told when the coach is on) before the action plays.
+    void decide(ev::Action chosen, void (*operation)());
+    void setCoachNote(const std::vector<std::string>& lines, const std::string& spoken);
+    coach::Offered offeredNow() const;
+    // The lowest client row the coach's note may take in this card mode.
+    int coachNoteBottom() const;
     void placeForMode();
     void pressF1();
     QWidget* widgetOf(rules::Control control) const;
@@ -118,6 +145,10 @@ class ZUNO : public ui::Window, public rules::TableView {
 
     bool unloaded_ = false;
     bool holeShown_ = false; // the hole card has been drawn face up in this hand
+    std::unique_ptr<coach::Coach> coach_;
+    int sessionStart_ = 0; // credits when the table opened
+    int topUps_ = 0;       // credits the Credits button added since
+    int pendingStake_ = 0; // first bet of the hand in play, until it is settled
 };
 
 } // namespace qorn
