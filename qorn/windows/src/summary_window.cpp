@@ -85,6 +85,7 @@ SummaryWindow::SummaryWindow(const coach::Summary& summary, bool handInPlay, QWi
 
     Ok = new ui::Button(this, 330, 296, 78, 26, "&OK");
     Ok->setDefault(true);
+    Ok->setToolTip("OK (Enter)");
     Ok->onClick = [this] { hide(); };
     centreOnScreen();
 }

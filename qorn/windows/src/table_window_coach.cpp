@@ -9,6 +9,7 @@
 #include "qorn/summary_window.h"
 #include "rules/state.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <algorithm>
 
@@ -73,8 +74,12 @@ void ZUNO::placeCoach() {
 void ZUNO::showCoachSwitch() {
     const bool on = coachOn();
     CoachButton->setPicture(loadPicture(on ? "btn_coach_on" : "btn_coach_off"));
-    // Screen readers hear it as a switch that is on or off.
+    // Screen readers hear it as a switch that is on or off, and when it flips.
     CoachButton->setProperty(kCheckedProperty, on);
+    QAccessible::State flipped;
+    flipped.checked = true;
+    QAccessibleStateChangeEvent event(CoachButton, flipped);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string& spoken) {

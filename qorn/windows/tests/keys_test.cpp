@@ -80,6 +80,8 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
         StartUp();
         setCoachOn(false);
         auto table = std::make_unique<ZUNO>();
+        // The demo hand would lay its cards whenever a run takes half a second.
+        table->Timer1.setEnabled(false);
         rules::testing::stackShoe(row.shoe);
         for (int i = 0; i < row.coins; ++i)
             click(*table, table->Side[BetOneButton]);

@@ -26,7 +26,7 @@ void ModalAnswerer::answer() {
         messages.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
         box->accept();
     } else if (auto* insure = qobject_cast<Insure*>(modal)) {
-        if (chipPending_)
+        if (chipPending_ || keyInProgress_)
             return;
         chipPending_ = true;
         if (!keys.empty()) {
@@ -35,11 +35,16 @@ void ModalAnswerer::answer() {
             ++keysPressed;
             QPointer<Insure> target(insure);
             QTimer::singleShot(0, [this, target, key] {
+                // A refused chip's message box is answered while the key is
+                // handled, but the dialog gets no other key until this one
+                // (and what the test looks at after it) is done.
                 chipPending_ = false;
+                keyInProgress_ = true;
                 if (target)
                     pressKey(*target, key.key, key.modifiers);
                 if (target && target->isVisible() && afterKey)
                     afterKey(*target);
+                keyInProgress_ = false;
             });
             return;
         }

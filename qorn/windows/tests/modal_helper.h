@@ -46,6 +46,7 @@ class ModalAnswerer {
     void answer();
     QTimer timer_;
     bool chipPending_ = false;
+    bool keyInProgress_ = false;
 };
 
 // A left click on a child control at (5, 5) of that control, as the mouse gives it.

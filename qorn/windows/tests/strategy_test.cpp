@@ -18,7 +18,6 @@ namespace qorn::testing {
 namespace {
 
 using coach::ChartRow;
-using coach::RowKind;
 
 std::string lineOf(ChartCell c) {
     const ChartRow row = coach::chartRows()[std::size_t(c.row)];
