@@ -2,9 +2,11 @@
 #include "cli/cli.h"
 #include "qorn/preferences.h"
 #include "qorn/program.h"
+#include "qorn/table_window.h"
 #include "ui/files.h"
 #include "ui/places.h"
 #include "ui/qt_sound.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
     qorn::Preferences preferences("casino", "qorn");
     ui::QtSoundPlayer sound;
     ui::setSoundPlayer(&sound);
+    // The first run picks the biggest size the table fits comfortably at as it opens
+    // (with small cards; the large ones may then need Ctrl+Minus on a small screen).
+    ui::startZoom(qorn::tableSizeAtStart().client, false);
+    if (commandLine.zoom())
+        ui::setZoom(commandLine.zoom());
     const int status = qorn::Main();
     ui::setSoundPlayer(nullptr);
     return status;

@@ -9,6 +9,7 @@
 #include "ui/help.h"
 #include "ui/places.h"
 #include "ui/qt_sound.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
     ui::setHelpFile(ui::pathIn(data, "KELTO.html"));
 
     display::SlotsWindow machineWindow;
+    // The first run picks the biggest size the machine fits comfortably at.
+    ui::startZoom(QSize(machineWindow.clientWidth(), machineWindow.clientHeight()), true);
+    if (commandLine.zoom())
+        ui::setZoom(commandLine.zoom());
     app::ConnectMenus(machineWindow);
     machineWindow.show();
     const int status = app.exec();

@@ -86,6 +86,7 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     buttons_[3]->onClick = [this] { hide(); };
     buttons_[3]->setDefault(true);
     buttons_[3]->setFocus();
+    setEscapeButton(buttons_[3]);
     showPage(Page::Program);
     centreOnScreen();
 }
@@ -149,6 +150,7 @@ CatalogWindow::CatalogWindow(QWidget* owner)
     auto* ok = new ui::Button(this, 448, 208, 80, 30, "&OK");
     ok->setDefault(true);
     ok->onClick = [this] { hide(); };
+    setEscapeButton(ok);
     select(0);
     centreOnScreen();
 }

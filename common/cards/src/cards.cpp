@@ -1,5 +1,7 @@
 #include "cards/cards.h"
 
+#include <string>
+
 #include "ui/numbers.h"
 #include "ui/random.h"
 
@@ -183,6 +185,17 @@ DecodedCard DecodeCard(std::int16_t card) {
     dc.suit = std::int16_t((card - 1) / 13);
     dc.colour = std::int16_t(card >= 14 && card <= 39 ? 1 : 0);
     return dc;
+}
+
+std::string SpokenCard(std::int16_t card) {
+    static const char* const kRanks[13] = {"ace",  "two",   "three", "four", "five",
+                                           "six",  "seven", "eight", "nine", "ten",
+                                           "jack", "queen", "king"};
+    static const char* const kSuits[4] = {"clubs", "hearts", "diamonds", "spades"};
+    if (card < 1 || card > 104)
+        return "no card";
+    const DecodedCard c = DecodeCard(std::int16_t(firstDeck(card)));
+    return std::string(kRanks[c.rank - 1]) + " of " + kSuits[c.suit];
 }
 
 void DrawCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {

@@ -271,3 +271,13 @@ TEST(TableCard, CardsPartlyOffTheSurfaceAreClipped) {
 
 } // namespace
 } // namespace cards::test
+
+TEST(SpokenCards, EveryCardOfBothDecksIsSaidByRankAndSuit) {
+    const std::pair<std::int16_t, const char*> cases[] = {
+        {1, "ace of clubs"},       {13, "king of clubs"},  {14, "ace of hearts"},
+        {33, "seven of diamonds"}, {52, "king of spades"}, {53, "ace of clubs"},
+        {104, "king of spades"},   {0, "no card"},         {105, "no card"},
+    };
+    for (const auto& [card, said] : cases)
+        EXPECT_EQ(cards::SpokenCard(card), said) << card;
+}

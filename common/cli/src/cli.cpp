@@ -101,6 +101,13 @@ void endFailedStart(QtMsgType type, const QMessageLogContext& context, const QSt
 
 } // namespace
 
+namespace {
+void addGameOptions(QCommandLineParser& parser) {
+    parser.addOption(
+        {"zoom", "Shows the windows at <n> times their size, 1 to 4, and keeps that size.", "n"});
+}
+} // namespace
+
 WindowedCommandLine::WindowedCommandLine(int argc, char** argv, const QString& name,
                                          const QString& description)
     : name_(name), description_(description) {
@@ -109,6 +116,7 @@ WindowedCommandLine::WindowedCommandLine(int argc, char** argv, const QString& n
         QCoreApplication core(coreArgc, argv);
         QCommandLineParser parser;
         setUp(parser, name_, description_);
+        addGameOptions(parser);
         // Qt's window options are unknown here: only --help and --version matter now.
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet("help") || parser.isSet("help-all"))
@@ -132,7 +140,10 @@ void WindowedCommandLine::check() {
     guarding_ = false;
     QCommandLineParser parser;
     setUp(parser, name_, description_);
+    addGameOptions(parser);
     parse(parser, 0, 0);
+    if (parser.isSet("zoom"))
+        zoom_ = int(wholeIn("--zoom", parser.value("zoom"), 1, 4));
 }
 
 void WindowedCommandLine::warn(const QString& text) const {

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/readout.h"
 #include "ui/window.h"
 
 #include <QMouseEvent>
@@ -75,6 +76,7 @@ PictureButton::PictureButton(Window* window, int x, int y, int w, int h)
     : PictureBox(window, x, y, w, h) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setPicture(Picture(w, h, window->background()));
+    installAccessibleControls();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {

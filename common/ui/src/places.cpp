@@ -42,6 +42,14 @@ void WindowPlaces::setPlace(const QString& key, QPoint frameTopLeft) {
     settings_->setValue(entry(key), frameTopLeft);
 }
 
+QVariant WindowPlaces::value(const QString& key) const {
+    return settings_->value(key);
+}
+
+void WindowPlaces::setValue(const QString& key, const QVariant& value) {
+    settings_->setValue(key, value);
+}
+
 QString WindowPlaces::fileName() const {
     return settings_->fileName();
 }

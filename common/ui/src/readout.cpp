@@ -1,5 +1,6 @@
 #include "ui/readout.h"
 
+#include "ui/controls.h"
 #include "ui/window.h"
 
 #include <QAccessible>
@@ -26,18 +27,40 @@ class AccessibleReadout : public QAccessibleWidget {
     }
 };
 
+// A picture that acts as a button is a push button to a screen reader, and pressing it
+// from there clicks it as the mouse would.
+class AccessiblePictureButton : public QAccessibleWidget {
+  public:
+    explicit AccessiblePictureButton(PictureButton* b)
+        : QAccessibleWidget(b, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        auto* b = static_cast<PictureButton*>(widget());
+        if (action == pressAction() && b->isEnabled() && b->onClick)
+            b->onClick();
+    }
+};
+
 QAccessibleInterface* readoutFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("ui::Readout") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("ui::Readout"))
         return new AccessibleReadout(static_cast<Readout*>(object));
+    if (className == QLatin1String("ui::PictureButton"))
+        return new AccessiblePictureButton(static_cast<PictureButton*>(object));
     return nullptr;
 }
 
 } // namespace
 
-Readout::Readout(Window* window, int x, int y, int w, int h, const std::string& name)
-    : QWidget(window->client()) {
+void installAccessibleControls() {
     static const bool installed = (QAccessible::installFactory(readoutFactory), true);
     (void)installed;
+}
+
+Readout::Readout(Window* window, int x, int y, int w, int h, const std::string& name)
+    : QWidget(window->client()) {
+    installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

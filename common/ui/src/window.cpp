@@ -3,6 +3,8 @@
 #include "ui/help.h"
 #include "ui/menu.h"
 #include "ui/places.h"
+#include "ui/zoom.h"
+#include "zoom_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,7 +15,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace ui {
@@ -170,15 +174,86 @@ Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     setBorder(Border::FixedSingle, true);
     surface_.fill(background_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Bigger, smaller, and the size that fits this screen, in every window.
+    auto key = [this](const char* keys, auto act) {
+        for (const QString& k : QString::fromLatin1(keys).split(QLatin1Char(' ')))
+            connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, act);
+    };
+    key("Ctrl++ Ctrl+= Ctrl+Shift+=", [] { ui::setZoom(ui::zoom() + 1); });
+    key("Ctrl+- Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
+    key("Ctrl+0", [] { ui::setZoom(ui::fittingZoom()); });
+    allWindows().push_back(this);
+    setZoom(ui::zoom());
 }
 
 Window::~Window() {
+    std::erase(allWindows(), this);
     if (modalLoop_)
         modalLoop_->quit();
+    // Zoomed, the client is no child of the window: it goes with it all the same.
+    if (zoomView_)
+        delete zoomView_->release();
+}
+
+void Window::setZoom(int zoom) {
+    if (zoom == zoom_)
+        return;
+    const bool shown = isVisible();
+    const QPoint at = position();
+    // Moving the client loses its keyboard focus, and with it the default look of a
+    // default button: both are given back afterwards.
+    QPointer<QWidget> focused = client_->focusWidget();
+    std::vector<QPointer<QPushButton>> defaults;
+    for (QPushButton* b : client_->findChildren<QPushButton*>())
+        if (b->isDefault())
+            defaults.emplace_back(b);
+    if (zoom == 1) {
+        takeCentralWidget();
+        zoomView_->release();
+        delete zoomView_;
+        zoomView_ = nullptr;
+        client_->setParent(this);
+        setCentralWidget(client_);
+        client_->show(); // with its window, if that is not shown yet
+    } else if (zoomView_) {
+        zoomView_->setZoom(zoom);
+    } else {
+        takeCentralWidget();
+        zoomView_ = new ZoomView(client_, zoom, shown);
+        setCentralWidget(zoomView_);
+    }
+    zoom_ = zoom;
+    if (zoomView_)
+        zoomView_->setFocus();
+    if (focused)
+        focused->setFocus();
+    for (const QPointer<QPushButton>& b : defaults)
+        if (b)
+            b->setDefault(true);
+    adjustSize();
+    if (shown)
+        keepOnScreen(at);
+    refresh();
+}
+
+// The top-left corner stays where it was, unless the bigger frame would leave the
+// screen there.
+void Window::keepOnScreen(QPoint frameTopLeft) {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(QPoint(0, 0), screenSize());
+    placement_->place([frameTopLeft, area](QSize frame) {
+        const int x =
+            std::max(area.left(), std::min(frameTopLeft.x(), area.right() + 1 - frame.width()));
+        const int y =
+            std::max(area.top(), std::min(frameTopLeft.y(), area.bottom() + 1 - frame.height()));
+        return QRect(QPoint(x, y), frame);
+    });
 }
 
 void Window::setCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
+    // Zoomed, screen readers find the controls under the client: it bears the name too.
+    client_->setAccessibleName(windowTitle());
 }
 
 std::string Window::caption() const {
@@ -215,26 +290,39 @@ QWidget* Window::client() {
     return client_;
 }
 
+QWidget* Window::shownClient() {
+    return zoomView_ ? zoomView_->viewport() : client_;
+}
+
 void Window::setClientSize(int width, int height) {
     width_ = width;
     height_ = height;
     surface_.resize(width, height, background_);
     client_->setFixedSize(width, height);
+    if (zoomView_)
+        zoomView_->fitClient();
     adjustSize();
     refresh();
 }
 
 void Window::present() {
-    client_->update();
+    if (zoomView_)
+        zoomView_->viewport()->update();
+    else
+        client_->update();
 }
 
 void Window::presentNow() {
-    client_->repaint();
+    // Zoomed, the client has no screen of its own to paint on at once.
+    if (zoomView_)
+        zoomView_->viewport()->repaint();
+    else
+        client_->repaint();
 }
 
 void Window::refresh() {
     paintPending_ = true;
-    client_->update();
+    present();
 }
 
 void Window::paintSurface() {
@@ -300,6 +388,9 @@ QSize Window::screenSize() {
 
 void Window::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    // Zoomed, the client is not a child the window shows with itself.
+    if (zoomView_ && client_->isHidden())
+        client_->show();
     if (!loaded_) {
         loaded_ = true;
         onLoad(); // once, before the first paint
@@ -343,11 +434,57 @@ int characterOf(QKeyEvent* e) {
 }
 } // namespace
 
+namespace {
+
+// The letter a caption marks with '&' ("&&" is a plain ampersand), or none.
+QChar accessKeyOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+bool pressable(const QAbstractButton* b, const QWidget* client) {
+    return b && b->isEnabled() && b->isVisibleTo(client) && !b->isHidden();
+}
+
+} // namespace
+
+void Window::setEscapeButton(QAbstractButton* button) {
+    escapeButton_ = button;
+}
+
+bool Window::pressAccessKey(QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (e->key() == Qt::Key_Escape && pressable(escapeButton_, client_)) {
+        escapeButton_->click();
+        return true;
+    }
+    const QString text = e->text();
+    if (text.size() != 1 || !text[0].isLetterOrNumber())
+        return false;
+    const QChar letter = text[0].toUpper();
+    for (QPushButton* b : client_->findChildren<QPushButton*>()) {
+        if (pressable(b, client_) && accessKeyOf(b->text()) == letter) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Window::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
         showHelp(helpContext_, this);
         return;
     }
+    if (pressAccessKey(e))
+        return;
     onKeyDown(e->key());
     if (int c = characterOf(e))
         onKeyPress(c);

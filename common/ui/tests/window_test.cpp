@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -391,7 +392,8 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     player.stop();
 }
 
-TEST(Readout, TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough) {
+TEST(Readout,
+     TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough_AndPictureButtonsArePushButtons) {
     Probe w;
     auto* credits = new ui::Readout(&w, 10, 10, 40, 12, "Credits");
     w.show();
@@ -403,10 +405,85 @@ TEST(Readout, TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough) {
     credits->setValue("$100.00");
     EXPECT_EQ(a->text(QAccessible::Value), "$100.00");
     EXPECT_EQ(a->text(QAccessible::Name), "Credits: $100.00");
+    // A picture button is a push button that a screen reader can press.
+    auto* picture = new ui::PictureButton(&w, 60, 10, 20, 20);
+    int clicks = 0;
+    picture->onClick = [&clicks] { ++clicks; };
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->role(), QAccessible::Button);
+    ASSERT_NE(p->actionInterface(), nullptr);
+    p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    picture->setEnabled(false);
+    p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
     // The drawing under it still shows and still gets the clicks.
     EXPECT_EQ(w.client()->grab().toImage().pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
     // Through the window, as the window system delivers it, so the readout is passed by.
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.client()->mapTo(&w, QPoint(15, 15)));
     ASSERT_FALSE(w.events.empty());
     EXPECT_EQ(w.events.back(), "mouse 1 15,15");
+}
+
+TEST(WindowKeys, ALetterPressesTheButtonThatUnderlinesItAndEscapeTheCloseButton) {
+    Probe w;
+    std::vector<std::string> pressed;
+    auto button = [&](int y, const char* caption) {
+        auto* b = new ui::Button(&w, 0, y, 60, 20, caption);
+        b->onClick = [&pressed, caption] { pressed.push_back(caption); };
+        return b;
+    };
+    ui::Button* take = button(0, "&Take");
+    ui::Button* dbl = button(20, "&Double");
+    button(40, "Fish && &Chips");
+    ui::Button* close = button(60, "Close");
+    auto* box = new ui::TextBox(&w, 60, 0, 60, 20);
+    w.setEscapeButton(close);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void()> state;
+        std::string pressed; // empty: none, and the window hears the key
+    };
+    const std::vector<Case> cases = {
+        {Qt::Key_T, {}, [] {}, "&Take"},
+        {Qt::Key_D, Qt::ShiftModifier, [] {}, "&Double"},
+        {Qt::Key_C, {}, [] {}, "Fish && &Chips"},
+        {Qt::Key_F, {}, [] {}, ""}, // "&&" marks no key
+        {Qt::Key_T, {}, [&] { take->setEnabled(false); }, ""},
+        {Qt::Key_D, {}, [&] { dbl->hide(); }, ""},
+        {Qt::Key_T, Qt::ControlModifier, [] {}, ""},
+        {Qt::Key_Escape, {}, [] {}, "Close"},
+        {Qt::Key_Escape, {}, [&] { close->setEnabled(false); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed + " key " + std::to_string(c.key));
+        take->setEnabled(true);
+        dbl->show();
+        close->setEnabled(true);
+        w.setFocus();
+        c.state();
+        pressed.clear();
+        w.events.clear();
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        const bool windowHeardIt = std::find(w.events.begin(), w.events.end(),
+                                             "down " + std::to_string(c.key)) != w.events.end();
+        if (c.pressed.empty()) {
+            EXPECT_TRUE(pressed.empty());
+            EXPECT_TRUE(windowHeardIt);
+        } else {
+            EXPECT_EQ(pressed, std::vector<std::string>{c.pressed});
+            EXPECT_FALSE(windowHeardIt);
+        }
+    }
+    // Letters typed into a text box stay there.
+    box->setFocus();
+    pressed.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    EXPECT_EQ(box->text(), "t");
+    EXPECT_TRUE(pressed.empty());
 }

@@ -10,6 +10,7 @@
 #include "display/stats_window.h"
 #include "engine/machine_state.h"
 #include "storage/saved_games.h"
+#include "ui/places.h"
 #include "ui/text.h"
 
 #include <memory>
@@ -17,6 +18,10 @@
 namespace app {
 
 using engine::Machine;
+
+namespace {
+const QString kCoachKey = QStringLiteral("coach");
+} // namespace
 
 void ConnectMenus(display::SlotsWindow& machine) {
     machine.onStats = [&machine] { display::ShowStats(&machine); };
@@ -32,6 +37,16 @@ void ConnectMenus(display::SlotsWindow& machine) {
                          &machine);
     };
     machine.onCatalog = [&machine] { about::ShowCatalog(&machine); };
+    // The coach is remembered between runs beside the window places.
+    ui::WindowPlaces* places = ui::WindowPlaces::current();
+    const bool coach = places && places->value(kCoachKey).toBool();
+    cardgame::SetCoachShown(coach);
+    machine.coachItem()->setChecked(coach);
+    machine.onCoach = [](bool on) {
+        cardgame::SetCoachShown(on);
+        if (ui::WindowPlaces* kept = ui::WindowPlaces::current())
+            kept->setValue(kCoachKey, on);
+    };
 }
 
 bool LoadGame(display::SlotsWindow& machine, int slot) {

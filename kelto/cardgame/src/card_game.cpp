@@ -1,5 +1,9 @@
 #include "cardgame/card_game.h"
 
+#include "cards/cards.h"
+#include "engine/machine_state.h"
+#include "ui/numbers.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -59,10 +63,15 @@ CardGame::~CardGame() {
 void CardGame::addButtons() {
     const int x = twips(3600), top = twips(480), bottom = twips(1320);
     const int w = twips(1215), h = twips(495);
-    higher_ = new ui::Button(this, x, top, w, h, "Higher");
-    lower_ = new ui::Button(this, x, bottom, w, h, "Lower");
-    double_ = new ui::Button(this, x, top, w, h, "Double");
-    take_ = new ui::Button(this, x, bottom, w, h, "Take");
+    // Each caption marks its single key.
+    higher_ = new ui::Button(this, x, top, w, h, "&Higher");
+    lower_ = new ui::Button(this, x, bottom, w, h, "&Lower");
+    double_ = new ui::Button(this, x, top, w, h, "&Double");
+    take_ = new ui::Button(this, x, bottom, w, h, "&Take");
+    higher_->setToolTip("Guess that the card is higher than 7 (H)");
+    lower_->setToolTip("Guess that the card is lower than 7 (L)");
+    double_->setToolTip("Risk the winnings on another card (D)");
+    take_->setToolTip("Take the winnings into the credits (T)");
     higher_->setEnabled(false);
     lower_->setEnabled(false);
     double_->hide();
@@ -85,6 +94,78 @@ void CardGame::addLabels() {
     AddLabel(this, 0, 2040, 4935, 375, "The Last 6 Cards", 12, kRed, ui::Align::Centre);
     AddLabel(this, 240, 4200, 1815, 255, "Rules:", 12, kRed, ui::Align::Left);
     new ui::Label(this, twips(240), twips(4440), twips(4455), twips(975), kRules);
+    cards_ = new ui::Readout(this, 0, 30, kClientWidth, 250, "Cards");
+    // The coach writes under each of the two buttons in view.
+    for (int i = 0; i < 2; ++i) {
+        coach_[std::size_t(i)] = AddLabel(this, 3600, i == 0 ? 990 : 1830, 1215, 240, "", 8,
+                                          ui::rgb(0, 0, 128), ui::Align::Centre);
+        coach_[std::size_t(i)]->setVisible(CoachShown());
+    }
+}
+
+namespace {
+bool coachShown = false;
+} // namespace
+
+void SetCoachShown(bool shown) {
+    coachShown = shown;
+}
+
+bool CoachShown() {
+    return coachShown;
+}
+
+// Under Higher and Lower each guess's chance; under Double and Take what each is worth.
+void CardGame::showCoach() {
+    if (!CoachShown())
+        return;
+    const int count = game_.CardCount();
+    auto percent = [](double p) { return ui::formatNumber(p * 100, "0") + "%"; };
+    auto dollars = [](double v) { return ui::formatNumber(v, "$#,##0.00"); };
+    std::array<std::string, 2> text;
+    std::array<std::string, 2> spoken;
+    if (count < kFirstPlayPosition) {
+        // Not dealt yet.
+    } else if (!game_.Guessed()) {
+        const GuessOdds odds = OddsAfterSeeing(count - 1);
+        text = {"wins " + percent(odds.higher), "wins " + percent(odds.lower)};
+        spoken = {"Higher wins " + percent(odds.higher), "Lower wins " + percent(odds.lower)};
+    } else if (!double_->isHidden()) {
+        const double stake = engine::Machine().SpinWin.dollars();
+        const double worth = DoubleWorth(stake, count);
+        text = {"worth " + dollars(worth), "worth " + dollars(stake)};
+        spoken = {"Double is worth " + dollars(worth) + " on average",
+                  "Take is worth " + dollars(stake)};
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        coach_[i]->setText(text[i]);
+        coach_[i]->setAccessibleName(QString::fromStdString(spoken[i]));
+    }
+}
+
+std::string SpokenCardTable(int cardCount, bool turnedUp) {
+    if (cardCount < kFirstPlayPosition)
+        return "not dealt yet";
+    auto list = [](int from, int to) {
+        std::string text;
+        for (int p = from; p <= to; ++p)
+            text += (p > from ? ", " : "") + cards::SpokenCard(cards::CardGameCards(p));
+        return text;
+    };
+    std::string text = "The last 6 cards: " + list(1, kHistoryCards) + ".";
+    if (cardCount > kFirstPlayPosition)
+        text += " Played: " + list(kFirstPlayPosition, cardCount - 1) + ".";
+    text +=
+        " Your card: " +
+        (turnedUp ? cards::SpokenCard(cards::CardGameCards(cardCount)) : std::string("face down")) +
+        ".";
+    return text;
+}
+
+void CardGame::showCards() {
+    cards_->setValue(SpokenCardTable(game_.CardCount(), game_.Guessed()));
+    showCoach();
+    present();
 }
 
 void CardGame::onPaint() {
@@ -116,6 +197,7 @@ ui::Button* CardGame::button(GameButton which) const {
 
 void CardGame::showButton(GameButton which, bool shown) {
     button(which)->setVisible(shown);
+    showCoach();
 }
 
 void CardGame::enableGuesses() {
@@ -124,7 +206,8 @@ void CardGame::enableGuesses() {
 }
 
 void CardGame::setTakeCaption(const std::string& caption) {
-    take_->setText(QString::fromStdString(caption));
+    // "Take" after a win marks T, as the button did at first; "&OK" marks its own.
+    take_->setText(caption == "Take" ? QString("&Take") : QString::fromStdString(caption));
 }
 
 void ShowCardGame(QWidget* owner) {

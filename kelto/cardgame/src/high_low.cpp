@@ -41,6 +41,23 @@ void SetCardGameView(CardGameView* view) {
     registered = view;
 }
 
+GuessOdds OddsAfterSeeing(int seen) {
+    int higher = 0, lower = 0, left = 0;
+    for (int p = seen + 1; p <= cards::CardDeck::size(); ++p) {
+        const int rank = cards::DecodeCard(cards::CardGameCards(p)).rank;
+        higher += GuessWins(Guess::Higher, rank) ? 1 : 0;
+        lower += GuessWins(Guess::Lower, rank) ? 1 : 0;
+        ++left;
+    }
+    if (left == 0)
+        return {};
+    return {double(higher) / left, double(lower) / left};
+}
+
+double DoubleWorth(double amount, int seen) {
+    return 2 * amount * OddsAfterSeeing(seen).best();
+}
+
 void HighLowGame::Load() {
     cards::ShuffleCards();
     cardCount_ = 0;

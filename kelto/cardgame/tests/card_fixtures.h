@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,19 @@ inline std::int16_t Card(std::string_view text) {
 inline void StackDeck(int first, const std::vector<std::string_view>& cards) {
     for (std::size_t i = 0; i < cards.size(); ++i)
         cards::CardGameCards(first + int(i)) = Card(cards[i]);
+}
+
+// A whole deck in the order ace to king of clubs, hearts, diamonds, spades, with
+// `top` moved to the top in the order given.
+inline void StackWholeDeck(const std::vector<std::string_view>& top) {
+    std::vector<std::int16_t> order;
+    for (std::string_view c : top)
+        order.push_back(Card(c));
+    for (std::int16_t card = 1; card <= 52; ++card)
+        if (std::find(order.begin(), order.end(), card) == order.end())
+            order.push_back(card);
+    for (int p = 1; p <= 52; ++p)
+        cards::CardGameCards(p) = order[std::size_t(p - 1)];
 }
 
 // Every sound request, as "sound NAME sync|async" ("tick" for the in-memory cue).

@@ -5,6 +5,7 @@
 #include "engine/machine_state.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace cardgame::test {
@@ -36,6 +37,12 @@ class CardGameWindowTest : public CardGameFixture {
         window_.refresh();
         QApplication::processEvents();
     }
+    static std::string SpokenHistory() {
+        std::string text;
+        for (int p = 1; p <= kHistoryCards; ++p)
+            text += (p > 1 ? ", " : "") + cards::SpokenCard(cards::CardGameCards(p));
+        return text;
+    }
     CardGame window_;
 };
 
@@ -46,7 +53,7 @@ TEST_F(CardGameWindowTest, OpensWithTheStakeShownAndTheGuessesDisabled) {
     EXPECT_EQ(window_.background(), kCyan);
     EXPECT_EQ(window_.winningsLabel()->text(), "$5.00");
     EXPECT_EQ(Machine().CardGameNet, -5.0f);
-    EXPECT_EQ(visibleButtons(), "Higher Lower");
+    EXPECT_EQ(visibleButtons(), "&Higher &Lower");
     EXPECT_FALSE(window_.higherButton()->isEnabled());
     EXPECT_FALSE(window_.lowerButton()->isEnabled());
     // Double and Take share the places of Higher and Lower.
@@ -70,10 +77,10 @@ TEST_F(CardGameWindowTest, ThreeWinsClickedThenTakeCreditForty) {
     window_.show();
     DealWith({"TC", "AH", "JS"});
     window_.higherButton()->click();
-    EXPECT_EQ(visibleButtons(), "Double Take");
+    EXPECT_EQ(visibleButtons(), "&Double &Take");
     EXPECT_EQ(window_.resultLabel()->text(), "You Won!");
     window_.doubleButton()->click();
-    EXPECT_EQ(visibleButtons(), "Higher Lower");
+    EXPECT_EQ(visibleButtons(), "&Higher &Lower");
     EXPECT_EQ(window_.resultLabel()->text(), "");
     window_.lowerButton()->click();
     window_.doubleButton()->click();
@@ -83,6 +90,58 @@ TEST_F(CardGameWindowTest, ThreeWinsClickedThenTakeCreditForty) {
     EXPECT_TRUE(window_.isHidden());
     EXPECT_EQ(Machine().Credits, 1040.0f);
     EXPECT_EQ(Machine().CardGameNet, 35.0f);
+}
+
+TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
+    window_.show();
+    DealWith({"TC", "2H", "7S"});
+    EXPECT_EQ(window_.cardsReadout()->valueText().toStdString(),
+              "The last 6 cards: " + SpokenHistory() + ". Your card: face down.");
+    struct Step {
+        Qt::Key key;
+        const char* buttons; // shown afterwards
+        const char* result;
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_D, "&Higher &Lower", ""}, // Double is hidden: no guess yet
+        {Qt::Key_H, "&Double &Take", "You Won!"},
+        {Qt::Key_H, "&Double &Take", "You Won!"}, // hidden now: nothing
+        {Qt::Key_D, "&Higher &Lower", ""},
+        {Qt::Key_L, "&Double &Take", "You Won!"},
+        {Qt::Key_D, "&Higher &Lower", ""},
+        {Qt::Key_H, "&OK", "You Lost"}, // a 7 loses
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.key);
+        QTest::keyClick(&window_, s.key);
+        EXPECT_EQ(visibleButtons(), s.buttons);
+        EXPECT_EQ(window_.resultLabel()->text(), s.result);
+    }
+    EXPECT_EQ(window_.cardsReadout()->valueText().toStdString(),
+              "The last 6 cards: " + SpokenHistory() +
+                  ". Played: ten of clubs, two of hearts. Your card: seven of spades.");
+    QTest::keyClick(&window_, Qt::Key_O);
+    EXPECT_TRUE(window_.isHidden());
+}
+
+TEST_F(CardGameWindowTest, TheCoachShowsEachGuessesChanceAndWhatDoubleIsWorth) {
+    window_.dealTimer.setEnabled(false); // its deal would shuffle the one deck again
+    SetCoachShown(true);
+    CardGame coached;
+    coached.show();
+    coached.dealTimer.fire();
+    StackWholeDeck({"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D"});
+    coached.game().Paint();
+    EXPECT_TRUE(coached.upperCoachLabel()->isVisible());
+    EXPECT_EQ(coached.upperCoachLabel()->text(), "wins 52%");     // 24 of 46
+    EXPECT_EQ(coached.lowerCoachLabel()->text(), "wins 41%");     // 19 of 46
+    coached.higherButton()->click();                              // the king wins: $10
+    EXPECT_EQ(coached.upperCoachLabel()->text(), "worth $10.22"); // 2 x $10 x 23/45
+    EXPECT_EQ(coached.lowerCoachLabel()->text(), "worth $10.00");
+    EXPECT_EQ(coached.upperCoachLabel()->accessibleName(), "Double is worth $10.22 on average");
+    SetCoachShown(false);
+    CardGame plain;
+    EXPECT_FALSE(plain.upperCoachLabel()->isVisibleTo(&plain));
 }
 
 TEST_F(CardGameWindowTest, AFirstLossLeavesOnlyOk) {

@@ -299,3 +299,31 @@ TEST_F(HighLowTest, PaintBeforeTheDealLaysNoCard) {
 
 } // namespace
 } // namespace cardgame::test
+
+namespace cardgame::test {
+namespace {
+
+TEST(CoachOdds, EachGuessesChanceCountsTheCardsNotYetSeen) {
+    StackWholeDeck({"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D", "7H"});
+    struct Case {
+        int seen;
+        int higher, lower, left; // winning cards among those left
+    } cases[] = {
+        {0, 24, 24, 52},
+        {6, 24, 19, 46}, // five low cards and a 7 gone
+        {7, 23, 19, 45}, // and the king that won Higher
+        {9, 22, 19, 43}, // an 8 and a 7 more
+    };
+    for (const auto& c : cases) {
+        const GuessOdds odds = OddsAfterSeeing(c.seen);
+        EXPECT_DOUBLE_EQ(odds.higher, double(c.higher) / c.left) << c.seen;
+        EXPECT_DOUBLE_EQ(odds.lower, double(c.lower) / c.left) << c.seen;
+    }
+    // Double on $10 after the king: 23 of 45 cards win Higher, paying $20.
+    EXPECT_DOUBLE_EQ(DoubleWorth(10, 7), 20.0 * 23 / 45);
+    const GuessOdds none = OddsAfterSeeing(52);
+    EXPECT_EQ(none.higher + none.lower, 0.0) << "no card left to guess";
+}
+
+} // namespace
+} // namespace cardgame::test

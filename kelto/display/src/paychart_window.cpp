@@ -95,6 +95,7 @@ PayChartWindow::PayChartWindow(QWidget* owner) : ui::Window(491, 432, owner) {
     close_->setDefault(true);
     close_->onClick = [this] { hide(); };
     close_->setFocus();
+    setEscapeButton(close_);
     centreOnScreen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "display/drawing.h"
 #include "display/graphics.h"
+#include "display/slots_window.h"
 #include "engine/machine_state.h"
 #include "engine/settle.h"
 #include "engine/strips.h"
@@ -42,6 +43,10 @@ PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
     take_->setDefault(true);
     take_->onClick = [this] { takeClick(); };
     take_->setFocus();
+    double_->setToolTip("Play double or nothing with the win (D)");
+    take_->setToolTip("Take the win into the credits (T)");
+    winnings_ = new ui::Readout(this, 0, 0, 577, 320, "Your Winnings");
+    winnings_->setValue(SpokenWinnings());
 
     const auto& m = Machine();
     if (m.PayoffsLeft <= 0)
@@ -88,6 +93,32 @@ void PayoffsWindow::timerTick() {
         timer.setEnabled(false);
         takeClick();
     }
+}
+
+void PayoffsWindow::onKeyDown(int key) {
+    // A win waiting for the player must not keep Auto Spin from being stopped.
+    StopAutoSpinKey(key);
+}
+
+std::string SpokenWinnings() {
+    const auto& m = Machine();
+    auto dollars = [](engine::Money v) { return "$" + ui::formatNumber(v.dollars(), "#,##0.00"); };
+    std::string text;
+    for (int i = 0; i < 8; ++i) {
+        if (m.LinePayout[i] <= 0)
+            continue;
+        text += "Line " + std::to_string(i + 1) + ":";
+        for (int k = 0; k < 3; ++k) {
+            const int w = engine::kPayLines[i][k];
+            text += std::string(k ? ", " : " ") +
+                    SpokenSymbol(m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)]);
+        }
+        text += " pays " + dollars(m.CoinValue * m.LinePayout[i] * m.LineBets[i]) + ". ";
+    }
+    text += "Total won: " + dollars(m.SpinWin) + ".";
+    if (m.InFreeSpin == 0 && m.PoolNeed < 1)
+        text += " Bonus pool won: " + dollars(m.BonusPool) + ".";
+    return text;
 }
 
 bool PayoffsWindow::onCloseRequest() {

@@ -8,11 +8,17 @@
 #include "engine/cycle.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
+#include "engine/spin.h"
 #include "engine/strips.h"
 #include "ui/help.h"
+#include "ui/zoom.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <utility>
 
 // The machine window: its controls, menus, menu handlers and keys. Its drawing is in
 // slots_window_drawing.cpp, what it does for the engine in slots_window_view.cpp.
@@ -35,6 +41,8 @@ int VirtualKeyOf(int qtKey) {
         return 13;
     case Qt::Key_B:
         return 66;
+    case Qt::Key_8: // the main keys' or the keypad's
+        return 56;
     // The right "Windows" key: X11 reports it as Super_R, some layouts as Meta.
     case Qt::Key_Super_R:
     case Qt::Key_Meta:
@@ -53,6 +61,7 @@ SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
     banner_ = std::make_unique<Banner>(surface());
     banner_->onDrawn = [this] { present(); };
     buildControls();
+    buildReadouts();
     buildMenus();
     engine::SetMachineView(this);
     engine::SetSymbolSheet(Graphics().SymbolSheet);
@@ -95,6 +104,13 @@ void SlotsWindow::buildControls() {
         auto* b = new ui::PictureButton(this, 472, tops[i], 127, 75);
         b->setPicture(facesOf(engine::MachineButton(i))[0]);
         b->onClick = [i] { engine::MachineButtonClick(i); };
+        const char* names[3] = {"Spin", "Bet 1", "Bet 8"};
+        const char* keys[3] = {"Enter", "B", "8"};
+        const char* tells[3] = {"Spins the wheels for the wager, or the last wager again",
+                                "Bets one more coin", "Bets eight more coins"};
+        b->setAccessibleName(names[i]);
+        b->setAccessibleDescription(QString("%1. Key: %2").arg(tells[i], keys[i]));
+        b->setToolTip(QString("%1 (%2)").arg(names[i], keys[i]));
         b->onMouseDown = [this, i](int, int, int) {
             engine::MachineMouseDown(engine::MachineButton(i), buttons_[i]->isEnabled());
         };
@@ -103,6 +119,57 @@ void SlotsWindow::buildControls() {
         };
         buttons_[i] = b;
     }
+}
+
+// The values drawn as digits and symbols, told to screen readers by name.
+void SlotsWindow::buildReadouts() {
+    struct Place {
+        const char* name;
+        int x, y, w, h;
+    };
+    const Place places[] = {
+        {"Coin Value", 458, 35, 75, 32}, {"Wager", 538, 35, 75, 32},
+        {"Credits", 458, 85, 155, 32},   {"Spins", 458, 150, 155, 20},
+        {"Bonus Pool", 0, 35, 110, 32},  {"Wheels", 124, 25, 317, 399},
+    };
+    for (const Place& p : places)
+        readouts_.push_back(new ui::Readout(this, p.x, p.y, p.w, p.h, p.name));
+}
+
+const ui::Readout* SlotsWindow::readout(const std::string& name) const {
+    for (const ui::Readout* r : readouts_)
+        if (r->accessibleName().toStdString() == name)
+            return r;
+    return nullptr;
+}
+
+std::string SpokenSymbol(int symbol) {
+    // "TripleBar" is said "Triple Bar".
+    std::string text;
+    for (char c : engine::SymbolName(symbol)) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !text.empty())
+            text += ' ';
+        text += c;
+    }
+    return text;
+}
+
+std::string SpokenWheels() {
+    // The wheels in reading order: by their places on the machine, top row first.
+    std::array<int, engine::kWheelCount> order{};
+    for (int w = 0; w < engine::kWheelCount; ++w)
+        order[std::size_t(w)] = w;
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        return std::pair(engine::WheelY(a), engine::WheelX(a)) <
+               std::pair(engine::WheelY(b), engine::WheelX(b));
+    });
+    std::string text;
+    for (int i = 0; i < engine::kWheelCount; ++i) {
+        if (i > 0)
+            text += i % 3 == 0 ? " / " : ", ";
+        text += SpokenSymbol(engine::SymbolOnWheel(order[std::size_t(i)]));
+    }
+    return text;
 }
 
 void SlotsWindow::buildMenus() {
@@ -157,6 +224,19 @@ void SlotsWindow::buildMenus() {
         sound_->checkOnly(1);
         engine::SetSoundOption(1);
     });
+    // The window's zoom, the same for all of the program's windows (also Ctrl+Plus,
+    // Ctrl+Minus, Ctrl+0).
+    size_ = options_->addSubmenu("Size");
+    for (int z = 1; z <= ui::kMaxZoom; ++z)
+        size_->addCheckItem(std::to_string(z) + " x", z == ui::zoom(), [z] { ui::setZoom(z); });
+    connect(&ui::zoomSignal(), &ui::ZoomSignal::changed, this, [this](int z) { showZoom(z); });
+    connect(size_->qmenu(), &QMenu::aboutToShow, this, [this] { showZoom(ui::zoom()); });
+    // The coach in Double or Nothing: each guess's chance, and Double against Take.
+    coach_ = options_->addCheckItem("Coach", false, [this] {
+        coach_->setChecked(!coach_->isChecked());
+        if (onCoach)
+            onCoach(coach_->isChecked());
+    });
 
     bank_ = addMenu("&Bank");
     borrow_ = bank_->addSubmenu("Borrow");
@@ -186,6 +266,13 @@ void SlotsWindow::buildMenus() {
 }
 
 // Menus -----------------------------------------------------------------------
+
+// One checked size; sizes the screen cannot hold are offered greyed.
+void SlotsWindow::showZoom(int zoom) {
+    size_->checkOnly(zoom - 1);
+    for (int z = 1; z <= ui::kMaxZoom; ++z)
+        size_->items()[std::size_t(z - 1)]->setEnabled(z <= ui::largestZoom());
+}
 
 void SlotsWindow::betAmountClick(int index) {
     if (!engine::SetCoinValue(index))
@@ -248,7 +335,16 @@ void SlotsWindow::bannerClick(int index) {
 
 // Keys ----------------------------------------------------------------------------
 
+bool StopAutoSpinKey(int qtKey) {
+    if (qtKey != Qt::Key_S || Machine().AutoSpinOn != 1)
+        return false;
+    engine::SwitchAutoSpinOff();
+    return true;
+}
+
 void SlotsWindow::onKeyDown(int key) {
+    if (StopAutoSpinKey(key))
+        return;
     if (auto k = engine::MachineKeyForCode(VirtualKeyOf(key)))
         engine::MachineKeyDown(*k, engine::KeyTarget::MachineWindow, buttons_[2]->isEnabled());
 }
@@ -260,7 +356,7 @@ void SlotsWindow::onKeyPress(int character) {
 }
 
 void SlotsWindow::onKeyUp(int key) {
-    if (auto k = engine::MachineKeyForCode(VirtualKeyOf(key)); k && *k == engine::MachineKey::Bet1)
+    if (auto k = engine::MachineKeyForCode(VirtualKeyOf(key)); k && *k != engine::MachineKey::Enter)
         engine::MachineKeyRelease(*k, engine::KeyTarget::MachineWindow, buttons_[2]->isEnabled());
 }
 

@@ -96,6 +96,7 @@ void SlotsWindow::DrawSpinCount() {
     ui::Picture& s = surface();
     DrawDigits(s, 512, 150, Machine().DigitColor, ui::formatNumber(Machine().SpinCount, "000000"),
                BlankLeadingZeros);
+    readouts_[3]->setValue(ui::formatNumber(Machine().SpinCount, "#,##0"));
     ui::drawText(s, 458, 150, "Spins:", kPanelFont, Palette(14));
     present();
 }
@@ -124,6 +125,13 @@ void SlotsWindow::DrawStatusPanel() {
         DrawDigits(s, r.dx, r.dy, r.colour, ui::formatNumber(r.value, r.format), r.zeroMode);
         ui::drawText(s, r.cx, r.cy, r.caption, kPanelFont, Palette(14));
     }
+    auto dollars = [](engine::Money v) { return "$" + ui::formatNumber(v.dollars(), "#,##0.00"); };
+    readouts_[0]->setValue(dollars(m.CoinValue));
+    readouts_[1]->setValue(dollars(m.Wager));
+    readouts_[2]->setValue(dollars(m.Credits));
+    readouts_[4]->setValue(dollars(m.BonusPool));
+    // Only between spins: during one the wheels' stops are already fixed.
+    readouts_[5]->setValue(SpokenWheels());
     labels_[0]->setText("To Win Pool:  " + ui::formatNumber(m.PoolNeed, "0"));
     labels_[1]->setText("For Bonus:  " +
                         ui::formatNumber(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, "0"));

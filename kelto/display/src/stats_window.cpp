@@ -97,6 +97,7 @@ StatsWindow::StatsWindow(QWidget* owner) : ui::Window(ui::twips(4335), ui::twips
     ok_->setDefault(true);
     ok_->onClick = [this] { hide(); };
     ok_->setFocus();
+    setEscapeButton(ok_);
     fillValues();
     centreOnScreen();
 }

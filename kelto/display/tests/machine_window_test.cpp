@@ -43,7 +43,8 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
         const char* items;
     } rows[] = {
         {"&File", "New Game|-|Load |Save|-|Statistics|-|Quit"},
-        {"&Options", "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>"},
+        {"&Options",
+         "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>|Coach"},
         {"&Bank", "Borrow>"},
         {"Auto Play", "Auto Spin"},
         {"&Help", "About|-|Manual|-|Payoff Chart|-|Catalog"},
@@ -161,13 +162,10 @@ TEST(MachineKeys, PlatformKeysMapToTheMachineCodes) {
         int qtKey;
         int code;
     } rows[] = {
-        {"Return", Qt::Key_Return, 13},
-        {"keypad Enter", Qt::Key_Enter, 13},
-        {"B", Qt::Key_B, 66},
-        {"right Windows key", Qt::Key_Super_R, 92},
-        {"Meta", Qt::Key_Meta, 92},
-        {"Space", Qt::Key_Space, 0},
-        {"N", Qt::Key_N, 0},
+        {"Return", Qt::Key_Return, 13}, {"keypad Enter", Qt::Key_Enter, 13},
+        {"B", Qt::Key_B, 66},           {"right Windows key", Qt::Key_Super_R, 92},
+        {"Meta", Qt::Key_Meta, 92},     {"8", Qt::Key_8, 56},
+        {"Space", Qt::Key_Space, 0},    {"N", Qt::Key_N, 0},
     };
     for (const auto& r : rows)
         EXPECT_EQ(VirtualKeyOf(r.qtKey), r.code) << r.name;

@@ -80,6 +80,9 @@ std::optional<MachineKey> MachineKeyForCode(int virtualKey) {
         return MachineKey::Enter;
     if (virtualKey == 66 || virtualKey == 92)
         return MachineKey::Bet1;
+    // The 8 of the main keys or of the keypad: the machine gave Bet 8 no key.
+    if (virtualKey == 56 || virtualKey == 104)
+        return MachineKey::Bet8;
     return std::nullopt;
 }
 
@@ -91,7 +94,8 @@ bool MachineKeyDown(MachineKey key, KeyTarget target, bool bet8Enabled) {
             View().setButtonFace(MachineButton::Spin, ButtonFace::Pressed);
         return true;
     }
-    View().setButtonFace(MachineButton::Bet1, ButtonFace::Pressed);
+    View().setButtonFace(key == MachineKey::Bet8 ? MachineButton::Bet8 : MachineButton::Bet1,
+                         ButtonFace::Pressed);
     return true;
 }
 
@@ -104,8 +108,9 @@ bool MachineKeyRelease(MachineKey key, KeyTarget target, bool bet8Enabled) {
         MachineButtonClick(0);
         return true;
     }
-    View().setButtonFace(MachineButton::Bet1, ButtonFace::Normal);
-    MachineButtonClick(1);
+    const bool eight = key == MachineKey::Bet8;
+    View().setButtonFace(eight ? MachineButton::Bet8 : MachineButton::Bet1, ButtonFace::Normal);
+    MachineButtonClick(eight ? 2 : 1);
     return true;
 }
 

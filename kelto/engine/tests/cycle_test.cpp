@@ -452,6 +452,18 @@ TEST_F(CycleTest, KeysBetAndSpin) {
     EXPECT_TRUE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, true));
     EXPECT_TRUE(MachineKeyRelease(MachineKey::Bet1, KeyTarget::MachineWindow, true));
     EXPECT_EQ(Machine().Wager, 0.25f);
+    // 8 (main keys or keypad) bets eight coins, showing Bet 8 pressed while held.
+    EXPECT_EQ(MachineKeyForCode(56), MachineKey::Bet8);
+    EXPECT_EQ(MachineKeyForCode(104), MachineKey::Bet8);
+    view.calls.clear();
+    EXPECT_FALSE(MachineKeyDown(MachineKey::Bet8, KeyTarget::MachineWindow, false));
+    EXPECT_TRUE(MachineKeyDown(MachineKey::Bet8, KeyTarget::MachineWindow, true));
+    EXPECT_EQ(view.calls.front(), "face 2 1");
+    EXPECT_TRUE(MachineKeyRelease(MachineKey::Bet8, KeyTarget::MachineWindow, true));
+    EXPECT_EQ(Machine().Wager, 2.25f);
+    Machine().Wager = 0.25f;
+    Machine().Credits += 2;
+    ComputeLineBets();
 
     random.setFallback(kAllLemons);
     view.calls.clear();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace cards {
 
@@ -45,6 +46,9 @@ struct DecodedCard {
 };
 // Rank, suit and colour of a card 1..52 (no state touched).
 DecodedCard DecodeCard(std::int16_t card);
+
+// How a screen reader says a card 1..104: "seven of clubs", "ace of spades".
+std::string SpokenCard(std::int16_t card);
 
 // The high/low game's deck, indexed 1..52 like the old code: CardGameCards(1) is the top.
 class CardDeck {

@@ -34,7 +34,8 @@ void parse(QCommandLineParser& parser, qsizetype minPositional, qsizetype maxPos
 // be opened (a platform plugin that is missing or fails, no display) ends the program
 // with Qt's reason on stderr and exit code 1, where Qt would abort and dump core.
 // check() refuses what is left once Qt has taken its options: an unknown option or any
-// argument, with exit code 2 as fail() does.
+// argument, with exit code 2 as fail() does. The one option of every game, --zoom N,
+// asks for its windows at N times their size (1 to 4).
 class WindowedCommandLine {
   public:
     WindowedCommandLine(int argc, char** argv, const QString& name, const QString& description);
@@ -43,6 +44,8 @@ class WindowedCommandLine {
     WindowedCommandLine& operator=(const WindowedCommandLine&) = delete;
 
     void check();
+    // The zoom --zoom asked for, or 0 when it was not given.
+    int zoom() const { return zoom_; }
     // Prints "name: text" on stderr and goes on.
     void warn(const QString& text) const;
 
@@ -50,6 +53,7 @@ class WindowedCommandLine {
     QString name_;
     QString description_;
     bool guarding_ = true;
+    int zoom_ = 0;
 };
 
 // The whole number in [low, high] that text spells, or a refusal that names `what`.

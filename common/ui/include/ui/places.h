@@ -1,11 +1,13 @@
 // Window places kept between runs: each window that asks for it opens where the
-// player last left it, unless that place is no longer on the screens.
+// player last left it, unless that place is no longer on the screens. Other display
+// choices (the zoom) are kept in the same file.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -30,6 +32,9 @@ class WindowPlaces {
     // The saved top-left corner of the frame of the window kept under `key`.
     std::optional<QPoint> place(const QString& key) const;
     void setPlace(const QString& key, QPoint frameTopLeft);
+    // Other display choices kept beside the places (the zoom); null when unset.
+    QVariant value(const QString& key) const;
+    void setValue(const QString& key, const QVariant& value);
     // Where they are kept.
     QString fileName() const;
 

@@ -28,4 +28,8 @@ class Readout : public QWidget {
     QString value_;
 };
 
+// Tells accessibility tools what the window layer's own controls are (readouts, and
+// picture buttons as push buttons). Done by the first of them made.
+void installAccessibleControls();
+
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include "ui/picture.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
@@ -20,6 +21,7 @@ namespace ui {
 class Menu;
 class PlaceMemory;
 class SurfaceWidget;
+class ZoomView;
 
 // Places a top-level widget by its frame: the title bar and borders that a window
 // manager adds around the client area. The frame is only known once the shown
@@ -90,7 +92,12 @@ class Window : public QMainWindow {
     void setClientSize(int width, int height);
     int clientHeight() const { return height_; }
     // The widget that holds child controls; positions on it are client pixels.
+    // Zoomed, it is shown enlarged inside the window rather than being its child.
     QWidget* client();
+    // The widget that shows the client on the screen and takes its mouse: the client
+    // itself at 1x, the enlarging view's area when zoomed. Its pixels are zoom()
+    // times client pixels.
+    QWidget* shownClient();
 
     // Drawing ------------------------------------------------------------
     // The client area's pixels. Drawing on it shows at the next present().
@@ -104,6 +111,10 @@ class Window : public QMainWindow {
     // Font used by drawText helpers that want the window's current font.
     Font font;
 
+    // Zoom (see ui/zoom.h): every window follows ui::setZoom; this is for it.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+
     // Placement and showing ----------------------------------------------------
     // Places happen by the frame, before or after showing, with or without a window manager.
     void centreOnScreen();          // the frame centred on the primary screen
@@ -116,6 +127,13 @@ class Window : public QMainWindow {
     void showModal();
     bool isModalRunning() const { return modalLoop_ != nullptr; }
     bool isMinimized() const;
+
+    // Keys ------------------------------------------------------------------
+    // A letter key alone presses the shown, enabled command button whose caption
+    // underlines that letter ("&Take": T), unless a text box has the keyboard.
+    // Escape presses this button, if any (the Close or OK of a window that only
+    // shows something).
+    void setEscapeButton(QAbstractButton* button);
 
     // Help topic F1 opens for this window (0 = the document's start).
     void setHelpContext(int topic) { helpContext_ = topic; }
@@ -154,6 +172,8 @@ class Window : public QMainWindow {
   private:
     friend class SurfaceWidget;
     void paintSurface();
+    void keepOnScreen(QPoint frameTopLeft);
+    bool pressAccessKey(QKeyEvent* e);
 
     int width_;
     int height_;
@@ -166,6 +186,9 @@ class Window : public QMainWindow {
     bool loaded_ = false;
     bool paintPending_ = true;
     int helpContext_ = 0;
+    int zoom_ = 1;
+    QPointer<QAbstractButton> escapeButton_;
+    ZoomView* zoomView_ = nullptr;
     std::vector<std::unique_ptr<Menu>> menus_;
 };
 

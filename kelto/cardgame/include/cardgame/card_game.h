@@ -3,12 +3,20 @@
 
 #include "cardgame/high_low.h"
 #include "ui/controls.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+
+#include <array>
 
 class QWidget;
 
 namespace cardgame {
+
+// Whether the game shows the coach's figures: each guess's chance and what Double
+// is worth against Take (kelto's Options > Coach).
+void SetCoachShown(bool shown);
+bool CoachShown();
 
 // Shows the game modally over `owner`; returns once the player has taken the
 // amount (possibly nothing) into the credits.
@@ -36,6 +44,10 @@ class CardGame : public ui::Window, private CardGameView {
     ui::Button* takeButton() const { return take_; }
     ui::Label* winningsLabel() const { return winnings_; }
     ui::Label* resultLabel() const { return result_; }
+    const ui::Readout* cardsReadout() const { return cards_; }
+    // The coach's figures under the two buttons in view (hidden without the coach).
+    ui::Label* upperCoachLabel() const { return coach_[0]; }
+    ui::Label* lowerCoachLabel() const { return coach_[1]; }
 
   protected:
     void onPaint() override;
@@ -44,7 +56,7 @@ class CardGame : public ui::Window, private CardGameView {
 
   private:
     ui::Picture& cardSurface() override { return surface(); }
-    void showCards() override { present(); }
+    void showCards() override;
     void showWinnings(const std::string& amount) override;
     void showResult(const std::string& text) override;
     void showButton(GameButton button, bool shown) override;
@@ -54,6 +66,7 @@ class CardGame : public ui::Window, private CardGameView {
 
     void addButtons();
     void addLabels();
+    void showCoach();
     ui::Button* button(GameButton which) const;
 
     HighLowGame game_;
@@ -63,6 +76,12 @@ class CardGame : public ui::Window, private CardGameView {
     ui::Button* take_ = nullptr;
     ui::Label* winnings_ = nullptr;
     ui::Label* result_ = nullptr;
+    ui::Readout* cards_ = nullptr;
+    std::array<ui::Label*, 2> coach_{};
 };
+
+// The cards on the table as a screen reader says them: the six history cards, the
+// cards already played and the card in play, face down until the guess.
+std::string SpokenCardTable(int cardCount, bool turnedUp);
 
 } // namespace cardgame

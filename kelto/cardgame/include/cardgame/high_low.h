@@ -36,6 +36,18 @@ constexpr bool GuessWins(Guess guess, int rank) {
     return guess == Guess::Higher ? rank >= 8 : rank <= 6;
 }
 
+// The coach's figures for the next guess, from the cards the player has seen: the
+// first `seen` cards of the deck. The rest of the deck is equally likely to come next.
+struct GuessOdds {
+    double higher = 0; // chance that Higher wins
+    double lower = 0;  // chance that Lower wins
+    double best() const { return higher > lower ? higher : lower; }
+};
+GuessOdds OddsAfterSeeing(int seen);
+// What staking `amount` on one more guess is worth on average, guessing the better
+// side: twice the amount times the better chance. Take is worth the amount itself.
+double DoubleWorth(double amount, int seen);
+
 // What the rules need from the game's window. The window implements it; tests fake it.
 class CardGameView {
   public:

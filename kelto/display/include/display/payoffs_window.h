@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/controls.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -23,18 +24,24 @@ class PayoffsWindow : public ui::Window {
     ui::Timer timer;
     ui::Button* takeButton() const { return take_; }
     ui::Button* doubleButton() const { return double_; }
+    const ui::Readout* winningsReadout() const { return winnings_; }
 
   protected:
     void onPaint() override;
     // The close box takes the win, so a win is never lost.
     bool onCloseRequest() override;
+    void onKeyDown(int key) override;
 
   private:
     void rememberPosition();
     bool done_ = false;
     ui::Button* take_ = nullptr;
     ui::Button* double_ = nullptr;
+    ui::Readout* winnings_ = nullptr;
 };
+
+// The paying lines, the total and the pool won, as a screen reader says them.
+std::string SpokenWinnings();
 
 // The caption of the Payoffs window for the current spin.
 std::string PayoffsCaption();

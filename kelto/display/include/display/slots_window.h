@@ -6,11 +6,14 @@
 #include "engine/options.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace display {
 
@@ -29,6 +32,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     std::function<void()> onDouble;      // the card game behind Payoffs' Double
     std::function<void(int)> onLoadSave; // File > Load (0) and Save (1)
     std::function<void()> onStats, onPayChart, onAbout, onCatalog, onBannerText;
+    std::function<void(bool)> onCoach; // Options > Coach switched on or off
 
     // Controls and menus, for the menu handlers of other windows and for tests.
     ui::PictureButton* machineButton(int index) const { return buttons_[index]; }
@@ -45,6 +49,10 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     ui::Menu* bannerMenu() const { return bannerMenu_; }
     ui::Menu* spinSpeedMenu() const { return spinSpeed_; }
     ui::Menu* soundMenu() const { return sound_; }
+    ui::Menu* sizeMenu() const { return size_; }
+    ui::MenuItem* coachItem() const { return coach_; }
+    // What a screen reader hears of the readouts drawn on the machine.
+    const ui::Readout* readout(const std::string& name) const;
     ui::MenuItem* autoSpinItem() const { return autoSpin_; }
     Banner& banner() { return *banner_; }
 
@@ -97,6 +105,8 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     void drawWheels(int frame);
     void copyWheelWindows(int frame);
     void drawLamps();
+    void buildReadouts();
+    void showZoom(int zoom);
 
     std::array<ui::PictureButton*, 3> buttons_{};
     std::array<ui::Label*, 3> labels_{};
@@ -105,11 +115,23 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
              *help_ = nullptr;
     ui::Menu *betAmount_ = nullptr, *digitColors_ = nullptr, *payLines_ = nullptr,
              *bannerMenu_ = nullptr, *spinSpeed_ = nullptr, *sound_ = nullptr, *borrow_ = nullptr;
+    ui::Menu* size_ = nullptr;
+    ui::MenuItem* coach_ = nullptr;
     ui::MenuItem* autoSpin_ = nullptr;
+    std::vector<ui::Readout*> readouts_;
     std::unique_ptr<Banner> banner_;
 };
 
-// Maps a key of this platform to the machine's key codes (13 Enter, 66 B, 92).
+// Maps a key of this platform to the machine's key codes (13 Enter, 66 B, 92, 56 8).
 int VirtualKeyOf(int qtKey);
+
+// The key that stops Auto Spin at any moment, in the machine window and in the
+// Payoffs window that may be waiting: S. Returns true when it did.
+bool StopAutoSpinKey(int qtKey);
+
+// How a screen reader says a symbol: "Star", "Triple Bar".
+std::string SpokenSymbol(int symbol);
+// How a screen reader says the nine symbols: rows from the top, "Star, Apple, Star / ...".
+std::string SpokenWheels();
 
 } // namespace display

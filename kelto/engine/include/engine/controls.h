@@ -22,10 +22,10 @@ std::int32_t WinStopValueFromText(std::string_view text);
 void MachineMouseDown(MachineButton button, bool enabled);
 void MachineMouseUp(MachineButton button, bool enabled);
 
-// Keys: Enter spins, B (or virtual-key 92) bets one coin. The machine window
-// handles them only while Bet 8 is enabled; the hidden picture stores always,
-// and dim the buttons before an Enter spin.
-enum class MachineKey { Enter, Bet1 };
+// Keys: Enter spins, B (or virtual-key 92) bets one coin, 8 bets eight. The
+// machine window handles them only while Bet 8 is enabled; the hidden picture
+// stores always, and dim the buttons before an Enter spin.
+enum class MachineKey { Enter, Bet1, Bet8 };
 enum class KeyTarget { MachineWindow, PictureStore };
 std::optional<MachineKey> MachineKeyForCode(int virtualKey);
 // Returns true when the key is consumed.

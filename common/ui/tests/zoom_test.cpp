@@ -1,0 +1,224 @@
+// Integer zoom: a zoomed window is the plain one with each pixel repeated, clicks
+// land on the logical pixel under the mouse, keys still reach the window.
+#include "ui/controls.h"
+#include "ui/places.h"
+#include "ui/window.h"
+#include "ui/zoom.h"
+#include "zoom_check.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window with one of each kind of control over a drawn surface.
+class Sampler : public ui::Window {
+  public:
+    Sampler() : ui::Window(160, 100) {
+        setBackground(ui::rgb(0, 128, 0));
+        label = new ui::Label(this, 4, 4, 90, 14, "Credits 12.50");
+        label->setColour(ui::rgb(255, 255, 0));
+        button = new ui::Button(this, 96, 70, 56, 24, "&Deal");
+        button->onClick = [this] { events.push_back("deal"); };
+        box = new ui::TextBox(this, 4, 70, 80, 22, "Lucky");
+        picture = new ui::PictureButton(this, 110, 8, 30, 30);
+        picture->onMouseDown = [this](int, int x, int y) {
+            events.push_back("picture " + std::to_string(x) + "," + std::to_string(y));
+        };
+    }
+    ui::Label* label;
+    ui::Button* button;
+    ui::TextBox* box;
+    ui::PictureButton* picture;
+    std::vector<std::string> events;
+
+  protected:
+    void onPaint() override {
+        ui::fillRect(surface(), 20, 30, 59, 59, ui::rgb(200, 0, 0));
+        ui::drawText(surface(), 22, 40, "Bet 8", ui::Font{}, ui::rgb(255, 255, 255));
+    }
+    void onMouseDown(int b, int x, int y) override {
+        events.push_back("mouse " + std::to_string(b) + " " + std::to_string(x) + "," +
+                         std::to_string(y));
+    }
+    void onKeyDown(int key) override { events.push_back("key " + std::to_string(key)); }
+};
+
+// Shows the window as the active one, so keys go where the player's would.
+void activate(ui::Window& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Types as the window system does: to the widget that has the keyboard.
+void type(QTest::KeyAction, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key);
+}
+
+QImage shown(ui::Window& w) {
+    return uitest::shownPicture(w);
+}
+
+using uitest::firstDifference;
+
+class Zoom : public ::testing::Test {
+  protected:
+    // Room for every zoom on the test screen, whatever its size.
+    void SetUp() override {
+        ui::startZoom(QSize(100, 60), false);
+        ui::setZoom(1);
+    }
+    void TearDown() override { ui::setZoom(1); }
+};
+
+TEST_F(Zoom, EveryZoomIsThePlainWindowWithEachPixelRepeated) {
+    Sampler w;
+    w.show();
+    const QImage plain = shown(w);
+    ASSERT_EQ(plain.size(), QSize(160, 100));
+    for (int z : {2, 3, 4, 1}) {
+        SCOPED_TRACE(z);
+        w.setZoom(z);
+        EXPECT_EQ(firstDifference(plain, shown(w), z), "");
+        EXPECT_EQ(w.shownClient()->size(), QSize(160, 100) * z);
+    }
+    // Back at 1x the controls are the window's children again.
+    EXPECT_EQ(w.findChild<ui::Button*>(), w.button);
+}
+
+TEST_F(Zoom, ControlsChangedWhileZoomedShowAtOnce) {
+    Sampler w;
+    w.show();
+    w.setZoom(2);
+    shown(w);
+    w.label->setText("Credits 99.00");
+    w.setBackground(ui::rgb(0, 0, 128));
+    w.refresh();
+    const QImage zoomed = shown(w);
+    w.setZoom(1);
+    EXPECT_EQ(firstDifference(shown(w), zoomed, 2), "");
+}
+
+TEST_F(Zoom, ClicksLandOnTheLogicalPixelUnderTheMouseAtThreeTimes) {
+    Sampler w;
+    w.show();
+    w.setZoom(3);
+    QApplication::processEvents();
+    QWidget* screen = w.shownClient();
+    struct Case {
+        QPoint at; // screen pixels inside the zoomed client
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{1, 0}, "mouse 1 0,0"},
+        {{2, 2}, "mouse 1 0,0"}, // the whole 3x3 block is pixel 0,0
+        {{3 * 50 + 2, 3 * 5}, "mouse 1 50,5"},
+        {{3 * 159 + 2, 3 * 99 + 2}, "mouse 1 159,99"},
+        {{3 * 110 + 1, 3 * 8 + 2}, "picture 0,0"},    // the picture's own corner
+        {{3 * 139 + 2, 3 * 37 + 2}, "picture 29,29"}, // and its last pixel
+        {{3 * 96 + 30, 3 * 70 + 30}, "deal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        w.events.clear();
+        QTest::mouseClick(screen, Qt::LeftButton, {}, c.at);
+        ASSERT_FALSE(w.events.empty());
+        EXPECT_EQ(w.events.front(), c.expected);
+    }
+}
+
+TEST_F(Zoom, KeysReachTheFocusedControlAndThenTheWindow) {
+    Sampler w;
+    w.setZoom(2);
+    activate(w);
+    type(QTest::Click, Qt::Key_B);
+    ASSERT_FALSE(w.events.empty());
+    EXPECT_EQ(w.events.back(), "key " + std::to_string(Qt::Key_B));
+    // Typing into the text box the player clicked goes to the box, not to the window.
+    QTest::mouseClick(w.shownClient(), Qt::LeftButton, {}, QPoint(2 * 10, 2 * 75));
+    w.box->clear();
+    w.events.clear();
+    type(QTest::Click, Qt::Key_A);
+    type(QTest::Click, Qt::Key_B);
+    EXPECT_EQ(w.box->text(), "ab");
+    EXPECT_TRUE(w.events.empty());
+}
+
+TEST_F(Zoom, TheKeysChangeEveryWindowWithinWhatFitsAndTheChoiceIsKept) {
+    const QString app = "zoom-kept";
+    {
+        ui::WindowPlaces places("casino-tests", app);
+        ui::startZoom(QSize(100, 60), false);
+        EXPECT_EQ(ui::zoom(), ui::fittingZoom()); // nothing kept yet
+        ui::setZoom(1);
+        Sampler a;
+        Sampler b;
+        a.show();
+        b.show();
+        QApplication::processEvents();
+        QTest::keyClick(&a, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(ui::zoom(), 2);
+        EXPECT_EQ(b.zoom(), 2);
+        QTest::keyClick(&a, Qt::Key_Equal, Qt::ControlModifier);
+        EXPECT_EQ(ui::zoom(), 3);
+        QTest::keyClick(&b, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(a.zoom(), 2);
+        // A window opened now takes the zoom too.
+        Sampler c;
+        EXPECT_EQ(c.zoom(), 2);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(&a, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(ui::zoom(), ui::largestZoom());
+        QTest::keyClick(&a, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(ui::zoom(), ui::fittingZoom());
+        ui::setZoom(2);
+    }
+    ui::setZoom(1);
+    {
+        // The next run starts at the zoom the player left.
+        ui::WindowPlaces places("casino-tests", app);
+        ui::startZoom(QSize(100, 60), false);
+        EXPECT_EQ(ui::zoom(), 2);
+        QFile::remove(places.fileName());
+    }
+}
+
+TEST_F(Zoom, AWindowTooBigForTheScreenIsNotZoomedBeyondIt) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ui::startZoom(screen / 2, true); // 2x would fill the screen
+    EXPECT_EQ(ui::largestZoom(), 1);
+    ui::setZoom(3);
+    EXPECT_EQ(ui::zoom(), 1);
+    ui::startZoom(screen / 5, true);
+    EXPECT_EQ(ui::largestZoom(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Zoom, ControlsMadeWhileZoomedBeforeTheWindowShowsShowWithIt) {
+    ui::setZoom(2);
+    Sampler w; // its controls are made after its client is already enlarged
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.button->isVisible());
+    w.events.clear();
+    QTest::mouseClick(w.shownClient(), Qt::LeftButton, {}, QPoint(2 * 100, 2 * 80));
+    EXPECT_EQ(w.events, std::vector<std::string>{"deal"});
+    // And back at 1x, before or after showing.
+    Sampler hidden;
+    hidden.setZoom(1);
+    hidden.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(hidden.button->isVisible());
+}
+
+} // namespace
