@@ -1,6 +1,7 @@
 #include "access.h"
 
 #include "qorn/keys.h"
+#include "ui/readout.h"
 
 #include <QAccessibleWidget>
 
@@ -55,6 +56,10 @@ QAccessibleInterface* pictureButtonFactory(const QString& className, QObject* ob
 
 void presentPictureButtonsAsButtons() {
     static const bool installed = [] {
+        // The window layer's own factory first: Qt asks the last one installed
+        // first, and this one adds what the table needs (no press on a hidden
+        // button, a switch's state).
+        ui::installAccessibleControls();
         QAccessible::installFactory(pictureButtonFactory);
         return true;
     }();

@@ -23,7 +23,8 @@ void describeButton(QWidget* button, const std::string& name, const std::string&
 inline constexpr const char* kCheckedProperty = "qornChecked";
 
 // Makes screen readers present picture buttons as buttons that can be pressed
-// (through the same handler as a click). Once per program; later calls do nothing.
+// (through the same handler as a click, and only while the button is shown),
+// with the state of a switch. Once per program; later calls do nothing.
 void presentPictureButtonsAsButtons();
 
 } // namespace qorn

@@ -57,6 +57,7 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
     font = ui::Font{"MS Sans Serif", 8.25, true};
+    presentPictureButtonsAsButtons(); // before any control exists
 
     Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
     Label4->setColour(ui::rgb(255, 255, 255));
@@ -146,7 +147,6 @@ void Opening::keyPressEvent(QKeyEvent* e) {
 }
 
 void Opening::describeControls() {
-    presentPictureButtonsAsButtons();
     describeButton(Buttons[0], "Help", "F1", "Opens the player's guide.");
     describeButton(Buttons[1], "About", keyName(OpeningKey::About),
                    "Shows the program's name and version.");

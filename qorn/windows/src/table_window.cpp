@@ -2,6 +2,7 @@
 // in each card mode, and the window load that opens the table.
 #include "qorn/table_window.h"
 
+#include "access.h"
 #include "qorn/artwork.h"
 #include "qorn/program.h"
 #include "rules/blackjack.h"
@@ -63,6 +64,9 @@ ZUNO::ZUNO() : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
     font = kTableFont;
+    // Before any control exists: screen readers keep the first interface a
+    // control is given.
+    presentPictureButtonsAsButtons();
     buildControls();
     buildCoach();
     describeControls();

@@ -71,7 +71,6 @@ void ZUNO::keyPressEvent(QKeyEvent* e) {
 }
 
 void ZUNO::describeControls() {
-    presentPictureButtonsAsButtons();
     struct Described {
         TableKey key;
         const char* name;
