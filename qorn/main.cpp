@@ -1,5 +1,6 @@
 // ZUNO Video Blackjack.
 #include "cli/cli.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
 #include "qorn/table_window.h"
 #include "ui/files.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("com.example.qorn");
     // Where the windows were last: ~/.config/casino/qorn.conf.
     ui::WindowPlaces places("casino", "qorn");
+    // And whether the coach is on, in the same file.
+    qorn::Preferences preferences("casino", "qorn");
     ui::QtSoundPlayer sound;
     ui::setSoundPlayer(&sound);
     // The first run picks the biggest size the table fits comfortably at as it opens

@@ -31,6 +31,7 @@ Artwork loadArtwork() {
     const char* opening[4] = {"open_help", "open_about", "open_catalog", "open_quit"};
     for (int i = 0; i < 4; ++i)
         a.opening[i] = load(opening[i]);
+    a.strategy = load("open_strategy");
     a.windowIcon.addFile(":/qorn/icon32.png");
     a.windowIcon.addFile(":/qorn/icon64.png");
     return a;

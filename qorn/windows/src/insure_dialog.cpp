@@ -1,7 +1,12 @@
 #include "qorn/insure_dialog.h"
 
+#include "access.h"
+
 #include "qorn/artwork.h"
+#include "qorn/keys.h"
 #include "rules/blackjack.h"
+
+#include <QKeyEvent>
 
 namespace qorn {
 
@@ -22,12 +27,50 @@ Insure::Insure(QWidget* owner) : ui::Window(ui::twips(2880), ui::twips(2865), ow
                            rules::kInsuranceQuestion);
     Label1->setColour(ui::fromBgr(0x00FFFF));
     Label1->setAlign(ui::Align::Centre);
+    // Before any button is named: a name tells screen readers, which then keep
+    // the interface they are given.
+    presentPictureButtonsAsButtons();
     for (std::int16_t i = 0; i < rules::kInsuranceChips; ++i) {
         Image1[i] =
             new ui::PictureButton(this, ui::twips(kChipLeft[i]), ui::twips(kChipTop[i]), 32, 32);
         Image1[i]->setPicture(artwork().chips[i]);
         Image1[i]->onClick = [this, i] { chipClicked(i); };
+        describeChip(i);
     }
+    setAccessibleDescription(QString::fromStdString("Keys: 0 to 9 and " + chipKeyName(10) +
+                                                    " pick a chip; " + keyName(TableKey::Hint) +
+                                                    " tells whether insurance pays."));
+}
+
+void Insure::describeChip(std::int16_t chip) {
+    const std::string name = chip == 0   ? std::string("No insurance")
+                             : chip == 1 ? std::string("Insure 1 coin")
+                                         : "Insure " + std::to_string(chip) + " coins";
+    describeButton(Image1[chip], name, chipKeyName(chip),
+                   chip == 0
+                       ? "Plays on without insurance."
+                       : "Bets " + std::to_string(chip) + " on the dealer having 21, paid 2 to 1.");
+}
+
+void Insure::tellHint(const std::string& text) {
+    Label1->setAccessibleDescription(QString::fromStdString(text));
+}
+
+void Insure::keyPressEvent(QKeyEvent* e) {
+    if (isHintKey(e->key(), e->modifiers())) {
+        e->accept();
+        if (onHint && !e->isAutoRepeat())
+            onHint();
+        return;
+    }
+    const std::optional<int> chip = chipForKey(e->key(), e->modifiers());
+    if (!chip) {
+        ui::Window::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        pressButton(Image1[std::size_t(*chip)]);
 }
 
 void Insure::chipClicked(std::int16_t chip) {

@@ -1,10 +1,14 @@
 #include "qorn/opening_window.h"
 
+#include "access.h"
+
 #include "about/about_window.h"
 #include "about/maker.h"
 #include "cards/cards.h"
 #include "qorn/artwork.h"
+#include "qorn/keys.h"
 #include "qorn/program.h"
+#include "qorn/strategy_window.h"
 #include "qorn/table_window.h"
 #include "ui/text.h"
 
@@ -53,6 +57,7 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
     font = ui::Font{"MS Sans Serif", 8.25, true};
+    presentPictureButtonsAsButtons(); // before any control exists
 
     Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
     Label4->setColour(ui::rgb(255, 255, 255));
@@ -73,6 +78,10 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     Buttons[1]->onClick = [this] { showAboutWindow(); };
     Buttons[2]->onClick = [this] { about::ShowCatalog(this); };
     Buttons[3]->onClick = [this] { close(); };
+    StrategyButton = new ui::PictureButton(this, 178, 104, 62, 22);
+    StrategyButton->setPicture(artwork().strategy);
+    StrategyButton->onClick = [this] { showStrategy(this); };
+    describeControls();
 
     // Load.
     setHelpContext(kHelpTopic);
@@ -106,6 +115,51 @@ void Opening::onPaint() {
 void Opening::onMouseDown(int, int x, int y) {
     if (overTheCards(x, y))
         openTable();
+}
+
+void Opening::keyPressEvent(QKeyEvent* e) {
+    const std::optional<OpeningKey> key = openingKeyFor(e->key(), e->modifiers());
+    if (!key) {
+        ui::Window::keyPressEvent(e); // F1 and the window's own keys
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat())
+        return;
+    switch (*key) {
+    case OpeningKey::Start:
+        // What a click on the cards does.
+        openTable();
+        break;
+    case OpeningKey::Strategy:
+        pressButton(StrategyButton);
+        break;
+    case OpeningKey::About:
+        pressButton(Buttons[1]);
+        break;
+    case OpeningKey::Catalog:
+        pressButton(Buttons[2]);
+        break;
+    case OpeningKey::Quit:
+        pressButton(Buttons[3]);
+        break;
+    }
+}
+
+void Opening::describeControls() {
+    describeButton(Buttons[0], "Help", "F1", "Opens the player's guide.");
+    describeButton(Buttons[1], "About", keyName(OpeningKey::About),
+                   "Shows the program's name and version.");
+    describeButton(Buttons[2], "Catalog", keyName(OpeningKey::Catalog),
+                   "Lists the maker's other games.");
+    describeButton(Buttons[3], "Quit", keyName(OpeningKey::Quit), "Ends the program.");
+    describeButton(StrategyButton, "Strategy", keyName(OpeningKey::Strategy),
+                   "Shows the best play of this machine for every hand.");
+    // The cards are drawn, not a control: the key that stands in for a click on them.
+    const QString start =
+        QString::fromStdString("Press " + keyName(OpeningKey::Start) + " to open the table.");
+    Label4->setAccessibleDescription(start);
+    setAccessibleDescription(start);
 }
 
 void Opening::openTable() {

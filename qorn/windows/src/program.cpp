@@ -1,12 +1,14 @@
 #include "qorn/program.h"
 
 #include "about/maker.h"
+#include "coach/chart.h"
 #include "qorn/opening_window.h"
 #include "rules/state.h"
 #include "ui/files.h"
 #include "ui/help.h"
 
 #include <QApplication>
+#include <future>
 
 namespace qorn {
 
@@ -31,6 +33,9 @@ void StartUp() {
 
 int Main() {
     StartUp();
+    // The strategy chart takes about half a second to work out: it is done
+    // beside the opening screen, so that it opens at once when asked for.
+    const std::future<void> chart = std::async(std::launch::async, [] { coach::machineChart(); });
     Opening opening;
     opening.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 // in each card mode, and the window load that opens the table.
 #include "qorn/table_window.h"
 
+#include "access.h"
 #include "qorn/artwork.h"
 #include "qorn/program.h"
 #include "rules/blackjack.h"
@@ -63,7 +64,12 @@ ZUNO::ZUNO() : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
     font = kTableFont;
+    // Before any control exists: screen readers keep the first interface a
+    // control is given.
+    presentPictureButtonsAsButtons();
     buildControls();
+    buildCoach();
+    describeControls();
 
     // Window load.
     setHelpContext(kHelpTopic);
@@ -94,24 +100,30 @@ void ZUNO::buildControls() {
     Side[Quit]->onClick = [this] { quitTable(); };
     Side[Help]->onClick = [this] { pressF1(); };
     Side[Sound]->onClick = [this] { ToggleSound(); };
-    Side[Credits]->onClick = rules::AddCredits;
+    Side[Credits]->onClick = [this] {
+        // Credits added are no winnings: the coach's summary leaves them out.
+        const int before = rules::Program.Credits;
+        play(rules::AddCredits);
+        topUps_ += rules::Program.Credits - before;
+    };
     Side[Mode]->onClick = [this] { ToggleCardMode(); };
-    Side[DealButton]->onClick = rules::Deal;
-    Side[BetOneButton]->onClick = rules::BetOne;
-    Side[MaxBetButton]->onClick = rules::BetMax;
+    Side[DealButton]->onClick = [this] { play(rules::Deal); };
+    Side[BetOneButton]->onClick = [this] { play(rules::BetOne); };
+    Side[MaxBetButton]->onClick = [this] { play(rules::BetMax); };
 
     const int actionTop = ui::twips(4800);
-    auto action = [&](int left, const ui::Picture& picture, std::function<void()> click) {
+    auto action = [&](int left, const ui::Picture& picture, ev::Action chosen,
+                      void (*operation)()) {
         auto* b = new ui::PictureButton(this, left, actionTop, 32, 32);
         b->setPicture(picture);
-        b->onClick = std::move(click);
+        b->onClick = [this, chosen, operation] { decide(chosen, operation); };
         b->hide();
         return b;
     };
-    Image3 = action(ui::twips(1200), art.hit, rules::Hit);
-    Image1 = action(ui::twips(1920), art.stand, rules::Stand);
-    Image4 = action(ui::twips(2640), art.doubleDown, rules::DoubleDown);
-    Image2 = action(ui::twips(3360), art.split, rules::SplitPair);
+    Image3 = action(ui::twips(1200), art.hit, ev::Action::Hit, rules::Hit);
+    Image1 = action(ui::twips(1920), art.stand, ev::Action::Stand, rules::Stand);
+    Image4 = action(ui::twips(2640), art.doubleDown, ev::Action::Double, rules::DoubleDown);
+    Image2 = action(ui::twips(3360), art.split, ev::Action::Split, rules::SplitPair);
 
     using ui::Align;
     // Heights are a little taller than the old form's so that descenders show.
@@ -150,6 +162,8 @@ void ZUNO::placeForMode() {
     Label8->move(p.handTwoLeft, Label8->y());
     Label9->move(p.secondTotalLeft, Label9->y());
     Label10->move(p.secondBustedLeft, Label10->y());
+    placeReadouts();
+    placeCoach();
     // HIT and STAND follow the second split hand to its new column.
     if (Table.HandActive == 1 && Table.SplitMode == 1 && Table.SplitHand == 2)
         moveHitStand(rules::hitStandPlace(Table.Layout, rules::ActionPlace::UnderSecondHand));

@@ -3,6 +3,7 @@
 // The game's buttons call the rules directly (see buildControls).
 #include "qorn/table_window.h"
 
+#include "qorn/preferences.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
 
@@ -76,6 +77,9 @@ void ZUNO::ToggleSound() {
 }
 
 void ZUNO::quitTable() {
+    // With the coach on, the session's summary before the table goes.
+    if (coachOn() && sessionSummary().decisions > 0)
+        showSummary();
     close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "cards/cards.h"
 #include "qorn/insure_dialog.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
@@ -42,6 +43,7 @@ void ZUNO::setReadout(Readout readout, std::string_view text) {
     }
     label->setText(std::string(text));
     label->repaint();
+    tellReadouts();
 }
 
 QWidget* ZUNO::widgetOf(Control control) const {
@@ -70,30 +72,53 @@ QWidget* ZUNO::widgetOf(Control control) const {
 
 void ZUNO::showControl(Control control) {
     widgetOf(control)->show();
+    tellReadouts();
 }
 
 void ZUNO::hideControl(Control control) {
     widgetOf(control)->hide();
+    tellReadouts();
 }
 
 void ZUNO::moveHitStand(rules::HitStandX x) {
     Image3->move(x.hit, Image3->y());
     Image1->move(x.stand, Image1->y());
+    // They move when play passes to the other split hand.
+    tellReadouts();
 }
+
+namespace {
+bool atTheHole(rules::Place at) {
+    return at == rules::dealerCardPlace(Table.Layout, 2);
+}
+} // namespace
 
 void ZUNO::drawCard(rules::Place at, std::int16_t card, rules::CardSize size) {
     cards::DrawTableCard(surface(), at.x, at.y, card, size == rules::CardSize::Double ? 1 : 0);
     present();
+    // Turning the hole card up draws it face up where its back lay.
+    if (atTheHole(at))
+        holeShown_ = true;
+    tellReadouts();
 }
 
 void ZUNO::drawCardBack(rules::Place at, rules::CardSize size) {
     cards::DrawTableCardBack(surface(), at.x, at.y, size == rules::CardSize::Double ? 1 : 0);
     present();
+    if (atTheHole(at))
+        holeShown_ = false;
+    tellReadouts();
 }
 
 void ZUNO::clearTable() {
     surface().fill(background());
     present();
+    holeShown_ = false;
+    tellReadouts();
+    // Only a new hand clears the table: its stake is the first bet, and the
+    // coach's note of the last hand goes.
+    pendingStake_ = Table.CoinsIn;
+    setCoachNote({}, "");
 }
 
 void ZUNO::RepaintTable() {
@@ -106,20 +131,28 @@ void ZUNO::RepaintTable() {
             cards::DrawTableCard(surface(), c.place.x, c.place.y, c.card, large);
     }
     present();
+    tellReadouts();
 }
 
 void ZUNO::setResultMessage(std::string_view text) {
     Mess->setText(std::string(text));
+    tellReadouts();
 }
 
 void ZUNO::startBlinking() {
     Mess->hide();
     Timer2.setEnabled(true);
+    tellReadouts();
+    // A settled hand counts in the coach's session.
+    if (pendingStake_ > 0)
+        coach_->noteHand(pendingStake_);
+    pendingStake_ = 0;
 }
 
 void ZUNO::stopBlinking() {
     Timer2.setEnabled(false);
     Mess->hide();
+    tellReadouts();
 }
 
 void ZUNO::playSound(rules::Sound sound) {
@@ -149,13 +182,27 @@ void ZUNO::showMessage(const std::string& title, const std::string& text) {
 
 std::int16_t ZUNO::runInsuranceDialog() {
     Insure dialog(this);
+    const coach::InsuranceAdvice advice = coach_->adviseInsurance(Table);
+    dialog.onHint = [this, &dialog, advice] {
+        const std::string text = coach::insuranceText(advice);
+        setCoachNote({"Insurance", text}, text);
+        dialog.tellHint(text);
+    };
     // Between the cards and the side buttons, so that neither is covered.
     const QPoint client = this->client()->mapToGlobal(QPoint(0, 0));
     const QSize outer = QSize(dialog.clientWidth(), dialog.clientHeight()) + kFrameAllowance;
+    // Below the coach's note, which answers the hint about insurance.
     dialog.moveTo(client.x() + placesOf(Table.Layout.LargeMode).sideLeft - outer.width() - 8,
-                  client.y() + std::max(0, (clientHeight() - outer.height()) / 2));
+                  client.y() + coachNoteBottom() + 4);
     dialog.showModal();
-    return dialog.chosenChip();
+    const std::int16_t chip = dialog.chosenChip();
+    const std::optional<coach::Mistake> mistake = coach_->noteInsurance(advice, chip);
+    if (mistake && coachOn())
+        setCoachNote({mistake->hand, coach::mistakeText(*mistake)},
+                     mistake->hand + ": " + coach::mistakeText(*mistake));
+    else
+        setCoachNote({}, "");
+    return chip;
 }
 
 } // namespace qorn

@@ -26,9 +26,28 @@ void ModalAnswerer::answer() {
         messages.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
         box->accept();
     } else if (auto* insure = qobject_cast<Insure*>(modal)) {
-        if (chipPending_)
+        if (chipPending_ || keyInProgress_)
             return;
         chipPending_ = true;
+        if (!keys.empty()) {
+            const Key key = keys.front();
+            keys.pop_front();
+            ++keysPressed;
+            QPointer<Insure> target(insure);
+            QTimer::singleShot(0, [this, target, key] {
+                // A refused chip's message box is answered while the key is
+                // handled, but the dialog gets no other key until this one
+                // (and what the test looks at after it) is done.
+                chipPending_ = false;
+                keyInProgress_ = true;
+                if (target)
+                    pressKey(*target, key.key, key.modifiers);
+                if (target && target->isVisible() && afterKey)
+                    afterKey(*target);
+                keyInProgress_ = false;
+            });
+            return;
+        }
         ++chipsClicked;
         const int chip = chips.empty() ? 0 : chips.front();
         if (!chips.empty())
@@ -54,6 +73,10 @@ void click(ui::Window& window, QWidget* control) {
     ASSERT_TRUE(control->isVisible()) << "clicking a hidden control";
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       control->mapTo(&window, QPoint(5, 5)));
+}
+
+void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
 }
 
 void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y) {

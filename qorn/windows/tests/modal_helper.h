@@ -8,6 +8,7 @@
 
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ class ModalAnswerer {
     };
     std::vector<Message> messages;
     std::deque<int> chips; // clicked in turn on the insurance dialog
+    // Pressed in turn on the insurance dialog, before any chip is clicked.
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    std::deque<Key> keys;
+    int keysPressed = 0;
+    // Runs after each of those keys, with the dialog still open.
+    std::function<void(ui::Window&)> afterKey;
     int chipsClicked = 0;
     std::vector<ui::Window*> windows; // other modal windows seen (then hidden)
     std::vector<std::string> windowCaptions;
@@ -36,10 +46,13 @@ class ModalAnswerer {
     void answer();
     QTimer timer_;
     bool chipPending_ = false;
+    bool keyInProgress_ = false;
 };
 
 // A left click on a child control at (5, 5) of that control, as the mouse gives it.
 void click(ui::Window& window, QWidget* control);
+// A key pressed and released on a window, as the keyboard gives it.
+void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A press of `button` at client pixel (x, y).
 void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y);
 

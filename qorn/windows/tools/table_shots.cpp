@@ -5,7 +5,10 @@
 #include "fake_table.h"
 
 #include "qorn/insure_dialog.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
+#include "qorn/strategy_window.h"
+#include "qorn/summary_window.h"
 #include "qorn/table_window.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
@@ -38,7 +41,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     cli::setUp(parser, "qorn-table-shots",
                "Plays stacked hands on the real table window and saves a split hand in both card "
-               "sizes and the insurance dialog as PNG files.");
+               "sizes, the insurance dialog, the coach's hint and notes, the session summary and "
+               "the strategy chart as PNG files.");
     parser.addPositionalArgument("folder", "Where the pictures go (default: the current folder).",
                                  "[folder]");
     cli::parse(parser, 0, 1);
@@ -94,5 +98,61 @@ int main(int argc, char** argv) {
     bet(2);
     rules::Deal();
     save(&table, "after_insurance.png");
+    rules::Stand();
+
+    // The coach: a hint at the insurance question, photographed with the dialog.
+    rules::testing::stackShoe("TH AS 9C 5D");
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<qorn::Insure*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->onHint();
+        QApplication::processEvents();
+        QRect onTable(table.client()->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))),
+                      dialog->size());
+        QPixmap shot = table.grab();
+        {
+            QPainter p(&shot);
+            p.drawPixmap(onTable.topLeft(), dialog->grab());
+        }
+        shot.save(folder + "/coach_insurance_hint.png");
+        std::printf("%s/coach_insurance_hint.png\n", qPrintable(folder));
+        dialog->chipClicked(0);
+    });
+    bet(2);
+    rules::Deal();
+    rules::Stand();
+
+    // A hint for 16 against a 10, then a mistake noted with the coach on, in
+    // both card sizes.
+    qorn::setCoachOn(true);
+    table.toggleCoach();
+    table.toggleCoach();
+    rules::testing::stackShoe("TS TC 6D 9S 5C");
+    bet(4);
+    rules::Deal();
+    table.showHint();
+    save(&table, "coach_hint_small.png");
+    table.Image1->onClick(); // stand: the coach notes it
+    table.Timer2.fire();
+    save(&table, "coach_mistake_small.png");
+    table.ToggleCardMode();
+    rules::testing::stackShoe("TS TC 6D 9S 5C");
+    rules::Deal();
+    table.showHint();
+    save(&table, "coach_hint_large.png");
+    table.Image1->onClick();
+    save(&table, "coach_mistake_large.png");
+    table.ToggleCardMode();
+
+    qorn::SummaryWindow summary(table.sessionSummary(), false, &table);
+    summary.show();
+    save(&summary, "coach_summary.png");
+    summary.hide();
+
+    qorn::StrategyWindow* chart = qorn::showStrategy(&table);
+    chart->moveCursor({11, 8});
+    save(chart, "strategy_chart.png");
+    qorn::setCoachOn(false);
     return 0;
 }

@@ -36,6 +36,11 @@ void DrawGlyph(QPainter& p, Glyph glyph, double cx, double cy);
 
 // 64 x 40 grey push-button reading `label`, with an optional glyph above it.
 QImage SideButton(const QString& label, Glyph glyph);
+// width x 22 grey push-button reading `label`, the letter at `underlined`
+// underlined: the key that presses it.
+QImage SmallButton(const QString& label, int underlined, int width);
+// The same with a lamp at its left, lit when the switch is on.
+QImage SmallSwitch(const QString& label, int underlined, int width, bool on);
 // 32 x 32 coloured action key reading `label`; `squeeze` narrows long labels.
 QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze = 1.0);
 // 32 x 32 casino chip showing `value` (0 to 10) on the insurance dialog's green.

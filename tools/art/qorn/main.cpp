@@ -35,6 +35,10 @@ std::vector<Named> AllPictures() {
     out.push_back({"act_hit", ActionButton("HIT", QColor(30, 150, 40), 12)});
     out.push_back({"act_double", ActionButton("2-X", QColor(225, 145, 0), 12)});
     out.push_back({"act_split", ActionButton("SPLIT!", QColor(140, 50, 190), 10, 0.74)});
+    // The coach's buttons beside the dealer's cards.
+    out.push_back({"btn_hint", SmallButton("Hint", 1, 62)});
+    out.push_back({"btn_coach_off", SmallSwitch("Coach", 1, 62, false)});
+    out.push_back({"btn_coach_on", SmallSwitch("Coach", 1, 62, true)});
     // Insurance dialog.
     for (int v = 0; v <= 10; ++v)
         out.push_back({QStringLiteral("chip_%1").arg(v), Chip(v)});
@@ -43,6 +47,7 @@ std::vector<Named> AllPictures() {
     out.push_back({"open_about", SideButton("About", Glyph::Exclamation)});
     out.push_back({"open_catalog", SideButton("Catalog", Glyph::OpenBook)});
     out.push_back({"open_quit", SideButton("Quit", Glyph::None)});
+    out.push_back({"open_strategy", SmallButton("Strategy", 2, 62)});
     out.push_back({"icon32", ProgramIcon(32)});
     out.push_back({"icon64", ProgramIcon(64)});
     return out;

@@ -43,6 +43,50 @@ QImage SideButton(const QString& label, Glyph glyph) {
     return img;
 }
 
+namespace {
+
+// The label of a small button centred on `cx`, its key's letter underlined, as
+// on a captioned button.
+void UnderlinedLabel(QPainter& p, double cx, const QString& label, int underlined) {
+    const QColor ink(20, 20, 28);
+    const QFont f = Font(11);
+    const int baseline = CentredBaseline(11, f, QStringLiteral("H"));
+    EmbossedText(p, cx, baseline, label, f, ink);
+    const QFontMetrics m(f);
+    const int left = static_cast<int>(std::lround(cx - m.horizontalAdvance(label) / 2.0));
+    const int x = left + m.horizontalAdvance(label.left(underlined));
+    const int w = m.horizontalAdvance(label.mid(underlined, 1));
+    p.fillRect(x, baseline + 2, w, 1, ink);
+}
+
+} // namespace
+
+QImage SmallButton(const QString& label, int underlined, int width) {
+    QImage img = Canvas(width, 22, kTableBlue);
+    QPainter p(&img);
+    CabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
+    UnderlinedLabel(p, width / 2.0, label, underlined);
+    return img;
+}
+
+QImage SmallSwitch(const QString& label, int underlined, int width, bool on) {
+    QImage img = Canvas(width, 22, kTableBlue);
+    QPainter p(&img);
+    CabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
+    // A lamp at the left: lit green when the switch is on, dark when off.
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient lamp(QPointF(9.5, 9.5), 5.5);
+    const QColor glow = on ? QColor(60, 230, 80) : QColor(70, 80, 72);
+    lamp.setColorAt(0.0, glow.lighter(on ? 160 : 120));
+    lamp.setColorAt(1.0, glow.darker(on ? 130 : 150));
+    p.setPen(QPen(QColor(30, 40, 30), 1.0));
+    p.setBrush(lamp);
+    p.drawEllipse(QPointF(10.5, 11), 4.5, 4.5);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    UnderlinedLabel(p, (18 + width) / 2.0, label, underlined);
+    return img;
+}
+
 QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze) {
     QImage img = Canvas(32, 32, kTableBlue);
     QPainter p(&img);

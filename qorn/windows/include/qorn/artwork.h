@@ -16,6 +16,7 @@ struct Artwork {
     std::array<ui::Picture, 11> chips;         // chips 0 to 10, 32 x 32
     // Help, About, Catalog, Quit of the opening screen (64 x 40).
     std::array<ui::Picture, 4> opening;
+    ui::Picture strategy; // 62 x 22, the opening screen's Strategy button
     QIcon windowIcon;
 };
 

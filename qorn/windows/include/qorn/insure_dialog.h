@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace qorn {
 
@@ -19,6 +21,10 @@ class Insure : public ui::Window {
     // A click on chip `chip`: accepted chips close the dialog.
     void chipClicked(std::int16_t chip);
     std::int16_t chosenChip() const { return chosen_; }
+    // The hint's key asks whether insurance pays: the table answers beside the
+    // dialog, and tells the dialog's question the answer for screen readers.
+    std::function<void()> onHint;
+    void tellHint(const std::string& text);
 
     ui::Label* Label1 = nullptr;
     std::array<ui::PictureButton*, 11> Image1{};
@@ -26,8 +32,12 @@ class Insure : public ui::Window {
   protected:
     // No control box: only a chip closes the dialog.
     bool onCloseRequest() override { return false; }
+    // 0 to 9 and T (ten) click their chips; I asks for the hint.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void describeChip(std::int16_t chip);
+
     std::int16_t chosen_ = 0;
 };
 

@@ -38,13 +38,17 @@ class Opening : public ui::Window {
     ui::Label* Label1 = nullptr; // the cycling caption
     std::array<ui::PictureButton*, 4>
         Buttons{}; // Image5 Help, Image6 About, Image7 Catalog, Image8 Quit
+    // The strategy chart, right of the cards (clear of their sensitive rectangle).
+    ui::PictureButton* StrategyButton = nullptr;
     ui::Timer Timer2;
 
   protected:
     void onPaint() override;
     void onMouseDown(int buttons, int x, int y) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void describeControls();
     void setCaptionText(const std::string& caption);
     void pressF1();
 

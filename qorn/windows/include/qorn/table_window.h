@@ -5,14 +5,19 @@
 // registers itself as the rules' view while it exists.
 #pragma once
 
+#include "coach/coach.h"
+#include "qorn/keys.h"
 #include "rules/table_view.h"
 #include "ui/controls.h"
+#include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
 #include <QSize>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace qorn {
 
@@ -49,6 +54,18 @@ class ZUNO : public ui::Window, public rules::TableView {
     void quitTable();
     // Where the frame would put the outer edges: the client plus the frame.
     QSize outerSize() const;
+    // The button a key presses.
+    ui::PictureButton* buttonFor(TableKey key) const;
+
+    // The coach: the best play for the hand in play (or whether insurance pays)
+    // beside the dealer's cards; the switch that notes every play that is not
+    // the best; the session's summary.
+    void showHint();
+    void toggleCoach();
+    void showSummary();
+    coach::Summary sessionSummary() const;
+    // What the coach's note shows now, on one line ("" when it is empty).
+    std::string coachNote() const;
 
     // rules::TableView
     void setReadout(rules::Readout readout, std::string_view text) override;
@@ -84,23 +101,54 @@ class ZUNO : public ui::Window, public rules::TableView {
     ui::Label* Label9 = nullptr;              // second-hand total
     ui::Label* Label10 = nullptr;             // second hand "Busted"
     ui::Label* Mess = nullptr;                // result message
-    ui::Timer Timer1;                         // the demo hand, once
-    ui::Timer Timer2;                         // blinking of Mess
+    // For screen readers: the result while it blinks (the label is hidden every
+    // other half second) and the cards, which are pictures on the surface.
+    ui::Readout* ResultReadout = nullptr;
+    ui::Readout* CardsReadout = nullptr;
+    // The coach's controls and note, right of the dealer's cards.
+    ui::PictureButton* HintButton = nullptr;
+    ui::PictureButton* CoachButton = nullptr;
+    ui::Label* CoachNote = nullptr;
+    ui::Timer Timer1; // the demo hand, once
+    ui::Timer Timer2; // blinking of Mess
 
   protected:
     void onPaint() override;
     void onMouseDown(int buttons, int x, int y) override;
     bool onCloseRequest() override;
     void onHidden() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void buildControls();
+    // Runs a game operation of a button, then tells screen readers the table as
+    // it is left (the operation may change it after its last drawing).
+    void play(void (*operation)());
+    void describeControls();
+    // Brings what screen readers are told up to date with the table.
+    void tellReadouts();
+    void placeReadouts();
+    void buildCoach();
+    void placeCoach();
+    void showCoachSwitch();
+    // Runs a player's action through the coach: the decision is noted (and a
+    // mistake told when the coach is on) before the action plays.
+    void decide(ev::Action chosen, void (*operation)());
+    void setCoachNote(const std::vector<std::string>& lines, const std::string& spoken);
+    coach::Offered offeredNow() const;
+    // The lowest client row the coach's note may take in this card mode.
+    int coachNoteBottom() const;
     void placeForMode();
     void pressF1();
     QWidget* widgetOf(rules::Control control) const;
     void PlayCardSound();
 
     bool unloaded_ = false;
+    bool holeShown_ = false; // the hole card has been drawn face up in this hand
+    std::unique_ptr<coach::Coach> coach_;
+    int sessionStart_ = 0; // credits when the table opened
+    int topUps_ = 0;       // credits the Credits button added since
+    int pendingStake_ = 0; // first bet of the hand in play, until it is settled
 };
 
 } // namespace qorn

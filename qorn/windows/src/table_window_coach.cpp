@@ -1,0 +1,164 @@
+// The coach at the table: Hint and Coach beside the dealer's cards, the note
+// under them, the decisions noted as they are made, and the session summary.
+#include "qorn/table_window.h"
+
+#include "access.h"
+#include "coach/chart.h"
+#include "qorn/artwork.h"
+#include "qorn/preferences.h"
+#include "qorn/summary_window.h"
+#include "rules/state.h"
+
+#include <QAccessible>
+#include <QPixmap>
+#include <algorithm>
+
+namespace qorn {
+
+using rules::Table;
+
+namespace {
+
+// Right of the dealer's cards and left of the side buttons: clear of five
+// dealer cards in SMALL mode (and of five in LARGE, where the note is narrower
+// and taller).
+struct CoachPlaces {
+    QPoint hint, coach;
+    QRect note;
+};
+
+const CoachPlaces kSmallCoach{{342, 47}, {408, 47}, {342, 72, 130, 72}};
+const CoachPlaces kLargeCoach{{585, 47}, {585, 73}, {562, 100, 108, 140}};
+
+const CoachPlaces& coachPlacesOf(std::int16_t largeMode) {
+    return largeMode == 1 ? kLargeCoach : kSmallCoach;
+}
+
+ui::Picture loadPicture(const char* name) {
+    artwork(); // registers the resources
+    return ui::Picture::load(std::string(":/qorn/") + name + ".png");
+}
+
+} // namespace
+
+void ZUNO::buildCoach() {
+    coach_ = std::make_unique<coach::Coach>();
+    sessionStart_ = rules::Program.Credits;
+    HintButton = new ui::PictureButton(this, 0, 0, 62, 22);
+    HintButton->setPicture(loadPicture("btn_hint"));
+    HintButton->onClick = [this] { showHint(); };
+    CoachButton = new ui::PictureButton(this, 0, 0, 62, 22);
+    CoachButton->onClick = [this] { toggleCoach(); };
+    CoachNote = new ui::Label(this, 0, 0, 1, 1);
+    CoachNote->setFont(ui::Font{"MS Sans Serif", 8.25, false});
+    CoachNote->setColour(ui::rgb(255, 255, 160));
+    CoachNote->setBackgroundColour(ui::rgb(0, 0, 150));
+    // A label made see-through keeps "no system background" when it is given a
+    // colour; without the background it would show what was there before.
+    CoachNote->setAttribute(Qt::WA_NoSystemBackground, false);
+    CoachNote->setMargin(3);
+    CoachNote->setWordWrap(true);
+    CoachNote->setTextFormat(Qt::RichText);
+    CoachNote->hide();
+    showCoachSwitch();
+    placeCoach();
+}
+
+void ZUNO::placeCoach() {
+    const CoachPlaces& p = coachPlacesOf(Table.Layout.LargeMode);
+    HintButton->move(p.hint);
+    CoachButton->move(p.coach);
+    CoachNote->setGeometry(p.note);
+}
+
+void ZUNO::showCoachSwitch() {
+    const bool on = coachOn();
+    CoachButton->setPicture(loadPicture(on ? "btn_coach_on" : "btn_coach_off"));
+    // Screen readers hear it as a switch that is on or off, and when it flips.
+    CoachButton->setProperty(kCheckedProperty, on);
+    QAccessible::State flipped;
+    flipped.checked = true;
+    QAccessibleStateChangeEvent event(CoachButton, flipped);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string& spoken) {
+    // The first line names the hand (in bold), the second gives the advice.
+    QString html;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromStdString(lines[i]).toHtmlEscaped();
+        html += (i == 0   ? "<b>"
+                 : i == 1 ? "<br><b><font color=\"#ffffff\">"
+                          : "<br>") +
+                QString(line).replace(QLatin1Char('-'), QChar(0x2212)) +
+                (i == 0   ? "</b>"
+                 : i == 1 ? "</font></b>"
+                          : "");
+    }
+    CoachNote->setText(html.toStdString());
+    CoachNote->setAccessibleName(QString::fromStdString(spoken));
+    // As tall as its lines, up to the room it has.
+    const QRect room = coachPlacesOf(Table.Layout.LargeMode).note;
+    CoachNote->resize(room.width(),
+                      std::min(room.height(), CoachNote->heightForWidth(room.width())));
+    CoachNote->setVisible(!lines.empty());
+}
+
+int ZUNO::coachNoteBottom() const {
+    return coachPlacesOf(Table.Layout.LargeMode).note.bottom();
+}
+
+std::string ZUNO::coachNote() const {
+    return CoachNote->isVisible() ? CoachNote->accessibleName().toStdString() : std::string();
+}
+
+coach::Offered ZUNO::offeredNow() const {
+    auto shown = [this](QWidget* b) { return b->isVisibleTo(const_cast<ZUNO*>(this)); };
+    return {shown(Image3), shown(Image4), shown(Image2)};
+}
+
+void ZUNO::showHint() {
+    if (const std::optional<coach::HandAdvice> advice = coach_->advise(Table, offeredNow())) {
+        setCoachNote(coach::hintLines(*advice), coach::hintText(*advice));
+        return;
+    }
+    const std::string best = "With the best play each coin bet returns " +
+                             coach::percent(coach::machineReturn()) + " on average.";
+    setCoachNote({Table.HandActive == 1 ? "Nothing to decide now." : "No hand in play.", best},
+                 best);
+}
+
+void ZUNO::toggleCoach() {
+    setCoachOn(!coachOn());
+    showCoachSwitch();
+    setCoachNote(
+        {coachOn() ? "Coach on: plays that are not the best are noted here." : "Coach off."},
+        coachOn() ? "Coach on" : "Coach off");
+}
+
+void ZUNO::decide(ev::Action chosen, void (*operation)()) {
+    const std::optional<coach::HandAdvice> advice = coach_->advise(Table, offeredNow());
+    const std::optional<coach::Mistake> mistake =
+        advice ? coach_->noteDecision(*advice, chosen) : std::nullopt;
+    // Noted at once, while the cards of the action are still being dealt; a
+    // hint for the decision just made is out of date.
+    if (mistake && coachOn())
+        setCoachNote({mistake->hand, coach::mistakeText(*mistake)},
+                     mistake->hand + ": " + coach::mistakeText(*mistake));
+    else
+        setCoachNote({}, "");
+    play(operation);
+}
+
+coach::Summary ZUNO::sessionSummary() const {
+    // Coins bet and not yet settled are still the player's.
+    const int now = rules::Program.Credits + Table.CoinsIn;
+    return coach_->summary(now - sessionStart_ - topUps_);
+}
+
+void ZUNO::showSummary() {
+    SummaryWindow summary(sessionSummary(), Table.HandActive == 1, this);
+    summary.showModal();
+}
+
+} // namespace qorn

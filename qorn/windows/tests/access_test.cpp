@@ -1,0 +1,219 @@
+// What a screen reader finds in the blackjack windows, asked through
+// QAccessible as a reader asks: every button named, pressable and with its key
+// in its tooltip; the cards, the totals and the blinking result as text.
+#include "fake_table.h"
+#include "modal_helper.h"
+
+#include "qorn/insure_dialog.h"
+#include "qorn/opening_window.h"
+#include "qorn/program.h"
+#include "qorn/table_text.h"
+#include "qorn/table_window.h"
+#include "rules/state.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qorn::testing {
+namespace {
+
+using rules::Table;
+
+std::string said(QObject* o, QAccessible::Text what = QAccessible::Name) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(what).toStdString() : "(not accessible)";
+}
+
+// Every picture button: a push button with a name, its key in the tooltip,
+// and a press action that clicks it.
+void expectButtons(const std::vector<ui::PictureButton*>& buttons) {
+    for (ui::PictureButton* b : buttons) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(a, nullptr);
+        const std::string name = said(b);
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_NE(said(b, QAccessible::Description).find("Key: "), std::string::npos);
+        const std::string tip = b->toolTip().toStdString();
+        EXPECT_EQ(tip.rfind(name + " (", 0), 0u) << tip;
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_TRUE(a->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+}
+
+class TableAccess : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules::resetProgramState();
+        rules::resetTableState();
+        StartUp();
+        table = std::make_unique<ZUNO>();
+    }
+    void TearDown() override { table.reset(); }
+    void deal(const std::string& shoe, int coins = 2) {
+        rules::testing::stackShoe(shoe);
+        for (int i = 0; i < coins; ++i)
+            click(*table, table->Side[BetOneButton]);
+        click(*table, table->Side[DealButton]);
+    }
+    std::string cards() { return said(table->CardsReadout, QAccessible::Value); }
+
+    QuietProgram quiet;
+    ModalAnswerer modals;
+    std::unique_ptr<ZUNO> table;
+};
+
+TEST_F(TableAccess, EveryButtonIsANamedPushButtonWithItsKey) {
+    std::vector<ui::PictureButton*> buttons(table->Side.begin(), table->Side.end());
+    buttons.insert(buttons.end(), {table->Image1, table->Image2, table->Image3, table->Image4,
+                                   table->HintButton, table->CoachButton});
+    expectButtons(buttons);
+    EXPECT_EQ(table->HintButton->toolTip().toStdString(), "Hint (I)");
+    EXPECT_EQ(table->CoachButton->toolTip().toStdString(), "Coach (O)");
+    EXPECT_EQ(table->Image3->toolTip().toStdString(), "Hit (H)");
+    EXPECT_EQ(table->Side[DealButton]->toolTip().toStdString(), "Deal (Enter)");
+    EXPECT_EQ(table->Side[Quit]->toolTip().toStdString(), "Quit (Esc)");
+    EXPECT_EQ(table->Side[Help]->toolTip().toStdString(), "Help (F1)");
+}
+
+TEST_F(TableAccess, ThePressActionPlaysAsAClickAndNotWhileTheButtonIsHidden) {
+    auto press = [](QWidget* w) {
+        QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    press(table->Image3); // HIT, hidden: no hand
+    EXPECT_EQ(Table.PlayerCardCount, 0);
+    press(table->Side[BetOneButton]);
+    EXPECT_EQ(Table.CoinsIn, 1);
+    rules::testing::stackShoe("2H 7D 3C 9S 4C");
+    press(table->Side[DealButton]);
+    press(table->Image3);
+    EXPECT_EQ(Table.PlayerCardCount, 3);
+}
+
+TEST_F(TableAccess, TheCardsAreReadOutWithTheHoleCardHiddenUntilItIsTurned) {
+    EXPECT_EQ(cards(), "No cards on the table");
+    deal("7C 6D 9D 9H 2C 3S");
+    EXPECT_EQ(cards(), "Dealer: six of diamonds, hidden card; Player: seven of clubs, nine "
+                       "of diamonds");
+    EXPECT_EQ(said(table->CardsReadout), "Cards: " + cards()) << "readers that speak names";
+    click(*table, table->Image3);
+    EXPECT_EQ(cards(), "Dealer: six of diamonds, hidden card; Player: seven of clubs, nine "
+                       "of diamonds, two of clubs");
+    click(*table, table->Image1); // stand on 18: the dealer draws to 18
+    EXPECT_EQ(cards(), "Dealer: six of diamonds, nine of hearts, three of spades; Player: seven "
+                       "of clubs, nine of diamonds, two of clubs");
+}
+
+// Reads the cards at every card sound: what a reader hears while the dealer draws.
+class ReadingPlayer final : public ui::SoundPlayer {
+  public:
+    std::function<void()> onPlay;
+    void playFile(const std::string&, ui::Wait, ui::Fallback) override { onPlay(); }
+    void playMemory(const ui::Bytes&, ui::Wait, ui::Fallback) override { onPlay(); }
+    void stop() override {}
+};
+
+TEST_F(TableAccess, TheHoleCardIsNamedAsSoonAsTheDealerTurnsIt) {
+    deal("TH 6S 9C TD 5C 4C"); // 19 against 16: the dealer draws to 21
+    std::vector<std::string> seen;
+    ReadingPlayer reading;
+    reading.onPlay = [&] { seen.push_back(cards()); };
+    ui::setSoundPlayer(&reading);
+    click(*table, table->Image1);
+    ui::setSoundPlayer(&quiet.sounds);
+    ASSERT_GE(seen.size(), 1u);
+    EXPECT_EQ(seen.front(), "Dealer: six of spades, ten of diamonds, five of clubs; Player: ten "
+                            "of hearts, nine of clubs");
+}
+
+TEST_F(TableAccess, BothSplitHandsAreReadWithTheHandInPlay) {
+    deal("8H TC 8D 7S 3C 2C");
+    click(*table, table->Image2);
+    EXPECT_EQ(cards(), "Dealer: ten of clubs, hidden card; Player, hand 1 (in play): eight of "
+                       "hearts, three of clubs; hand 2: eight of diamonds, two of clubs");
+    EXPECT_EQ(said(table->Label5), "Hand 1 total: 11");
+    EXPECT_EQ(said(table->Label9), "Hand 2 total: 10");
+    click(*table, table->Image1);
+    EXPECT_NE(cards().find("hand 1: eight of hearts, three of clubs; hand 2 (in play): eight"),
+              std::string::npos)
+        << cards();
+}
+
+TEST_F(TableAccess, TotalsSayWhoseTheyAre) {
+    deal("7C 6D 9D 9H");
+    EXPECT_EQ(said(table->Label4), "Dealer's total: 6");
+    EXPECT_EQ(said(table->Label5), "Player's total: 16");
+    click(*table, table->Image3); // 16 + 9 busts
+    EXPECT_EQ(said(table->Label7), "Player busted");
+}
+
+TEST_F(TableAccess, TheResultStaysReadableWhileItBlinksAndGoesWithTheNextBet) {
+    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "To Play -- Place Your Bet");
+    deal("TH 7D 9C QS");
+    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "") << "no result during a hand";
+    click(*table, table->Image1);
+    ASSERT_FALSE(table->Mess->isVisible()) << "the first half second of the blink";
+    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "You Won!");
+    table->Timer2.fire();
+    table->Timer2.fire();
+    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "You Won!");
+    click(*table, table->Side[BetOneButton]);
+    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "");
+}
+
+TEST_F(TableAccess, TheReadoutsFollowTheCardsToLargeMode) {
+    click(*table, table->Side[Mode]);
+    EXPECT_EQ(table->ResultReadout->geometry(), table->Mess->geometry());
+    const QRect cardsArea = table->CardsReadout->geometry();
+    EXPECT_TRUE(cardsArea.contains(QRect(50, 310, 146, 196))) << "the player's first card";
+    EXPECT_LE(cardsArea.right(), table->Side[0]->x());
+}
+
+TEST(InsureAccess, ChipsAreNamedByWhatTheyBetAndTheQuestionIsRead) {
+    Insure dialog(nullptr);
+    expectButtons(std::vector<ui::PictureButton*>(dialog.Image1.begin(), dialog.Image1.end()));
+    EXPECT_EQ(said(dialog.Image1[0]), "No insurance");
+    EXPECT_EQ(said(dialog.Image1[1]), "Insure 1 coin");
+    EXPECT_EQ(dialog.Image1[10]->toolTip().toStdString(), "Insure 10 coins (T)");
+    EXPECT_EQ(said(dialog.Label1),
+              "How much do you wish to bet that the dealer has 21?  ('0' for none).");
+}
+
+TEST(OpeningAccess, TheButtonsAreNamedAndTheCardsKeyIsTold) {
+    QuietProgram quiet;
+    StartUp();
+    Opening opening;
+    std::vector<ui::PictureButton*> buttons(opening.Buttons.begin(), opening.Buttons.end());
+    buttons.push_back(opening.StrategyButton);
+    expectButtons(buttons);
+    EXPECT_EQ(said(opening.Buttons[3]), "Quit");
+    EXPECT_EQ(opening.Buttons[1]->toolTip().toStdString(), "About (A)");
+    EXPECT_EQ(said(opening.Label4, QAccessible::Description), "Press Enter to open the table.");
+}
+
+struct NameRow {
+    std::int16_t card;
+    const char* name;
+};
+
+TEST(CardNames, EveryRankAndSuitOfBothDecks) {
+    const NameRow rows[] = {
+        {1, "ace of clubs"},   {2, "two of clubs"},     {10, "ten of clubs"},
+        {11, "jack of clubs"}, {12, "queen of clubs"},  {13, "king of clubs"},
+        {14, "ace of hearts"}, {27, "ace of diamonds"}, {39, "king of diamonds"},
+        {40, "ace of spades"}, {50, "jack of spades"},  {52, "king of spades"},
+        {66, "ace of hearts"}, {104, "king of spades"}, {0, "no card"},
+        {105, "no card"},
+    };
+    for (const NameRow& row : rows)
+        EXPECT_EQ(cardName(row.card), row.name) << "card " << row.card;
+}
+
+} // namespace
+} // namespace qorn::testing

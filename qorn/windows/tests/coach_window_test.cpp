@@ -1,0 +1,239 @@
+// The coach at the real table: the hint for the hand in play and at the
+// insurance question, mistakes noted as they are made while play goes on, the
+// switch kept between runs, and the session summary by key and at Quit.
+#include "fake_table.h"
+#include "modal_helper.h"
+
+#include "coach/chart.h"
+#include "coach/coach.h"
+#include "qorn/insure_dialog.h"
+#include "qorn/preferences.h"
+#include "qorn/program.h"
+#include "qorn/summary_window.h"
+#include "qorn/table_window.h"
+#include "rules/state.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qorn::testing {
+namespace {
+
+using rules::Program;
+using rules::Table;
+
+class CoachAtTheTable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules::resetProgramState();
+        rules::resetTableState();
+        StartUp();
+        setCoachOn(false);
+        table = std::make_unique<ZUNO>();
+    }
+    void TearDown() override {
+        table.reset();
+        setCoachOn(false);
+    }
+    void deal(const std::string& shoe, int coins) {
+        rules::testing::stackShoe(shoe);
+        for (int i = 0; i < coins; ++i)
+            pressKey(*table, Qt::Key_B);
+        pressKey(*table, Qt::Key_Return);
+    }
+    // The coach's advice for the table as it is, from a coach of its own.
+    coach::HandAdvice adviceNow(coach::Offered offered = {true, false, false}) {
+        coach::Coach own;
+        return *own.advise(Table, offered);
+    }
+
+    QuietProgram quiet;
+    ModalAnswerer modals;
+    std::unique_ptr<ZUNO> table;
+};
+
+TEST_F(CoachAtTheTable, TheHintTellsTheBestPlayAndEveryValueOfTheHandInPlay) {
+    deal("TS TC 6D 9S", 4); // 16 against a 10
+    const coach::HandAdvice expected = adviceNow();
+    pressKey(*table, Qt::Key_I);
+    EXPECT_EQ(table->coachNote(), coach::hintText(expected));
+    // As shown: a line each, with the typographic minus sign.
+    QTextDocument shown;
+    shown.setHtml(table->CoachNote->QLabel::text());
+    EXPECT_EQ(shown.toPlainText().replace(QChar(0x2212), '-').toStdString(),
+              "Hard 16 against 10\nBest: hit\nStand " +
+                  coach::percent(expected.values.value(ev::Action::Stand)) + "\nHit " +
+                  coach::percent(expected.values.value(ev::Action::Hit)));
+    EXPECT_TRUE(table->CoachNote->isVisible());
+    pressKey(*table, Qt::Key_H); // a decision: the hint is out of date
+    EXPECT_EQ(table->coachNote(), "");
+}
+
+TEST_F(CoachAtTheTable, TheHintCountsOnlyTheButtonsShown) {
+    Program.Credits = 15;
+    rules::testing::stackShoe("6S 6C 4D 9S"); // 10 against 6
+    pressKey(*table, Qt::Key_X);              // 10 coins in, 5 credits cannot double them
+    ASSERT_FALSE(table->Image4->isVisible());
+    click(*table, table->HintButton);
+    EXPECT_NE(table->coachNote().find("Best: hit"), std::string::npos) << table->coachNote();
+    EXPECT_EQ(table->coachNote().find("Double"), std::string::npos);
+}
+
+TEST_F(CoachAtTheTable, WithoutAHandTheHintGivesTheMachinesReturn) {
+    click(*table, table->HintButton);
+    EXPECT_NE(table->coachNote().find("each coin bet returns +1.62%"), std::string::npos)
+        << table->coachNote();
+}
+
+TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintSaysItDoesNotPay) {
+    std::string note, told;
+    modals.keys = {{Qt::Key_I}, {Qt::Key_0}};
+    modals.afterKey = [&](ui::Window& w) {
+        if (auto* insure = qobject_cast<Insure*>(&w); insure && note.empty()) {
+            note = table->coachNote();
+            told = QAccessible::queryAccessibleInterface(insure->Label1)
+                       ->text(QAccessible::Description)
+                       .toStdString();
+        }
+    };
+    deal("TH AS 9C 5D", 2); // ten and nine against an ace
+    const std::string expected =
+        "Insurance does not pay here: each coin insured loses 7.92% on average.";
+    EXPECT_EQ(note, expected) << "31 ten-cards of 101: 3 x 31 / 101 - 1";
+    EXPECT_EQ(told, expected) << "the dialog's question carries the answer";
+    EXPECT_EQ(Program.Credits, 98) << "no insurance taken";
+}
+
+TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
+    pressKey(*table, Qt::Key_O);
+    ASSERT_TRUE(coachOn());
+    deal("TS TC 6D 9S 3C", 4); // 16 against a 10 (the hole card a 9)
+    const coach::HandAdvice advice = adviceNow();
+    pressKey(*table, Qt::Key_S);
+    const double lost =
+        advice.values.value(ev::Action::Hit) - advice.values.value(ev::Action::Stand);
+    const coach::Mistake expected{"Hard 16 against 10", "Stand", "Hit", lost * 100, lost * 4};
+    EXPECT_EQ(table->coachNote(), "Hard 16 against 10: " + coach::mistakeText(expected));
+    EXPECT_EQ(coach::mistakeText(expected),
+              "Hit was best: your stand cost 1.79% of the bet, 0.07 credits.");
+    EXPECT_EQ(Table.HandActive, 0) << "the stand played on to the settlement";
+    EXPECT_EQ(table->Mess->text(), "You Lost");
+    EXPECT_TRUE(modals.windows.empty() && modals.messages.empty()) << "nothing stopped play";
+}
+
+TEST_F(CoachAtTheTable, TheBestPlayAndACoachThatIsOffNoteNothing) {
+    deal("TS TC 6D 9S 3C", 4);
+    pressKey(*table, Qt::Key_S); // a mistake, with the coach off
+    EXPECT_EQ(table->coachNote(), "");
+    pressKey(*table, Qt::Key_O);
+    deal("TS TC 6D 9S 3C", 4);
+    pressKey(*table, Qt::Key_H); // the best play
+    EXPECT_EQ(table->coachNote(), "");
+    const coach::Summary s = table->sessionSummary();
+    EXPECT_EQ(s.decisions, 2) << "both noted for the summary";
+    EXPECT_EQ(s.mistakes.size(), 1u);
+}
+
+TEST_F(CoachAtTheTable, TheSwitchIsAButtonWithACheckedState) {
+    auto checked = [&] {
+        return QAccessible::queryAccessibleInterface(table->CoachButton)->state().checked;
+    };
+    EXPECT_FALSE(checked());
+    const QImage off = table->CoachButton->picture().image();
+    click(*table, table->CoachButton);
+    EXPECT_TRUE(coachOn());
+    EXPECT_TRUE(checked());
+    EXPECT_NE(table->CoachButton->picture().image(), off) << "the lamp is lit";
+    pressKey(*table, Qt::Key_O);
+    EXPECT_FALSE(coachOn());
+    EXPECT_FALSE(checked());
+}
+
+TEST(CoachSwitch, IsOffAtFirstAndKeptBetweenRuns) {
+    const QString organisation = "casino-tests", application = "qorn-coach";
+    QFile::remove(Preferences(organisation, application).fileName());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Preferences preferences(organisation, application);
+        EXPECT_EQ(coachOn(), run == 2);
+        if (run == 1)
+            setCoachOn(true);
+    }
+    Preferences preferences(organisation, application);
+    setCoachOn(false);
+    QFile::remove(preferences.fileName());
+}
+
+// The summary's figures, from a session of two hands with one mistake and
+// 100 credits added.
+TEST_F(CoachAtTheTable, TheSummaryOpensByKeyWithTheActualAndTheExpectedResult) {
+    deal("TS TC 6D 9S 3C", 4); // stand on 16: lost
+    pressKey(*table, Qt::Key_S);
+    click(*table, table->Side[Credits]);
+    deal("TS 7C 9D 8S", 2); // stand on 19 against 15: the dealer draws
+    std::string figures;
+    modals.inspect = [&](ui::Window& w) {
+        if (auto* summary = qobject_cast<SummaryWindow*>(&w))
+            figures = summary->Figures->accessibleName().toStdString();
+    };
+    pressKey(*table, Qt::Key_R);
+    ASSERT_EQ(modals.windowCaptions.size(), 1u);
+    EXPECT_EQ(modals.windowCaptions[0], "Session summary - ZUNO Video Blackjack");
+    const coach::Summary s = table->sessionSummary();
+    EXPECT_EQ(s.hands, 1) << "the second hand is still in play";
+    EXPECT_EQ(s.coinsBet, 4);
+    EXPECT_EQ(s.actual, -4) << "the 100 credits added are no winnings";
+    EXPECT_EQ(figures, "Hands played: 1 (4 coins bet). Decisions: 1. Mistakes: 1. Expected cost "
+                       "of the mistakes: " +
+                           coach::credits(s.mistakesCost).substr(1) +
+                           " credits. Your result: -4 credits. Expected with your play: " +
+                           coach::credits(s.expected) + " credits. Expected with the best play: " +
+                           coach::credits(s.expectedBest) +
+                           " credits. Luck: " + coach::credits(-4 - s.expected) +
+                           " credits. The hand in play is not counted.");
+}
+
+TEST_F(CoachAtTheTable, QuitShowsTheSummaryOnlyWithTheCoachOn) {
+    deal("TS TC 6D 9S 3C", 4);
+    pressKey(*table, Qt::Key_S);
+    pressKey(*table, Qt::Key_Escape);
+    EXPECT_TRUE(modals.windowCaptions.empty()) << "coach off";
+    table.reset(); // the old table lets go of the game before the new one opens
+    table = std::make_unique<ZUNO>();
+    pressKey(*table, Qt::Key_O);
+    deal("TS TC 6D 9S 3C", 4);
+    pressKey(*table, Qt::Key_S);
+    pressKey(*table, Qt::Key_Escape);
+    ASSERT_EQ(modals.windowCaptions.size(), 1u);
+    EXPECT_EQ(modals.windowCaptions[0], "Session summary - ZUNO Video Blackjack");
+    EXPECT_FALSE(table->isVisible()) << "and then the table goes";
+}
+
+TEST(SummaryLines, SayEveryFigure) {
+    coach::Summary s;
+    s.hands = 3;
+    s.coinsBet = 1;
+    s.decisions = 4;
+    s.mistakes.push_back({"Hard 12 against 4", "Hit", "Stand", 2.5, 0.05});
+    s.mistakesCost = 0.05;
+    s.expected = -0.034;
+    s.expectedBest = 0.016;
+    s.actual = 2;
+    EXPECT_EQ(summaryLines(s, false),
+              (std::vector<std::string>{
+                  "Hands played: 3 (1 coin bet)", "Decisions: 4", "Mistakes: 1",
+                  "Expected cost of the mistakes: 0.05 credits", "Your result: +2 credits",
+                  "Expected with your play: -0.03 credits",
+                  "Expected with the best play: +0.02 credits", "Luck: +2.03 credits"}));
+    s.actual = -12;
+    EXPECT_EQ(summaryLines(s, true)[4], "Your result: -12 credits");
+    EXPECT_EQ(summaryLines(s, true).back(), "The hand in play is not counted.");
+}
+
+} // namespace
+} // namespace qorn::testing
