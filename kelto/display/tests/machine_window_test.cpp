@@ -46,7 +46,7 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
         {"&Options", "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>"},
         {"&Bank", "Borrow>"},
         {"Auto Play", "Auto Spin"},
-        {"&Help", "About|-|Manual|-|Payoff Chart|-|Catalog"},
+        {"&Help", "About|-|Manual|-|Payoff Chart|Odds and Returns|-|Catalog"},
     };
     ASSERT_EQ(bar.size(), 5);
     for (int i = 0; i < 5; ++i) {
