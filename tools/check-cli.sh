@@ -88,6 +88,9 @@ kelto-sim           2     -                extra
 kelto-sim           0     -                --spins 20 --coin 1 --coins 8 --seed 3 --double never
 kelto-sim           2     -                --jobs many
 kelto-sim           0     -                --spins 20 --jobs 2
+kelto-par           2     -                --coins 65
+kelto-par           2     -                extra
+kelto-par           0     -                --coins 3 --json
 kelto-spin-timing   2     -                0
 kelto-spin-timing   2     -                many
 kelto-spin-timing   2     -                1 2

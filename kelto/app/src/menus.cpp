@@ -5,6 +5,7 @@
 #include "display/banner_dialog.h"
 #include "display/graphics.h"
 #include "display/load_save_dialog.h"
+#include "display/odds_window.h"
 #include "display/paychart_window.h"
 #include "display/slots_window.h"
 #include "display/stats_window.h"
@@ -26,6 +27,7 @@ const QString kCoachKey = QStringLiteral("coach");
 void ConnectMenus(display::SlotsWindow& machine) {
     machine.onStats = [&machine] { display::ShowStats(&machine); };
     machine.onPayChart = [&machine] { display::ShowPayChart(&machine); };
+    machine.onOdds = [&machine] { display::ShowOdds(&machine); };
     machine.onBannerText = [&machine] { display::BannerTextClick(&machine); };
     machine.onLoadSave = [&machine](int index) { LoadSaveClick(machine, index); };
     machine.onDouble = [&machine] { cardgame::ShowCardGame(&machine); };

@@ -258,6 +258,10 @@ void SlotsWindow::buildMenus() {
         if (onPayChart)
             onPayChart();
     });
+    help_->addItem("Odds and Returns", [this] {
+        if (onOdds)
+            onOdds();
+    });
     help_->addSeparator();
     help_->addItem("Catalog", [this] {
         if (onCatalog)

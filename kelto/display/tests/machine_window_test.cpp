@@ -47,7 +47,7 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
          "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>|Coach"},
         {"&Bank", "Borrow>"},
         {"Auto Play", "Auto Spin"},
-        {"&Help", "About|-|Manual|-|Payoff Chart|-|Catalog"},
+        {"&Help", "About|-|Manual|-|Payoff Chart|Odds and Returns|-|Catalog"},
     };
     ASSERT_EQ(bar.size(), 5);
     for (int i = 0; i < 5; ++i) {

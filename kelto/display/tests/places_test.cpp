@@ -1,5 +1,6 @@
-// The machine window, the Payoffs window and the pay chart each open where the
-// player left them in the last run.
+// The machine window, the Payoffs window, the pay chart and the odds each open
+// where the player left them in the last run.
+#include "display/odds_window.h"
 #include "display/paychart_window.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
@@ -35,6 +36,7 @@ TEST_F(KeltoPlaces, EachWindowOpensWhereItWasLeftInTheLastRun) {
         {"machine window", [] { return std::make_unique<SlotsWindow>(); }, {31, 42}},
         {"Payoffs", [] { return std::make_unique<PayoffsWindow>(); }, {53, 64}},
         {"pay chart", [] { return std::make_unique<PayChartWindow>(); }, {75, 86}},
+        {"odds and returns", [] { return std::make_unique<OddsWindow>(); }, {97, 108}},
     };
     {
         ui::WindowPlaces places("casino-tests", "kelto-places");

@@ -124,14 +124,19 @@ void SpinPress() {
 
 } // namespace
 
-void ComputeLineBets() {
-    auto& m = Machine();
+std::array<std::int16_t, kLineCount> LineBetsFor(std::int64_t coins) {
     // A wager is at most 64 coins; anything else (no coin value, a corrupt
     // amount) must not overflow the int16 line bets.
-    const std::int64_t exact = m.CoinValue > 0 ? WholeUnits(m.Wager, m.CoinValue) : 0;
-    const std::int64_t coins = std::clamp<std::int64_t>(exact, 0, 8 * 32767);
+    const std::int64_t held = std::clamp<std::int64_t>(coins, 0, 8 * 32767);
+    std::array<std::int16_t, kLineCount> bets{};
     for (int k = 0; k < kLineCount; ++k)
-        m.LineBets[k] = std::int16_t(coins / 8 + (k < coins % 8 ? 1 : 0));
+        bets[std::size_t(k)] = std::int16_t(held / 8 + (k < held % 8 ? 1 : 0));
+    return bets;
+}
+
+void ComputeLineBets() {
+    auto& m = Machine();
+    m.LineBets = LineBetsFor(m.CoinValue > 0 ? WholeUnits(m.Wager, m.CoinValue) : 0);
 }
 
 void DrawLineBets() {

@@ -42,27 +42,17 @@ constexpr bool AnyBarOrStar(int s) {
 constexpr int kThreeOfAKind[] = {Bar, Watermelon, Bolt, Apple, Grapes, Cherries};
 constexpr int kFreeThreeOfAKind[] = {TripleBar, DoubleBar, Bar};
 
-// What a paying line does beside paying, by regular class.
-void AdvanceCounters(int lineClass) {
+BonusCounters ReadCounters() {
+    const auto& m = Machine();
+    return {m.BonusNeedA, m.BonusNeedB, m.BonusNeedC, m.PoolNeed};
+}
+
+void WriteCounters(const BonusCounters& c) {
     auto& m = Machine();
-    switch (lineClass) {
-    case 2:
-        m.BonusNeedA = 0;
-        break;
-    case 3:
-        m.PoolNeed -= 1;
-        break;
-    case 4:
-        if (m.BonusNeedC > 0)
-            m.BonusNeedC -= 1;
-        break;
-    case 5:
-        if (m.BonusNeedB > 0)
-            m.BonusNeedB -= 1;
-        break;
-    default:
-        break;
-    }
+    m.BonusNeedA = c.needA;
+    m.BonusNeedB = c.needB;
+    m.BonusNeedC = c.needC;
+    m.PoolNeed = c.poolNeed;
 }
 
 // The symbols the stopped wheels show, read once for the whole settlement.
@@ -77,10 +67,11 @@ Grid ReadGrid() {
 
 void EvaluateLine(std::size_t line, const Grid& grid) {
     auto& m = Machine();
-    m.LinePayout[line] = 0;
-    if (m.LineBets[line] <= 0)
+    const auto l = std::size_t(line);
+    m.LinePayout[l] = 0;
+    if (m.LineBets[l] <= 0)
         return;
-    const auto& wheels = kPayLines[line];
+    const auto& wheels = kPayLines[l];
     const int s1 = grid[std::size_t(wheels[0])];
     const int s2 = grid[std::size_t(wheels[1])];
     const int s3 = grid[std::size_t(wheels[2])];
@@ -88,12 +79,14 @@ void EvaluateLine(std::size_t line, const Grid& grid) {
         const int c = RegularLineClass(s1, s2, s3);
         if (c < 0)
             return;
-        AdvanceCounters(c);
-        m.LinePayout[line] = m.LinePayTable[std::size_t(c)];
+        BonusCounters counters = ReadCounters();
+        AdvanceCounters(counters, c);
+        WriteCounters(counters);
+        m.LinePayout[l] = m.LinePayTable[std::size_t(c)];
     } else if (m.InFreeSpin == 1) {
         const int c = FreeSpinLineClass(s1, s2, s3);
         if (c >= 0)
-            m.LinePayout[line] = m.FreeSpinLinePays[std::size_t(c)];
+            m.LinePayout[l] = m.FreeSpinLinePays[std::size_t(c)];
     }
 }
 
@@ -103,8 +96,8 @@ std::int16_t CountStars(const Grid& grid) {
 
 void GrowPool() {
     auto& m = Machine();
-    if (m.InFreeSpin == 0 && m.Wager >= m.CoinValue * 8 && m.StarsOnScreen > 0)
-        m.BonusPool += m.CoinValue * 3 * m.StarsOnScreen;
+    if (m.InFreeSpin == 0)
+        m.BonusPool += PoolGrowth(m.Wager, m.CoinValue, m.StarsOnScreen);
 }
 
 void AddLineWins() {
@@ -113,19 +106,17 @@ void AddLineWins() {
         m.SpinWin += m.CoinValue * m.LinePayout[line] * m.LineBets[line];
 }
 
-void AwardFreeSpins() {
-    auto& m = Machine();
-    if (m.BonusNeedA + m.BonusNeedC + m.BonusNeedB > 0)
+void AwardEarnedFreeSpins() {
+    BonusCounters counters = ReadCounters();
+    if (!AwardFreeSpins(counters))
         return;
-    m.FreeSpinsLeft = 3;
-    m.BonusNeedA = kStartBonusNeedA;
-    m.BonusNeedC = kStartBonusNeedC;
-    m.BonusNeedB = kStartBonusNeedB;
+    Machine().FreeSpinsLeft = kFreeSpinsAwarded;
+    WriteCounters(counters);
 }
 
 void OfferWin() {
     auto& m = Machine();
-    if (m.PoolNeed > 0)
+    if (!PoolWon(ReadCounters()))
         PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
     else
         PlayPoolSound();
@@ -135,7 +126,7 @@ void OfferWin() {
         TakeWin();
     else
         View().showPayoffs();
-    if (m.PoolNeed <= 0) {
+    if (PoolWon(ReadCounters())) {
         m.StatPoolWon += m.BonusPool;
         m.BonusPool = 0;
         m.PoolNeed = kStartPoolNeed;
@@ -191,6 +182,47 @@ int ClassOf(const ClassTable& table, int s1, int s2, int s3) {
 
 } // namespace
 
+void AdvanceCounters(BonusCounters& counters, int lineClass) {
+    switch (lineClass) {
+    case 2:
+        counters.needA = 0;
+        break;
+    case 3:
+        counters.poolNeed -= 1;
+        break;
+    case 4:
+        if (counters.needC > 0)
+            counters.needC -= 1;
+        break;
+    case 5:
+        if (counters.needB > 0)
+            counters.needB -= 1;
+        break;
+    default:
+        break;
+    }
+}
+
+bool AwardFreeSpins(BonusCounters& counters) {
+    if (counters.needA + counters.needC + counters.needB > 0)
+        return false;
+    const BonusCounters start;
+    counters.needA = start.needA;
+    counters.needC = start.needC;
+    counters.needB = start.needB;
+    return true;
+}
+
+bool PoolWon(const BonusCounters& counters) {
+    return counters.poolNeed <= 0;
+}
+
+Money PoolGrowth(Money wager, Money coinValue, int starsOnScreen) {
+    if (wager >= coinValue * 8 && starsOnScreen > 0)
+        return coinValue * 3 * starsOnScreen;
+    return 0;
+}
+
 int RegularLineClass(int s1, int s2, int s3) {
     if (OnStrip(s1) && OnStrip(s2) && OnStrip(s3))
         return ClassOf(kRegularClasses, s1, s2, s3);
@@ -238,8 +270,8 @@ void SettleSpin() {
     AddLineWins();
     if (m.InFreeSpin == 1)
         m.StatFreeSpinWon += m.SpinWin;
-    AwardFreeSpins();
-    if (m.PoolNeed <= 0)
+    AwardEarnedFreeSpins();
+    if (PoolWon(ReadCounters()))
         m.SpinWin += m.BonusPool;
     View().DrawStatusPanel();
     if (m.SpinWin > 0)

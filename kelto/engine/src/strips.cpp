@@ -21,8 +21,8 @@ constexpr std::string_view kFreeSpinPieces[4] = {"1101110901", "0011011108", "11
 
 constexpr int kStripOfWheel[kWheelCount] = {0, 1, 2, 1, 2, 0, 2, 0, 1};
 
-constexpr std::int16_t kLinePays[9] = {250, 50, 20, 18, 14, 12, 10, 3, 1};
-constexpr std::int16_t kFreeSpinPays[5] = {100, 50, 30, 20, 10};
+constexpr std::array<std::int16_t, 9> kLinePays = {250, 50, 20, 18, 14, 12, 10, 3, 1};
+constexpr std::array<std::int16_t, 5> kFreeSpinPays = {100, 50, 30, 20, 10};
 
 std::string Join(const std::string_view (&pieces)[4]) {
     std::string text;
@@ -73,6 +73,23 @@ std::string FreeSpinPattern() {
     return Join(kFreeSpinPieces);
 }
 
+std::array<std::int16_t, kStripPositions> StripSymbols(StripSet set, int strip) {
+    const std::string pattern =
+        set == StripSet::FreeSpin ? FreeSpinPattern() : RegularPattern(strip);
+    std::array<std::int16_t, kStripPositions> symbols{};
+    for (int k = 0; k < kStripPositions; ++k)
+        symbols[std::size_t(k)] = std::int16_t(CodeAt(pattern, k));
+    return symbols;
+}
+
+const std::array<std::int16_t, 9>& LinePays() {
+    return kLinePays;
+}
+
+const std::array<std::int16_t, 5>& FreeSpinPays() {
+    return kFreeSpinPays;
+}
+
 int StripForWheel(int wheel) {
     return wheel >= 0 && wheel < kWheelCount ? kStripOfWheel[wheel] : 0;
 }
@@ -100,15 +117,17 @@ void SetSymbolSheet(const ui::Picture& sheet) {
 void BuildWheels() {
     auto& m = Machine();
     auto& store = WheelPictures();
+    const StripSet set = m.InFreeSpin == 1 ? StripSet::FreeSpin : StripSet::Regular;
     for (int p = 0; p < kStripCount; ++p) {
-        const std::string pattern = m.InFreeSpin == 1 ? FreeSpinPattern() : RegularPattern(p);
+        const auto symbols = StripSymbols(set, p);
         for (int k = 0; k < kStripPositions; ++k)
-            m.WheelStrips[std::size_t(k)][std::size_t(p)] = std::int16_t(CodeAt(pattern, k));
+            m.WheelStrips[std::size_t(k)][std::size_t(p)] = symbols[std::size_t(k)];
         if (!store.symbolSheet.isNull())
-            DrawStrip(store.strips[std::size_t(p)], store.symbolSheet, pattern);
+            DrawStrip(store.strips[std::size_t(p)], store.symbolSheet,
+                      set == StripSet::FreeSpin ? FreeSpinPattern() : RegularPattern(p));
     }
-    std::copy(std::begin(kLinePays), std::end(kLinePays), m.LinePayTable.begin());
-    std::copy(std::begin(kFreeSpinPays), std::end(kFreeSpinPays), m.FreeSpinLinePays.begin());
+    m.LinePayTable = kLinePays;
+    m.FreeSpinLinePays = kFreeSpinPays;
 }
 
 } // namespace engine

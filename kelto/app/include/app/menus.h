@@ -10,7 +10,7 @@ class SlotsWindow;
 
 namespace app {
 
-// Statistics, pay chart, banner text, load and save, About, catalog and the card
+// Statistics, pay chart, odds and returns, banner text, load and save, About, catalog and the card
 // game behind the Payoffs window's Double.
 void ConnectMenus(display::SlotsWindow& machine);
 

@@ -31,7 +31,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     // Modal windows the machine opens; the program wires them (tests may replace them).
     std::function<void()> onDouble;      // the card game behind Payoffs' Double
     std::function<void(int)> onLoadSave; // File > Load (0) and Save (1)
-    std::function<void()> onStats, onPayChart, onAbout, onCatalog, onBannerText;
+    std::function<void()> onStats, onPayChart, onOdds, onAbout, onCatalog, onBannerText;
     std::function<void(bool)> onCoach; // Options > Coach switched on or off
 
     // Controls and menus, for the menu handlers of other windows and for tests.

@@ -2,9 +2,11 @@
 // the line bets.
 #pragma once
 
-#include <cstdint>
-
+#include "engine/machine_state.h"
 #include "engine/machine_view.h"
+
+#include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -12,6 +14,9 @@ namespace engine {
 void MachineButtonClick(int index);
 // One spin from lock to settlement.
 void RunSpin();
+// Coins on each pay line for a wager of `coins` coins: dealt one at a time to lines
+// 0, 1, ..., 7, 0, 1, ...; a count outside 0..8 x 32767 is held at that range.
+std::array<std::int16_t, kLineCount> LineBetsFor(std::int64_t coins);
 // Recomputes LineBets from Wager and has the window draw the coin stacks.
 void DrawLineBets();
 void ComputeLineBets();

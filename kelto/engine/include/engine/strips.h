@@ -2,9 +2,11 @@
 // the strip pictures the spin animation copies from.
 #pragma once
 
+#include "engine/machine_state.h"
 #include "ui/picture.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,15 @@ std::string_view SymbolName(int symbol);
 // The 40-digit pattern texts, each joined from its four ten-digit pieces.
 std::string RegularPattern(int strip); // strip 0..2
 std::string FreeSpinPattern();
+
+enum class StripSet { Regular, FreeSpin };
+// The symbols of strip pattern `strip` (0..2) of a set, by position 0..19: what
+// WheelStrips holds while that set is on the wheels.
+std::array<std::int16_t, kStripPositions> StripSymbols(StripSet set, int strip);
+
+// Coins paid per coin on a line, by pay class (see RegularLineClass, FreeSpinLineClass).
+const std::array<std::int16_t, 9>& LinePays();
+const std::array<std::int16_t, 5>& FreeSpinPays();
 
 // Strip pattern used by a wheel; any other wheel number gives 0.
 int StripForWheel(int wheel);

@@ -1,0 +1,35 @@
+// What a sheet costs: weighing every stop of the machine's wheels once, then a
+// sheet for each wager from 1 to 64 coins.
+#include "par/par.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Everything kelto-par --coins all works out.
+void BM_AllCoinCounts(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto odds = par::Enumerate(par::GameReels());
+        for (int coins = 1; coins <= 64; ++coins)
+            benchmark::DoNotOptimize(par::Compute(*odds, coins).totalReturn);
+    }
+}
+BENCHMARK(BM_AllCoinCounts)->Unit(benchmark::kMillisecond);
+
+void BM_Enumerate(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(par::Enumerate(par::GameReels()));
+}
+BENCHMARK(BM_Enumerate)->Unit(benchmark::kMillisecond);
+
+// The share the Odds and Returns window pays when it opens (the enumeration is kept).
+void BM_OneSheet(benchmark::State& state) {
+    const auto& odds = par::GameOdds();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(par::Compute(odds, 8).totalReturn);
+}
+BENCHMARK(BM_OneSheet)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
