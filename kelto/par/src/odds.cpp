@@ -438,6 +438,9 @@ void Moments::add(const Moments& other) {
 }
 
 Categories::Categories(std::vector<Step> steps) : steps_(std::move(steps)) {
+    stepOfClass_.fill(-1);
+    for (std::size_t j = 0; j < steps_.size(); ++j)
+        stepOfClass_[std::size_t(steps_[j].lineClass)] = int(j);
     for (const auto& step : steps_) {
         radix_.push_back(count_);
         count_ *= step.cap + 1;
@@ -454,20 +457,6 @@ Categories::Categories(std::vector<Step> steps) : steps_(std::move(steps)) {
 
 int Categories::lines(int category, int step) const {
     return category / radix_[std::size_t(step)] % (steps_[std::size_t(step)].cap + 1);
-}
-
-int Categories::of(const std::array<int, 8>& lineCounts) const {
-    int category = 0;
-    for (std::size_t j = 0; j < steps_.size(); ++j)
-        category += std::min(lineCounts[j], steps_[j].cap) * radix_[j];
-    return category;
-}
-
-int Categories::stepOfClass(int lineClass) const {
-    for (std::size_t j = 0; j < steps_.size(); ++j)
-        if (steps_[j].lineClass == lineClass)
-            return int(j);
-    return -1;
 }
 
 LineMask MaskFor(int coins) {

@@ -5,6 +5,7 @@
 
 #include "par/par.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,15 +26,22 @@ class Categories {
     const std::vector<Step>& steps() const { return steps_; }
     int count() const { return count_; }
     int lines(int category, int step) const;
-    int of(const std::array<int, 8>& lineCounts) const; // counts by step index
+    int of(const std::array<int, 8>& lineCounts) const { // counts by step index
+        int category = 0;
+        for (std::size_t j = 0; j < steps_.size(); ++j)
+            category += std::min(lineCounts[j], steps_[j].cap) * radix_[j];
+        return category;
+    }
     int combine(int a, int b) const { return combined_[std::size_t(a * count_ + b)]; }
-    int stepOfClass(int lineClass) const; // -1 for a class that moves nothing
+    // -1 for a class that moves nothing.
+    int stepOfClass(int lineClass) const { return stepOfClass_[std::size_t(lineClass)]; }
 
   private:
     std::vector<Step> steps_;
     std::vector<int> radix_;
     int count_ = 1;
     std::vector<int> combined_;
+    std::array<int, kRegularClasses> stepOfClass_{};
 };
 
 // Sums over the spins of one category: their chance and, weighted by it, each
