@@ -36,7 +36,8 @@ class AccessiblePictureButton : public QAccessibleWidget {
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         auto* b = static_cast<PictureButton*>(widget());
-        if (action == pressAction() && b->isEnabled() && b->onClick)
+        // As for the mouse: a hidden or disabled button cannot be pressed.
+        if (action == pressAction() && b->isEnabled() && !b->isHidden() && b->onClick)
             b->onClick();
     }
 };

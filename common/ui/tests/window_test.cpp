@@ -392,8 +392,7 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     player.stop();
 }
 
-TEST(Readout,
-     TellsAccessibilityItsNameAndValueAndLetsTheMouseThrough_AndPictureButtonsArePushButtons) {
+TEST(Accessible, ReadoutsTellTheirValueAndPictureButtonsArePushButtons) {
     Probe w;
     auto* credits = new ui::Readout(&w, 10, 10, 40, 12, "Credits");
     w.show();
@@ -407,6 +406,7 @@ TEST(Readout,
     EXPECT_EQ(a->text(QAccessible::Name), "Credits: $100.00");
     // A picture button is a push button that a screen reader can press.
     auto* picture = new ui::PictureButton(&w, 60, 10, 20, 20);
+    picture->show(); // made after its window showed
     int clicks = 0;
     picture->onClick = [&clicks] { ++clicks; };
     QAccessibleInterface* p = QAccessible::queryAccessibleInterface(picture);
@@ -416,6 +416,10 @@ TEST(Readout,
     p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks, 1);
     picture->setEnabled(false);
+    p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    picture->setEnabled(true);
+    picture->hide();
     p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks, 1);
     // The drawing under it still shows and still gets the clicks.

@@ -4,10 +4,13 @@
 set -u
 tool=$1
 status=0
+# A file of this run's own: two runs at once must not read each other's errors.
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
 refuse() {
-    "$tool" "$@" >/dev/null 2>"${TMPDIR:-/tmp}/qorn-ev.err"
+    "$tool" "$@" >/dev/null 2>"$err"
     got=$?
-    if [ $got -ne 2 ] || [ "$(wc -l <"${TMPDIR:-/tmp}/qorn-ev.err")" -ne 1 ]; then
+    if [ $got -ne 2 ] || [ "$(wc -l <"$err")" -ne 1 ]; then
         echo "not refused (exit $got): $*"
         status=1
     fi
