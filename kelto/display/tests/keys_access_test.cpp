@@ -42,6 +42,23 @@ class MachineKeysAndAccess : public MachineFixture {
     }
 };
 
+// Draws come from a script from the first: every draw 0 stops every wheel on Bar.
+struct ScriptedDraws {
+    ScriptedDraws() { ui::setRng(&script); }
+    ui::ScriptedRandom script;
+};
+
+// A shown machine whose every spin wins (all Bars) at once, its banner still.
+struct MachineAtPlay : ScriptedDraws {
+    MachineAtPlay() {
+        machine.show();
+        QApplication::processEvents();
+        machine.banner().timer.setEnabled(false);
+        Machine().SpinSpeed = 10;
+    }
+    SlotsWindow machine;
+};
+
 QString accessibleValue(const QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
     return a ? a->text(QAccessible::Value) : QString("(none)");
@@ -52,13 +69,8 @@ void press(QWidget* w, Qt::Key key) {
 }
 
 TEST_F(MachineKeysAndAccess, KeysActAsTheButtonsDo) {
-    ui::ScriptedRandom script; // every draw 0: all Bars, a win
-    ui::setRng(&script);
-    SlotsWindow w;
-    w.show();
-    QApplication::processEvents();
-    w.banner().timer.setEnabled(false);
-    Machine().SpinSpeed = 10;
+    MachineAtPlay play;
+    SlotsWindow& w = play.machine;
     struct Case {
         const char* name;
         Qt::Key key;
@@ -91,13 +103,8 @@ TEST_F(MachineKeysAndAccess, KeysActAsTheButtonsDo) {
 }
 
 TEST_F(MachineKeysAndAccess, SStopsAutoSpinWhileAPayoffsWindowWaits) {
-    ui::ScriptedRandom script;
-    ui::setRng(&script);
-    SlotsWindow w;
-    w.show();
-    QApplication::processEvents();
-    w.banner().timer.setEnabled(false);
-    Machine().SpinSpeed = 10;
+    MachineAtPlay play;
+    SlotsWindow& w = play.machine;
     Machine().AutoSpinOn = 1;
     Machine().WinStopValue = 1; // every win waits for the player
     press(&w, Qt::Key_B);
@@ -118,13 +125,8 @@ TEST_F(MachineKeysAndAccess, SStopsAutoSpinWhileAPayoffsWindowWaits) {
 }
 
 TEST_F(MachineKeysAndAccess, ReadoutsTellTheMoneyAndTheWheels) {
-    ui::ScriptedRandom script;
-    ui::setRng(&script);
-    SlotsWindow w;
-    w.show();
-    QApplication::processEvents();
-    w.banner().timer.setEnabled(false);
-    Machine().SpinSpeed = 10;
+    MachineAtPlay play;
+    SlotsWindow& w = play.machine;
     press(&w, Qt::Key_B);
     EXPECT_EQ(accessibleValue(w.readout("Wager")), "$0.25");
     EXPECT_EQ(accessibleValue(w.readout("Credits")), "$999.75");
@@ -157,12 +159,8 @@ TEST_F(MachineKeysAndAccess, TheSizeMenuFollowsTheZoomAndGreysWhatDoesNotFit) {
 }
 
 TEST_F(MachineKeysAndAccess, ClicksAtThreeTimesBetAndSpin) {
-    ui::ScriptedRandom script;
-    ui::setRng(&script);
-    SlotsWindow w;
-    w.show();
-    w.banner().timer.setEnabled(false);
-    Machine().SpinSpeed = 10;
+    MachineAtPlay play;
+    SlotsWindow& w = play.machine;
     ui::setZoom(3);
     QApplication::processEvents();
     QWidget* screen = w.shownClient();

@@ -4,16 +4,7 @@
 set -u
 tool=$1
 status=0
-err=$(mktemp "${TMPDIR:-/tmp}/kelto-par.XXXXXX")
-trap 'rm -f "$err"' EXIT
-refuse() {
-    "$tool" "$@" >/dev/null 2>"$err"
-    got=$?
-    if [ $got -ne 2 ] || [ "$(wc -l <"$err")" -ne 1 ]; then
-        echo "not refused (exit $got): $*"
-        status=1
-    fi
-}
+. "$(dirname "$0")/../../../tools/refuse.sh"
 refuse --coins 0
 refuse --coins 65
 refuse --coins eight

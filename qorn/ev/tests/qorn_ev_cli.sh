@@ -4,17 +4,7 @@
 set -u
 tool=$1
 status=0
-# A file of this run's own: two runs at once must not read each other's errors.
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
-refuse() {
-    "$tool" "$@" >/dev/null 2>"$err"
-    got=$?
-    if [ $got -ne 2 ] || [ "$(wc -l <"$err")" -ne 1 ]; then
-        echo "not refused (exit $got): $*"
-        status=1
-    fi
-}
+. "$(dirname "$0")/../../../tools/refuse.sh"
 refuse --rules vegas
 refuse --hand "AS 7D"
 refuse --up 9C
