@@ -325,6 +325,18 @@ void Window::refresh() {
     present();
 }
 
+QImage Window::repaintedPicture() {
+    const Picture shown = surface_;
+    const bool pending = paintPending_;
+    surface_.fill(background_);
+    paintPending_ = true;
+    QImage picture(width_, height_, QImage::Format_RGB32);
+    client_->render(&picture);
+    surface_ = shown;
+    paintPending_ = pending;
+    return picture;
+}
+
 void Window::paintSurface() {
     if (!paintPending_)
         return;

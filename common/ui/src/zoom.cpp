@@ -94,11 +94,26 @@ void startZoom(QSize client, bool menuBar) {
     emit zoomSignal().changed(z);
 }
 
+namespace {
+
+// The client's place in the scene. The view draws the client itself, enlarged
+// exactly, so the item draws nothing; but the scene must still see it drawn, or it
+// keeps the item marked as changed and passes no later change of the client (a
+// control shown, a text set) on to the view.
+class ClientProxy : public QGraphicsProxyWidget {
+  public:
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
+} // namespace
+
 ZoomView::ZoomView(QWidget* client, int zoom, bool shown) : client_(client), zoom_(zoom) {
     auto* scene = new QGraphicsScene(this);
     setScene(scene);
     client_->setParent(nullptr);
-    proxy_ = scene->addWidget(client_);
+    proxy_ = new ClientProxy;
+    proxy_->setWidget(client_);
+    scene->addItem(proxy_);
     // The client itself takes no focus, but its controls do, through the proxy.
     proxy_->setFlag(QGraphicsItem::ItemIsFocusable);
     // Embedding shows the client; one not shown yet waits for its window to show, so
@@ -141,7 +156,9 @@ void ZoomView::fitClient() {
     viewport()->update();
 }
 
-void ZoomView::paintEvent(QPaintEvent*) {
+void ZoomView::paintEvent(QPaintEvent* e) {
+    // The scene's own drawing, which draws nothing but keeps its change tracking going.
+    QGraphicsView::paintEvent(e);
     // Drawn at its own size, exactly as unzoomed, then each pixel repeated.
     QImage logical(client_->size(), QImage::Format_RGB32);
     client_->render(&logical);

@@ -1,5 +1,6 @@
 // Integer zoom: a zoomed window is the plain one with each pixel repeated, clicks
 // land on the logical pixel under the mouse, keys still reach the window.
+#include "play_check.h"
 #include "ui/controls.h"
 #include "ui/places.h"
 #include "ui/window.h"
@@ -219,6 +220,39 @@ TEST_F(Zoom, ControlsMadeWhileZoomedBeforeTheWindowShowsShowWithIt) {
     hidden.show();
     QApplication::processEvents();
     EXPECT_TRUE(hidden.button->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// What the window system holds of the client area: the pixels last flushed to the
+// screen, not a fresh rendering.
+QImage onScreen(ui::Window& w) {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    return uitest::screenPicture(w);
+}
+
+TEST_F(Zoom, WhatChangesAfterShowingReachesTheScreenAtEveryZoom) {
+    for (int z : {1, 2, 3}) {
+        SCOPED_TRACE(z);
+        Sampler w;
+        w.button->hide();
+        w.show();
+        w.setZoom(z);
+        onScreen(w);
+        // A control shown, a label changed, a control hidden, all after showing.
+        w.button->show();
+        w.label->setText("Credits 99.00");
+        w.label->repaint();
+        w.box->hide();
+        const QImage screen = onScreen(w);
+        EXPECT_EQ(firstDifference(shown(w), screen, 1), "") << "the screen is a fresh picture";
+        // And the picture on the screen at 1x, enlarged.
+        w.setZoom(1);
+        EXPECT_EQ(firstDifference(onScreen(w), screen, z), "");
+    }
 }
 
 } // namespace

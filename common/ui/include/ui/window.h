@@ -108,6 +108,10 @@ class Window : public QMainWindow {
     void presentNow();
     // Asks for a full repaint: the Paint handler runs again and the result shows.
     void refresh();
+    // The client area as a repaint from scratch draws it from the current state (the
+    // background, then the Paint handler, then the controls), in client pixels. What
+    // shows does not change: checks compare it with what the screen holds.
+    QImage repaintedPicture();
     // Font used by drawText helpers that want the window's current font.
     Font font;
 

@@ -1,0 +1,322 @@
+#include "play_check.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+namespace uitest {
+
+namespace {
+
+// Our top-level windows from the bottom of the stack to the top. With a window
+// manager the stack is its own (a click raises a window), so it is asked for; other
+// windows (menus, tooltips) lie above all of them.
+std::vector<QWidget*> stackingOrder() {
+    std::vector<QWidget*> shown = topLevelShown();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return shown;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                          QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(5000))
+        return shown;
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    std::vector<WId> ids;
+    for (const QString& part : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        const WId id = part.trimmed().toULongLong(&ok, 16);
+        if (ok)
+            ids.push_back(id);
+    }
+    auto rank = [&ids](QWidget* w) {
+        const auto it = std::find(ids.begin(), ids.end(), w->winId());
+        return it == ids.end() ? ids.size() : std::size_t(it - ids.begin());
+    };
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&rank](QWidget* a, QWidget* b) { return rank(a) < rank(b); });
+    return shown;
+}
+
+QRect frameOnScreen(QWidget* w) {
+    if (QWindow* h = w->windowHandle())
+        return h->frameGeometry();
+    return w->frameGeometry();
+}
+
+std::string at(QPoint p) {
+    return std::to_string(p.x()) + "," + std::to_string(p.y());
+}
+
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    do
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (clock.elapsed() < ms);
+}
+
+} // namespace
+
+std::vector<QWidget*> topLevelShown() {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->windowHandle() &&
+            w->windowHandle()->isExposed())
+            shown.push_back(w);
+    return shown;
+}
+
+ui::Window* shownWindow(const QString& caption) {
+    for (QWidget* w : topLevelShown())
+        if (auto* g = qobject_cast<ui::Window*>(w); g && g->windowTitle() == caption)
+            return g;
+    return nullptr;
+}
+
+bool isTopModal(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return w && w->isVisible() && (!modal || modal == w);
+}
+
+QImage screenPicture(ui::Window& w) {
+    QWidget* c = w.shownClient();
+    const QPoint at = c->mapTo(&w, QPoint(0, 0));
+    QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return s->grabWindow(w.winId(), at.x(), at.y(), c->width(), c->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+PlayCheck::PlayCheck(std::vector<Exception> staleOnPurpose, std::vector<Exception> moving)
+    : stale_(std::move(staleOnPurpose)), moving_(std::move(moving)) {}
+
+void PlayCheck::startRun(int zoom) {
+    zoom_ = zoom;
+    step_ = 0;
+}
+
+bool PlayCheck::excepted(const std::vector<Exception>& list, const QString& window,
+                         QPoint logical) const {
+    return std::any_of(list.begin(), list.end(), [&](const Exception& e) {
+        return e.window == window && e.area.contains(logical);
+    });
+}
+
+void PlayCheck::fault(const std::string& step, const QString& window, const std::string& what,
+                      const QImage& a, const QImage& b) {
+    const std::string where = std::to_string(zoom_) + "x, step " + std::to_string(step_) + " \"" +
+                              step + "\", " + window.toStdString() + ": ";
+    faults_.push_back(where + what);
+    // For a look at the pictures: CASINO_PLAY_PICTURES=folder.
+    const QString dir = qEnvironmentVariable("CASINO_PLAY_PICTURES");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString stem = dir + QStringLiteral("/%1x-%2-%3").arg(zoom_).arg(step_).arg(window);
+    if (!a.isNull())
+        a.save(stem + "-screen.png");
+    if (!b.isNull())
+        b.save(stem + "-expected.png");
+}
+
+void PlayCheck::look(const std::string& step) {
+    ++step_;
+    // The window system has every paint the last events asked for.
+    settle(40);
+    const std::vector<QWidget*> stack = stackingOrder();
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        auto* w = qobject_cast<ui::Window*>(stack[i]);
+        if (!w)
+            continue;
+        ++looks_;
+        const QString caption = w->windowTitle();
+        const int z = w->zoom();
+        if (z != zoom_)
+            fault(step, caption, "shows at " + std::to_string(z) + "x");
+        const QImage screen = screenPicture(*w);
+        const QImage fresh = w->repaintedPicture();
+        if (screen.size() != fresh.size() * z) {
+            fault(step, caption, "the screen shows a client area of another size", screen);
+            continue;
+        }
+        // Pixels another window covers (one above it in the stack) are not the window's.
+        QImage hidden(screen.size(), QImage::Format_Grayscale8);
+        hidden.fill(0);
+        const QPoint origin = w->shownClient()->mapToGlobal(QPoint(0, 0));
+        for (std::size_t j = i + 1; j < stack.size(); ++j) {
+            const QRect over = frameOnScreen(stack[j]).translated(-origin) & hidden.rect();
+            for (int y = over.top(); y <= over.bottom(); ++y)
+                std::fill_n(hidden.scanLine(y) + over.left(), over.width(), uchar(1));
+        }
+        // The screen never lies.
+        int wrong = 0;
+        QPoint first;
+        for (int y = 0; y < screen.height(); ++y) {
+            const auto* s = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            const auto* f = reinterpret_cast<const QRgb*>(fresh.constScanLine(y / z));
+            const uchar* h = hidden.constScanLine(y);
+            for (int x = 0; x < screen.width(); ++x)
+                if (!h[x] && s[x] != f[x / z] && !excepted(stale_, caption, {x / z, y / z})) {
+                    if (wrong++ == 0)
+                        first = {x / z, y / z};
+                }
+        }
+        if (wrong > 0)
+            fault(step, caption,
+                  "the screen differs from a repaint from scratch at client pixel " + at(first) +
+                      " (" + std::to_string(wrong) + " screen pixels)",
+                  screen, fresh.scaled(fresh.size() * z));
+
+        // Played the same at every size.
+        std::string key = std::to_string(step_) + " " + caption.toStdString();
+        while (std::find(seen.begin(), seen.end(), key) != seen.end())
+            key += "'";
+        seen.push_back(key);
+        if (zoom_ == 1) {
+            plain_[key] = {screen, hidden};
+            continue;
+        }
+        const auto it = plain_.find(key);
+        if (it == plain_.end()) {
+            fault(step, caption, "shows here but not at 1x", screen);
+            continue;
+        }
+        const Shown& plain = it->second;
+        if (screen.size() != plain.picture.size() * z) {
+            fault(step, caption, "is not its 1x size enlarged", screen, plain.picture);
+            continue;
+        }
+        wrong = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            const auto* s = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            const auto* p = reinterpret_cast<const QRgb*>(plain.picture.constScanLine(y / z));
+            const uchar* h = hidden.constScanLine(y);
+            const uchar* ph = plain.hidden.constScanLine(y / z);
+            for (int x = 0; x < screen.width(); ++x)
+                if (!h[x] && !ph[x / z] && s[x] != p[x / z] &&
+                    !excepted(moving_, caption, {x / z, y / z})) {
+                    if (wrong++ == 0)
+                        first = {x / z, y / z};
+                }
+        }
+        if (wrong > 0)
+            fault(step, caption,
+                  "differs from its 1x picture enlarged at client pixel " + at(first) + " (" +
+                      std::to_string(wrong) + " screen pixels)",
+                  screen, plain.picture.scaled(plain.picture.size() * z));
+    }
+    if (zoom_ > 1)
+        for (const auto& [key, shown] : plain_)
+            if (key.rfind(std::to_string(step_) + " ", 0) == 0 &&
+                std::find(seen.begin(), seen.end(), key) == seen.end())
+                fault(step, QString::fromStdString(key), "shows at 1x but not here");
+}
+
+void Script::step(std::string name, Act act, Done done) {
+    steps_.push_back({std::move(name), std::move(act), std::move(done)});
+}
+
+bool Script::play(const std::function<void(const std::string&)>& look, int stepTimeoutMs) {
+    QEventLoop loop;
+    std::size_t next = 0;
+    bool acting = false;
+    QElapsedTimer since;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!acting) {
+            if (next == steps_.size()) {
+                poll.stop();
+                loop.quit();
+                return;
+            }
+            acting = true;
+            since.restart();
+            // Its own timer: an act that opens a modal window runs that window's
+            // loop, and this poll goes on inside it.
+            QTimer::singleShot(0, [this, act = steps_[next].act] {
+                ++running_;
+                act();
+                --running_;
+            });
+            return;
+        }
+        const Step& s = steps_[next];
+        if (since.elapsed() > stepTimeoutMs) {
+            failure_ = "step " + std::to_string(next + 1) + " \"" + s.name + "\" did not finish";
+            poll.stop();
+            loop.quit();
+            return;
+        }
+        if (since.elapsed() < 10 || !(s.done ? s.done() : idle()))
+            return;
+        poll.stop(); // a look takes a while; no second one meanwhile
+        look(s.name);
+        ++next;
+        acting = false;
+        poll.start();
+    });
+    poll.start();
+    loop.exec();
+    if (!failure_.empty()) {
+        // Modal windows left open would hold their loops: close them all.
+        for (int round = 0; round < 10 && !topLevelShown().empty(); ++round) {
+            for (QWidget* w : topLevelShown())
+                w->hide();
+            settle(20);
+        }
+    }
+    return failure_.empty();
+}
+
+void clickAt(ui::Window& w, QPoint client) {
+    const int z = w.zoom();
+    // The middle of the logical pixel's block of screen pixels.
+    const QPoint screen = client * z + QPoint(z / 2, z / 2);
+    const QPoint inWindow = w.shownClient()->mapTo(&w, screen);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, inWindow);
+}
+
+void click(ui::Window& w, const QWidget* control) {
+    clickAt(w, control->mapTo(w.client(), control->rect().center()));
+}
+
+void key(ui::Window& w, int qtKey, Qt::KeyboardModifiers modifiers) {
+    // The window system gives it to the window, and Qt to its focused control.
+    QTest::keyClick(w.windowHandle(), Qt::Key(qtKey), modifiers);
+}
+
+bool chooseMenu(ui::Window& w, const QStringList& path) {
+    auto plain = [](QString s) { return s.remove(QLatin1Char('&')); };
+    QList<QAction*> actions = w.menuBar()->actions();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+            if (plain(a->text()) == path[i])
+                found = a;
+        if (!found || !found->isEnabled())
+            return false;
+        if (i + 1 == path.size()) {
+            found->trigger();
+            return true;
+        }
+        if (!found->menu())
+            return false;
+        actions = found->menu()->actions();
+    }
+    return false;
+}
+
+} // namespace uitest
