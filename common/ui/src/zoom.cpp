@@ -151,6 +151,13 @@ void ZoomView::setZoom(int zoom) {
 
 void ZoomView::fitClient() {
     const QSize s = client_->size();
+    // The item follows the client's new size only at its next layout pass; until then
+    // clicks on the new part would find no item. So it is sized now.
+    if (proxy_) {
+        proxy_->setMinimumSize(s);
+        proxy_->setMaximumSize(s);
+        proxy_->resize(s);
+    }
     setSceneRect(0, 0, s.width(), s.height());
     setFixedSize(s * zoom_);
     viewport()->update();

@@ -121,9 +121,13 @@ class Desktop {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0)
             return "no pipe for Xvfb";
+        // CASINO_DESKTOP_SCREEN=WxH gives a bigger screen, for windows at three times.
+        std::string size = "1024x768";
+        if (const char* asked = std::getenv("CASINO_DESKTOP_SCREEN"); asked && *asked)
+            size = asked;
         const bool started =
             xvfb_.start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                         "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                         size + "x24", "-nolisten", "tcp", "-noreset"},
                         pipeFds[1]);
         ::close(pipeFds[1]);
         std::optional<std::string> display = started ? readLine(pipeFds[0], 10000) : std::nullopt;

@@ -2,18 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 
 namespace uitest {
 
@@ -23,7 +27,12 @@ namespace {
 // manager the stack is its own (a click raises a window), so it is asked for; other
 // windows (menus, tooltips) lie above all of them.
 std::vector<QWidget*> stackingOrder() {
-    std::vector<QWidget*> shown = topLevelShown();
+    // Every window that shows, exposed yet or not: one that is being mapped may
+    // already cover another.
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized())
+            shown.push_back(w);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return shown;
     QProcess xprop;
@@ -109,7 +118,7 @@ void PlayCheck::startRun(int zoom) {
 bool PlayCheck::excepted(const std::vector<Exception>& list, const QString& window,
                          QPoint logical) const {
     return std::any_of(list.begin(), list.end(), [&](const Exception& e) {
-        return e.window == window && e.area.contains(logical);
+        return e.window == window && e.area.contains(logical) && (!e.applies || e.applies());
     });
 }
 
@@ -132,13 +141,15 @@ void PlayCheck::fault(const std::string& step, const QString& window, const std:
 
 void PlayCheck::look(const std::string& step) {
     ++step_;
+    if (qEnvironmentVariableIsSet("CASINO_PLAY_TRACE"))
+        std::fprintf(stderr, "  look %d: %s\n", step_, step.c_str());
     // The window system has every paint the last events asked for.
     settle(40);
     const std::vector<QWidget*> stack = stackingOrder();
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < stack.size(); ++i) {
         auto* w = qobject_cast<ui::Window*>(stack[i]);
-        if (!w)
+        if (!w || !w->windowHandle() || !w->windowHandle()->isExposed())
             continue;
         ++looks_;
         const QString caption = w->windowTitle();
@@ -147,6 +158,11 @@ void PlayCheck::look(const std::string& step) {
             fault(step, caption, "shows at " + std::to_string(z) + "x");
         const QImage screen = screenPicture(*w);
         const QImage fresh = w->repaintedPicture();
+        // Every picture, for a look at a whole session: CASINO_PLAY_PICTURES_ALL=folder.
+        if (const QString all = qEnvironmentVariable("CASINO_PLAY_PICTURES_ALL"); !all.isEmpty()) {
+            QDir().mkpath(all);
+            screen.save(all + QStringLiteral("/%1x-%2-%3.png").arg(zoom_).arg(step_).arg(caption));
+        }
         if (screen.size() != fresh.size() * z) {
             fault(step, caption, "the screen shows a client area of another size", screen);
             continue;
@@ -229,13 +245,29 @@ void Script::step(std::string name, Act act, Done done) {
 }
 
 bool Script::play(const std::function<void(const std::string&)>& look, int stepTimeoutMs) {
+    const bool trace = qEnvironmentVariableIsSet("CASINO_PLAY_TRACE");
     QEventLoop loop;
     std::size_t next = 0;
     bool acting = false;
+    bool aborting = false;
     QElapsedTimer since;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (aborting) {
+            // Modal windows left open hold their loops, and the acts inside them:
+            // close them all, then stop.
+            for (QWidget* w : topLevelShown())
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->hide();
+            if (running_ == 0) {
+                poll.stop();
+                loop.quit();
+            }
+            return;
+        }
         if (!acting) {
             if (next == steps_.size()) {
                 poll.stop();
@@ -244,6 +276,8 @@ bool Script::play(const std::function<void(const std::string&)>& look, int stepT
             }
             acting = true;
             since.restart();
+            if (trace)
+                std::fprintf(stderr, "step %zu: %s\n", next + 1, steps_[next].name.c_str());
             // Its own timer: an act that opens a modal window runs that window's
             // loop, and this poll goes on inside it.
             QTimer::singleShot(0, [this, act = steps_[next].act] {
@@ -256,11 +290,23 @@ bool Script::play(const std::function<void(const std::string&)>& look, int stepT
         const Step& s = steps_[next];
         if (since.elapsed() > stepTimeoutMs) {
             failure_ = "step " + std::to_string(next + 1) + " \"" + s.name + "\" did not finish";
-            poll.stop();
-            loop.quit();
+            aborting = true;
             return;
         }
-        if (since.elapsed() < 10 || !(s.done ? s.done() : idle()))
+        if (since.elapsed() < 10)
+            return;
+        // A message the game shows on the way is looked at and answered with OK.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (!box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            poll.stop();
+            look(s.name + ": the message \"" + box->text().toStdString() + "\"");
+            box->accept();
+            since.restart();
+            poll.start();
+            return;
+        }
+        if (!(s.done ? s.done() : idle()))
             return;
         poll.stop(); // a look takes a while; no second one meanwhile
         look(s.name);
@@ -270,14 +316,6 @@ bool Script::play(const std::function<void(const std::string&)>& look, int stepT
     });
     poll.start();
     loop.exec();
-    if (!failure_.empty()) {
-        // Modal windows left open would hold their loops: close them all.
-        for (int round = 0; round < 10 && !topLevelShown().empty(); ++round) {
-            for (QWidget* w : topLevelShown())
-                w->hide();
-            settle(20);
-        }
-    }
     return failure_.empty();
 }
 
@@ -286,7 +324,16 @@ void clickAt(ui::Window& w, QPoint client) {
     // The middle of the logical pixel's block of screen pixels.
     const QPoint screen = client * z + QPoint(z / 2, z / 2);
     const QPoint inWindow = w.shownClient()->mapTo(&w, screen);
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, inWindow);
+    // The pointer comes to rest over the place first, as a player's does.
+    QTest::mouseMove(w.windowHandle(), inWindow);
+    QPointer<QWindow> window = w.windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+    // And then leaves the window, so that no control stays lit under it: whether one
+    // does depends on the pointer's road, not on the game.
+    if (window) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+    }
 }
 
 void click(ui::Window& w, const QWidget* control) {

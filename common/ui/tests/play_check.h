@@ -20,11 +20,13 @@ class QWidget;
 
 namespace uitest {
 
-// A place of a window (by caption), in client pixels, left out of one check, and why.
+// A place of a window (by caption), in client pixels, left out of one check while
+// `applies` holds (always, when it is empty), and why.
 struct Exception {
     QString window;
     QRect area;
     std::string why;
+    std::function<bool()> applies = {};
 };
 
 // What the window system shows of a window's client area now, in screen pixels.

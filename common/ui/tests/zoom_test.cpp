@@ -256,3 +256,45 @@ TEST_F(Zoom, WhatChangesAfterShowingReachesTheScreenAtEveryZoom) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Zoom, AWindowGrownWhileZoomedShowsAndTakesClicksInItsNewPart) {
+    Sampler w;
+    w.show();
+    w.setZoom(2);
+    onScreen(w);
+    w.setClientSize(160, 200);
+    w.button->move(96, 170);
+    const QImage screen = onScreen(w);
+    EXPECT_EQ(firstDifference(w.repaintedPicture(), screen, 2), "");
+    w.events.clear();
+    uitest::click(w, w.button);
+    EXPECT_EQ(w.events, std::vector<std::string>{"deal"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Zoom, AControlIsLitOnlyWhileThePointerIsOverItAtEverySize) {
+    for (int z : {1, 2}) {
+        SCOPED_TRACE(z);
+        Sampler w;
+        w.show();
+        w.setZoom(z);
+        onScreen(w);
+        const QPoint over = w.shownClient()->mapTo(&w, w.button->geometry().center() * z);
+        QTest::mouseMove(w.windowHandle(), over);
+        onScreen(w);
+        EXPECT_TRUE(w.button->underMouse());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, over);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w.windowHandle(), &leave);
+        const QImage screen = onScreen(w);
+        EXPECT_FALSE(w.button->underMouse());
+        EXPECT_EQ(firstDifference(w.repaintedPicture(), screen, z), "");
+    }
+}
+
+} // namespace

@@ -37,6 +37,13 @@ constexpr int kCoinStacks[8][2] = {{410, 106}, {410, 218}, {410, 330}, {188, 403
 
 } // namespace
 
+std::vector<QRect> LastBetPlaces() {
+    std::vector<QRect> places = {QRect(538, 50, 70, kGlyphHeight)};
+    for (const auto& stack : kCoinStacks)
+        places.emplace_back(stack[0], stack[1], 31, 21);
+    return places;
+}
+
 void SlotsWindow::onPaint() {
     RedrawMachine();
 }

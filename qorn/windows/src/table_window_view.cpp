@@ -125,7 +125,9 @@ void ZUNO::RepaintTable() {
     surface().fill(background());
     const std::int16_t large = Table.Layout.LargeMode;
     for (const rules::TableCard& c : rules::tableCards(Table)) {
-        if (c.face == rules::CardFace::Down)
+        // A hole card turned up before the hand is settled (the dealer's blackjack
+        // after the insurance question) stays up.
+        if (c.face == rules::CardFace::Down && !(holeShown_ && atTheHole(c.place)))
             cards::DrawTableCardBack(surface(), c.place.x, c.place.y, large);
         else
             cards::DrawTableCard(surface(), c.place.x, c.place.y, c.card, large);

@@ -10,6 +10,7 @@
 #include "ui/timer.h"
 #include "ui/window.h"
 
+#include <QRect>
 #include <array>
 #include <functional>
 #include <string>
@@ -121,6 +122,11 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     std::vector<ui::Readout*> readouts_;
     std::unique_ptr<Banner> banner_;
 };
+
+// Where the machine shows the bet of the last spin: the wager readout and the eight
+// lines' coin stacks, in client pixels. Settlement clears the wager without drawing
+// them again, so they go on showing the bet just played until the next bet or repaint.
+std::vector<QRect> LastBetPlaces();
 
 // Maps a key of this platform to the machine's key codes (13 Enter, 66 B, 92, 56 8).
 int VirtualKeyOf(int qtKey);

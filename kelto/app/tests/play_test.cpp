@@ -1,0 +1,374 @@
+// A whole game of the slot machine played through its real windows on a real X
+// server, at 1x, 2x and 3x: after every step, every window shows what a repaint from
+// the state draws, and at 2x and 3x exactly its 1x picture enlarged.
+#include "app/menus.h"
+#include "cardgame/card_game.h"
+#include "cards/cards.h"
+#include "display/load_save_dialog.h"
+#include "display/payoffs_window.h"
+#include "display/slots_window.h"
+#include "display/winstop_dialog.h"
+#include "engine/machine_state.h"
+#include "engine/options.h"
+#include "machine_fixture.h"
+#include "play_check.h"
+#include "ui/clock.h"
+#include "ui/files.h"
+#include "ui/random.h"
+#include "ui/sound.h"
+#include "ui/zoom.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+using cardgame::CardGame;
+using display::LoadSaveDialog;
+using display::PayoffsWindow;
+using display::SlotsWindow;
+using engine::Machine;
+using uitest::Script;
+using uitest::shownWindowOf;
+
+// Draws that stop the wheels where a step wants them; any other draw is 0.
+class Draws final : public ui::RandomSource {
+  public:
+    double next() override {
+        if (queue_.empty())
+            return 0.0;
+        const double r = queue_.front();
+        queue_.pop_front();
+        return r;
+    }
+    void reseedFromClock() override {}
+    // The next spin stops on `grid` ("Bar Bar Bar / Lemon Blank Apple / ...").
+    void spinTo(const std::string& grid) {
+        queue_.clear();
+        const auto stops = enginetest::StopsFor(enginetest::ParseGrid(grid));
+        // Wheel w draws in frames 0..12w; the draw of its last blur frame P stops it
+        // at (P - 14) mod 20.
+        for (int f = 0; f < 130; ++f)
+            for (int w = 0; w < 9; ++w)
+                if (f <= 12 * w)
+                    queue_.push_back(
+                        f == 12 * w ? enginetest::DrawFor((stops[std::size_t(w)] + 14) % 20) : 0.0);
+    }
+    // And the spin after it, once the settlement has made its own draws.
+    void thenSpinTo(const std::string& grid) {
+        std::deque<double> first = std::move(queue_);
+        first.push_back(0.0); // the settlement's choice of cue
+        spinTo(grid);
+        first.insert(first.end(), queue_.begin(), queue_.end());
+        queue_ = std::move(first);
+    }
+
+  private:
+    std::deque<double> queue_;
+};
+
+constexpr const char* kLosing =
+    "Lemon Watermelon Apple / Apple Grapes Lemon / Watermelon Lemon Grapes";
+constexpr const char* kBars = "Bar Bar Bar / Apple Grapes Lemon / Watermelon Lemon Grapes";
+
+struct Game {
+    SlotsWindow* machine = nullptr;
+    Draws* draws = nullptr;
+    bool freeSpinLast = false; // the wheels show where the last free spin stopped
+};
+
+constexpr const char* kMachine = "Kelto Video Slots";
+
+// What the machine leaves showing on purpose after a step, though a repaint from the
+// state would draw it otherwise.
+std::vector<uitest::Exception> staleOnPurpose(const Game& g) {
+    std::vector<uitest::Exception> stale;
+    for (const QRect& place : display::LastBetPlaces())
+        stale.push_back({kMachine, place,
+                         "settlement clears the wager without drawing it: the wager readout and "
+                         "the coin stacks show the bet just played until the next bet",
+                         [] { return Machine().Wager == 0; }});
+    stale.push_back({kMachine, QRect(170, 60, 230, 330),
+                     "the end of the free spins puts the regular strips back without drawing "
+                     "them: the wheels show where the last free spin stopped until the next "
+                     "spin, and a repaint would draw the regular strips at those stops",
+                     [&g] { return g.freeSpinLast; }});
+    for (int spin = 1; spin < 12; ++spin)
+        stale.push_back({QString("Kelto Video Slots -- Spin #%1 Results").arg(spin),
+                         QRect(444, 280, 118, 24),
+                         "the card game books the stake at once; the Payoffs window behind it "
+                         "shows the win it offered until it closes with the game",
+                         [] { return shownWindowOf<CardGame>() != nullptr; }});
+    return stale;
+}
+
+bool machineAtRest(Script& script) {
+    return script.idle() && Machine().SpinReady == 1;
+}
+
+// The guess that wins (or loses) on the card in play.
+Script::Act guess(bool right) {
+    return [right] {
+        CardGame* g = shownWindowOf<CardGame>();
+        const int card = cards::CardGameCards(g->game().CardCount());
+        const int rank = card % 13 == 0 ? 13 : card % 13;
+        const bool higherWins = rank >= 8;
+        const bool higher = higherWins == right;
+        uitest::click(*g, higher ? g->higherButton() : g->lowerButton());
+    };
+}
+
+bool cardDealt() {
+    CardGame* g = shownWindowOf<CardGame>();
+    return g && g->game().GuessAwaited();
+}
+bool cardTurned() {
+    CardGame* g = shownWindowOf<CardGame>();
+    return g && g->game().Guessed();
+}
+bool payoffsShown() {
+    return shownWindowOf<PayoffsWindow>() != nullptr;
+}
+
+void writeGame(Script& script, Game& g) {
+    SlotsWindow& m = *g.machine;
+    auto spin = [&g, &m](const char* grid) {
+        return [&g, &m, grid] {
+            g.freeSpinLast = false;
+            g.draws->spinTo(grid);
+            uitest::click(m, m.machineButton(0));
+        };
+    };
+    auto menu = [&m](QStringList path) {
+        return [&m, path] {
+            EXPECT_TRUE(uitest::chooseMenu(m, path)) << path.join(" > ").toStdString();
+        };
+    };
+    auto top = [](auto pick) {
+        return [pick] {
+            for (QWidget* w : uitest::topLevelShown())
+                if (auto* window = qobject_cast<ui::Window*>(w); window && uitest::isTopModal(w))
+                    pick(*window);
+        };
+    };
+    auto escape = top([](ui::Window& w) { uitest::key(w, Qt::Key_Escape); });
+    auto rest = [&script] { return machineAtRest(script); };
+
+    script.step("the machine", [] {});
+    script.step("the banner off", menu({"Options", "Banner", "Off"}));
+    script.step("bet one", [&m] { uitest::click(m, m.machineButton(1)); });
+    script.step("a losing spin", spin(kLosing), rest);
+    script.step("bet eight", [&m] { uitest::click(m, m.machineButton(2)); });
+    script.step("a row of bars", spin(kBars), payoffsShown);
+    script.step(
+        "take",
+        [] {
+            auto* p = shownWindowOf<PayoffsWindow>();
+            uitest::click(*p, p->takeButton());
+        },
+        rest);
+    script.step("the coach on", menu({"Options", "Coach"}));
+    script.step("bars again", spin(kBars), payoffsShown);
+    script.step(
+        "double",
+        [] {
+            auto* p = shownWindowOf<PayoffsWindow>();
+            uitest::click(*p, p->doubleButton());
+        },
+        cardDealt);
+    script.step("a right guess", guess(true), cardTurned);
+    script.step(
+        "double again",
+        [] {
+            CardGame* c = shownWindowOf<CardGame>();
+            uitest::click(*c, c->doubleButton());
+        },
+        cardDealt);
+    script.step("a wrong guess", guess(false), cardTurned);
+    script.step(
+        "OK after the loss",
+        [] {
+            CardGame* c = shownWindowOf<CardGame>();
+            uitest::click(*c, c->takeButton());
+        },
+        rest);
+    script.step("bars once more", spin(kBars), payoffsShown);
+    script.step(
+        "double once more",
+        [] {
+            auto* p = shownWindowOf<PayoffsWindow>();
+            uitest::click(*p, p->doubleButton());
+        },
+        cardDealt);
+    script.step("a right guess", guess(true), cardTurned);
+    script.step(
+        "take the doubled win",
+        [] {
+            CardGame* c = shownWindowOf<CardGame>();
+            uitest::click(*c, c->takeButton());
+        },
+        rest);
+    // Three grapes lines, two apple lines and a watermelon line win three free spins.
+    for (const char* grid : {"Grapes Grapes Grapes / Grapes Grapes Grapes / Grapes Grapes Grapes",
+                             "Apple Apple Apple / Apple Apple Apple / Apple Apple Apple",
+                             "Watermelon Watermelon Watermelon / Watermelon Watermelon Watermelon"
+                             " / Watermelon Watermelon Watermelon"}) {
+        script.step(std::string("nine of a kind: ") + grid, spin(grid), payoffsShown);
+        script.step(
+            "take",
+            [&g] {
+                // Free spins won run as soon as the win is taken.
+                g.freeSpinLast = Machine().FreeSpinsLeft > 0;
+                auto* p = shownWindowOf<PayoffsWindow>();
+                uitest::click(*p, p->takeButton());
+            },
+            [&script] { return payoffsShown() || machineAtRest(script); });
+    }
+    for (int i = 0; i < 4; ++i)
+        script.step(
+            "the free spins' wins taken",
+            [&g] {
+                g.freeSpinLast = true;
+                if (auto* p = shownWindowOf<PayoffsWindow>())
+                    uitest::click(*p, p->takeButton());
+            },
+            [&script] { return payoffsShown() || machineAtRest(script); });
+    script.step(
+        "Auto Spin asks for its win stop",
+        [&m] {
+            EXPECT_TRUE(uitest::chooseMenu(m, {"Auto Play", "Auto Spin"}));
+        },
+        [] { return shownWindowOf<display::WinStopDialog>() != nullptr; });
+    script.step("a win stop of $5", [] {
+        auto* d = shownWindowOf<display::WinStopDialog>();
+        d->box()->setText("5");
+        uitest::click(*d, d->okButton());
+    });
+    script.step(
+        "Auto Spin: a loss, then a win over the win stop",
+        [&g, &m] {
+            g.freeSpinLast = false;
+            g.draws->spinTo(kLosing);
+            g.draws->thenSpinTo(kBars);
+            uitest::click(m, m.machineButton(0));
+        },
+        payoffsShown);
+    script.step(
+        "Auto Spin stopped at the win",
+        [] { uitest::key(*shownWindowOf<PayoffsWindow>(), Qt::Key_S); }, payoffsShown);
+    script.step(
+        "take",
+        [] {
+            auto* p = shownWindowOf<PayoffsWindow>();
+            uitest::click(*p, p->takeButton());
+        },
+        rest);
+    script.step("saved: the slots", menu({"File", "Save"}),
+                [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
+    script.step(
+        "slot 1 chosen",
+        [] {
+            auto* d = shownWindowOf<LoadSaveDialog>();
+            uitest::click(*d, d->slotButton(0));
+        },
+        [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
+    script.step("named and saved", [] {
+        auto* d = shownWindowOf<LoadSaveDialog>();
+        d->nameBox()->setText("Lucky");
+        uitest::click(*d, d->okButton());
+    });
+    script.step("a new game", menu({"File", "New Game"}));
+    script.step("load: the slots", menu({"File", "Load "}),
+                [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
+    script.step("slot 1 loaded", [] {
+        auto* d = shownWindowOf<LoadSaveDialog>();
+        uitest::click(*d, d->slotButton(0));
+    });
+    script.step("borrowed", menu({"Bank", "Borrow", "$500"}));
+    script.step("a dollar coin", menu({"Options", "Bet Amount", "$1.00"}));
+    script.step("bet one dollar", [&m] { uitest::click(m, m.machineButton(1)); });
+    script.step("spin for a dollar", spin(kLosing), rest);
+    script.step("red digits", menu({"Options", "Digit Colors", "Red"}));
+    script.step("pay lines off", menu({"Options", "Pay Lines", "Off"}));
+    script.step("statistics", menu({"File", "Statistics"}),
+                [] { return QApplication::activeModalWidget() != nullptr; });
+    script.step("statistics closed", escape);
+    script.step("the pay chart", menu({"Help", "Payoff Chart"}),
+                [] { return QApplication::activeModalWidget() != nullptr; });
+    script.step("the pay chart closed", escape);
+    script.step("odds and returns", menu({"Help", "Odds and Returns"}),
+                [] { return QApplication::activeModalWidget() != nullptr; });
+    script.step("odds closed", escape);
+    script.step("about", menu({"Help", "About"}),
+                [] { return QApplication::activeModalWidget() != nullptr; });
+    script.step("about closed", escape);
+    script.step("the catalog", menu({"Help", "Catalog"}),
+                [] { return QApplication::activeModalWidget() != nullptr; });
+    script.step("the catalog closed", escape);
+    script.step("the banner text", menu({"Options", "Banner Text"}),
+                [] { return QApplication::activeModalWidget() != nullptr; });
+    script.step("the banner text kept", top([](ui::Window& w) {
+                    for (auto* b : w.client()->findChildren<ui::Button*>())
+                        if (b->text() == "OK" || b->text() == "&OK")
+                            uitest::click(w, b);
+                }));
+    script.step("size changed and back", [&m] {
+        const int z = ui::zoom();
+        ui::setZoom(z == 1 ? 2 : 1);
+        QApplication::processEvents();
+        ui::setZoom(z);
+    });
+    script.step("a last spin", spin(kBars), payoffsShown);
+    script.step(
+        "take",
+        [] {
+            auto* p = shownWindowOf<PayoffsWindow>();
+            uitest::click(*p, p->takeButton());
+        },
+        rest);
+}
+
+TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
+    ui::RecordingSoundPlayer sounds;
+    ui::ManualClock clock;
+    Draws draws;
+    Game game;
+    uitest::PlayCheck check(staleOnPurpose(game), {});
+    for (int zoom : {1, 2, 3}) {
+        SCOPED_TRACE(zoom);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        engine::ResetMachine();
+        ui::setProgramFolder(folder.path().toStdString());
+        Machine().AppPath = folder.path().toStdString();
+        ui::setSoundPlayer(&sounds);
+        ui::setClock(&clock);
+        ui::setRng(&draws);
+        SlotsWindow machine;
+        app::ConnectMenus(machine);
+        ui::startZoom(QSize(machine.clientWidth(), machine.clientHeight()), true);
+        ui::setZoom(zoom);
+        ASSERT_EQ(ui::zoom(), zoom) << "the test screen has no room for it";
+        machine.show();
+        Machine().SpinSpeed = 10;
+        game = {&machine, &draws};
+        Script script;
+        writeGame(script, game);
+        check.startRun(zoom);
+        EXPECT_TRUE(script.play([&](const std::string& step) { check.look(step); }))
+            << script.failure();
+        machine.hide();
+        QApplication::processEvents();
+        ui::setRng(nullptr);
+        ui::setClock(nullptr);
+        ui::setSoundPlayer(nullptr);
+        ui::setProgramFolder("");
+    }
+    ui::setZoom(1);
+    for (const std::string& f : check.faults())
+        ADD_FAILURE() << f;
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// Whole sessions of blackjack played through the real windows on a real X server,
+// at 1x, 2x and 3x: after every step, every window shows what a repaint from the
+// state draws, and at 2x and 3x exactly its 1x picture enlarged.
+#include "fake_table.h"
+#include "modal_helper.h"
+#include "play_check.h"
+
+#include "qorn/insure_dialog.h"
+#include "qorn/opening_window.h"
+#include "qorn/preferences.h"
+#include "qorn/program.h"
+#include "qorn/strategy_window.h"
+#include "qorn/summary_window.h"
+#include "qorn/table_window.h"
+#include "rules/state.h"
+#include "ui/random.h"
+#include "ui/zoom.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace qorn::testing {
+namespace {
+
+// The same shuffles on every run: the clock is never stirred in.
+class SeededRandom final : public ui::RandomSource {
+  public:
+    double next() override { return source_.next(); }
+    void reseedFromClock() override {}
+
+  private:
+    ui::MixingRandom source_{20261214};
+};
+
+// Tooltips come and go with the mouse's rest, not with the game.
+class NoTooltips : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
+};
+
+using uitest::Script;
+
+struct Session {
+    Opening* opening = nullptr;
+    ZUNO* table() const { return opening ? opening->table() : nullptr; }
+};
+
+// A click on a control of the table.
+Script::Act onTable(Session& s, ui::PictureButton* ZUNO::*control) {
+    return [&s, control] { uitest::click(*s.table(), s.table()->*control); };
+}
+Script::Act side(Session& s, SideButton b) {
+    return [&s, b] { uitest::click(*s.table(), s.table()->Side[b]); };
+}
+Script::Act tableKey(Session& s, int key) {
+    return [&s, key] { uitest::key(*s.table(), key); };
+}
+// Deals the next hand from these cards (player, dealer up, player, dealer's hole, then
+// the draws in turn).
+Script::Act deal(Session& s, const char* cards) {
+    return [&s, cards] {
+        rules::testing::stackShoe(cards);
+        uitest::click(*s.table(), s.table()->Side[DealButton]);
+    };
+}
+
+// Every step of a session a player may take, as one script.
+void writeSession(Script& script, Session& s) {
+    script.step("the opening screen", [] {});
+    script.step(
+        "the cards clicked: the table opens",
+        [&s] {
+            uitest::clickAt(*s.opening, {170, 60});
+        },
+        [&s, &script] {
+            return script.idle() && s.table() && s.table()->isVisible() &&
+                   !s.table()->Timer1.isEnabled();
+        });
+    script.step("bet one", side(s, BetOneButton));
+    script.step("bet one more", side(s, BetOneButton));
+    script.step("16 against 8 dealt", deal(s, "TH 8D 6C QS 5H 4S"));
+    script.step("the hint", onTable(s, &ZUNO::HintButton));
+    script.step("hit: 21", onTable(s, &ZUNO::Image3));
+    script.step("stand: the dealer draws and busts", onTable(s, &ZUNO::Image1));
+    script.step("the coach switched on", onTable(s, &ZUNO::CoachButton));
+    script.step("a pair of sevens against 6", deal(s, "7H 6D 7C TS 3H TD 9C"));
+    script.step("split", onTable(s, &ZUNO::Image2));
+    script.step("hit the first hand", onTable(s, &ZUNO::Image3));
+    script.step("stand on the first hand", onTable(s, &ZUNO::Image1));
+    script.step("stand on the second hand: the dealer plays", onTable(s, &ZUNO::Image1));
+    script.step("11 against 5", deal(s, "6H 5D 5C TS 9H 8S"));
+    script.step("double", onTable(s, &ZUNO::Image4));
+    script.step("12 against 7 dealt", deal(s, "TH 7D 2C QS 9S"));
+    script.step("stand on 12", onTable(s, &ZUNO::Image1));
+    script.step("the dealer shows an ace: insurance offered", deal(s, "TH AD 9C KS"),
+                [] { return uitest::shownWindowOf<Insure>() != nullptr; });
+    script.step(
+        "the hint at the insurance question",
+        [] { uitest::key(*uitest::shownWindowOf<Insure>(), Qt::Key_I); },
+        [] { return uitest::shownWindowOf<Insure>() != nullptr; });
+    script.step("insurance taken: the dealer has blackjack", [] {
+        Insure* d = uitest::shownWindowOf<Insure>();
+        uitest::click(*d, d->Image1[1]);
+    });
+    script.step("an ace again", deal(s, "9H AD 8C 7S"),
+                [] { return uitest::shownWindowOf<Insure>() != nullptr; });
+    script.step("insurance declined", [] {
+        Insure* d = uitest::shownWindowOf<Insure>();
+        uitest::click(*d, d->Image1[0]);
+    });
+    script.step("stand on 17 against the ace", onTable(s, &ZUNO::Image1));
+    script.step("a blackjack", deal(s, "AH 9D KC 7S"));
+    script.step("the largest bet", side(s, MaxBetButton));
+    script.step("a bust", deal(s, "TH 9D 6C 7S KH"));
+    script.step("hit on 16: busted", onTable(s, &ZUNO::Image3));
+    script.step("large cards", side(s, Mode));
+    script.step("a hand with large cards", deal(s, "3H 9D 4C 8S 2H 5D"));
+    script.step("hit", onTable(s, &ZUNO::Image3));
+    script.step("hit again", onTable(s, &ZUNO::Image3));
+    script.step("the hint with large cards", onTable(s, &ZUNO::HintButton));
+    script.step("stand", onTable(s, &ZUNO::Image1));
+    script.step("large pair split", deal(s, "8H TD 8C 7S 3H 2D TC 9S"));
+    script.step("split the eights", onTable(s, &ZUNO::Image2));
+    script.step("stand", onTable(s, &ZUNO::Image1));
+    script.step("stand on the second", onTable(s, &ZUNO::Image1));
+    script.step("small cards again", side(s, Mode));
+    script.step("the summary", tableKey(s, Qt::Key_R),
+                [] { return uitest::shownWindowOf<SummaryWindow>() != nullptr; });
+    script.step("the summary closed", [] {
+        SummaryWindow* w = uitest::shownWindowOf<SummaryWindow>();
+        uitest::click(*w, w->Ok);
+    });
+    script.step("the strategy chart", tableKey(s, Qt::Key_T),
+                [] { return uitest::shownWindowOf<StrategyWindow>() != nullptr; });
+    script.step("the chart's cursor moved",
+                [] { uitest::key(*uitest::shownWindowOf<StrategyWindow>(), Qt::Key_Down); });
+    script.step("the chart closed",
+                [] { uitest::key(*uitest::shownWindowOf<StrategyWindow>(), Qt::Key_Escape); });
+    script.step("credits", side(s, Credits));
+    script.step("quit the table: the coach sums up", side(s, Quit),
+                [] { return uitest::shownWindowOf<SummaryWindow>() != nullptr; });
+    script.step(
+        "the summary closed: the opening screen again",
+        [] {
+            SummaryWindow* w = uitest::shownWindowOf<SummaryWindow>();
+            uitest::click(*w, w->Ok);
+        },
+        [&s, &script] { return script.idle() && s.opening->isVisible(); });
+}
+
+TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
+    QuietProgram quiet;
+    SeededRandom seeded;
+    NoTooltips noTooltips;
+    qApp->installEventFilter(&noTooltips);
+    Opening* opening = nullptr;
+    uitest::PlayCheck check({}, {{"ZUNO Video Blackjack", QRect(2, 144, 238, 57),
+                                  "the opening screen's caption cycles every two seconds",
+                                  [&opening] { return opening && opening->isVisible(); }}});
+    for (int zoom : {1, 2, 3}) {
+        SCOPED_TRACE(zoom);
+        ui::setRng(&seeded);
+        seeded = SeededRandom();
+        rules::resetProgramState();
+        rules::resetTableState();
+        StartUp();
+        setCoachOn(false); // as a first run finds it
+        Opening shown;
+        opening = &shown;
+        EXPECT_EQ(shown.Label1->geometry(), QRect(2, 144, 238, 57));
+        ui::startZoom(QSize(shown.clientWidth(), shown.clientHeight()), false);
+        ui::setZoom(zoom);
+        ASSERT_EQ(ui::zoom(), zoom) << "the test screen has no room for it";
+        shown.show();
+        Session session{&shown};
+        Script script;
+        writeSession(script, session);
+        check.startRun(zoom);
+        auto look = [&](const std::string& step) {
+            // The result blinks with the clock: every size is looked at while it shows.
+            if (ZUNO* t = session.table(); t && t->Timer2.isEnabled()) {
+                t->Timer2.setEnabled(false);
+                t->Mess->show();
+            }
+            if (qEnvironmentVariableIsSet("CASINO_PLAY_TRACE"))
+                std::fprintf(stderr, "    hand active %d, player cards %d, hit %s\n",
+                             rules::Table.HandActive, rules::Table.PlayerCardCount,
+                             session.table() && session.table()->Image3->isVisible() ? "shown"
+                                                                                     : "hidden");
+            check.look(step);
+        };
+        EXPECT_TRUE(script.play(look)) << script.failure();
+        shown.hide();
+        opening = nullptr;
+        QApplication::processEvents();
+    }
+    qApp->removeEventFilter(&noTooltips);
+    ui::setRng(nullptr);
+    ui::setZoom(1);
+    for (const std::string& f : check.faults())
+        ADD_FAILURE() << f;
+}
+
+} // namespace
+} // namespace qorn::testing
