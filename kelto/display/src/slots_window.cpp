@@ -174,7 +174,12 @@ std::string SpokenWheels() {
 
 void SlotsWindow::buildMenus() {
     file_ = addMenu("&File");
-    file_->addItem("New Game", [] { engine::NewGame(); });
+    // The fresh game's money, counters and lamps replace the old ones on the machine at
+    // once, as after a load.
+    file_->addItem("New Game", [this] {
+        engine::NewGame();
+        RedrawMachine();
+    });
     file_->addSeparator();
     file_->addItem("Load ", [this] {
         if (onLoadSave)
