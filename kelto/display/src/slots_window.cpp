@@ -155,7 +155,8 @@ std::string SpokenSymbol(int symbol) {
 }
 
 std::string SpokenWheels() {
-    // The wheels in reading order: by their places on the machine, top row first.
+    // The symbols as drawn (before the first spin the stops do not say what the wheels
+    // show), in reading order: by their places on the machine, top row first.
     std::array<int, engine::kWheelCount> order{};
     for (int w = 0; w < engine::kWheelCount; ++w)
         order[std::size_t(w)] = w;
@@ -167,7 +168,7 @@ std::string SpokenWheels() {
     for (int i = 0; i < engine::kWheelCount; ++i) {
         if (i > 0)
             text += i % 3 == 0 ? " / " : ", ";
-        text += SpokenSymbol(engine::SymbolOnWheel(order[std::size_t(i)]));
+        text += SpokenSymbol(engine::SymbolInSight(order[std::size_t(i)]));
     }
     return text;
 }
