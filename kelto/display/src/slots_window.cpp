@@ -249,7 +249,7 @@ void SlotsWindow::buildMenus() {
     for (int i = 0; i < 5; ++i)
         borrow_->addItem(kBorrowCaptions[i], [this, i] { borrowClick(i); });
 
-    autoPlay_ = addMenu("Auto Play");
+    autoPlay_ = addMenu("&Auto Play");
     autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::ToggleAutoSpin(); });
 
     help_ = addMenu("&Help");
