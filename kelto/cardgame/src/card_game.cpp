@@ -33,6 +33,11 @@ ui::Label* AddLabel(ui::Window* w, int x, int y, int width, int height, const st
     return label;
 }
 
+// What the button under Double says it does: take a win, or after a loss, with nothing
+// left to take, only leave.
+const char* const kTakeTip = "Take the winnings into the credits (T)";
+const char* const kOkTip = "Back to the machine: the winnings are lost (O)";
+
 } // namespace
 
 CardGame::CardGame(QWidget* owner) : ui::Window(kClientWidth, kClientHeight, owner) {
@@ -71,7 +76,7 @@ void CardGame::addButtons() {
     higher_->setToolTip("Guess that the card is higher than 7 (H)");
     lower_->setToolTip("Guess that the card is lower than 7 (L)");
     double_->setToolTip("Risk the winnings on another card (D)");
-    take_->setToolTip("Take the winnings into the credits (T)");
+    take_->setToolTip(kTakeTip);
     higher_->setEnabled(false);
     lower_->setEnabled(false);
     double_->hide();
@@ -207,7 +212,9 @@ void CardGame::enableGuesses() {
 
 void CardGame::setTakeCaption(const std::string& caption) {
     // "Take" after a win marks T, as the button did at first; "&OK" marks its own.
-    take_->setText(caption == "Take" ? QString("&Take") : QString::fromStdString(caption));
+    const bool take = caption == "Take";
+    take_->setText(take ? QString("&Take") : QString::fromStdString(caption));
+    take_->setToolTip(take ? kTakeTip : kOkTip);
 }
 
 void ShowCardGame(QWidget* owner) {

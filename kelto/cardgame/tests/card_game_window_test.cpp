@@ -4,6 +4,7 @@
 #include "cardgame/card_game.h"
 #include "engine/machine_state.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +121,12 @@ TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
     EXPECT_EQ(window_.cardsReadout()->valueText().toStdString(),
               "The last 6 cards: " + SpokenHistory() +
                   ". Played: ten of clubs, two of hearts. Your card: seven of spades.");
+    // After the lost double the button under Double leaves; it takes nothing.
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(window_.takeButton());
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(QAccessible::Name), "OK");
+    EXPECT_EQ(ok->text(QAccessible::Description), "Back to the machine: the winnings are lost (O)");
+    EXPECT_EQ(window_.takeButton()->toolTip(), "Back to the machine: the winnings are lost (O)");
     QTest::keyClick(&window_, Qt::Key_O);
     EXPECT_TRUE(window_.isHidden());
 }

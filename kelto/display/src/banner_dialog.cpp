@@ -68,8 +68,18 @@ bool CustomBanner::eventFilter(QObject* watched, QEvent* event) {
                 ok_->click();
             return true;
         }
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            hide();
+            return true;
+        }
     }
     return ui::Window::eventFilter(watched, event);
+}
+
+void CustomBanner::onKeyDown(int key) {
+    // With OK holding the keyboard: the dialog has no Cancel to press, so Escape is it.
+    if (key == Qt::Key_Escape)
+        hide();
 }
 
 bool BannerTextClick(QWidget* owner) {

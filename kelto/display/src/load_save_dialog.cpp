@@ -81,8 +81,13 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
     ok_->setAutoDefault(false);
     ok_->onClick = [this] { okClick(); };
     ok_->hide();
-    // A window of this kind has no dialog default handling: Enter in the name box is OK.
+    // A window of this kind has no dialog default handling: Enter in the name box is OK,
+    // and Escape, wherever the keyboard is, Cancel.
     connect(nameBox_, &QLineEdit::returnPressed, ok_, &QPushButton::click);
+    setEscapeButton(cancel_);
+    // The keyboard starts with the window itself, not on slot 1 unseen, so the first
+    // Tab shows it on slot 1 and goes on through the slots in order.
+    setFocus();
 
     centreOnScreen();
 }

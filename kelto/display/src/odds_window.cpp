@@ -47,7 +47,7 @@ ui::Font Plain(double points) {
 }
 
 std::string Percent(double share) {
-    return ui::formatNumber(share, "##0.00%");
+    return par::PercentText(share);
 }
 std::string Dollars(double dollars) {
     return ui::formatNumber(dollars, "$#,##0.00");

@@ -155,7 +155,8 @@ std::string SpokenSymbol(int symbol) {
 }
 
 std::string SpokenWheels() {
-    // The wheels in reading order: by their places on the machine, top row first.
+    // The symbols as drawn (before the first spin the stops do not say what the wheels
+    // show), in reading order: by their places on the machine, top row first.
     std::array<int, engine::kWheelCount> order{};
     for (int w = 0; w < engine::kWheelCount; ++w)
         order[std::size_t(w)] = w;
@@ -167,14 +168,19 @@ std::string SpokenWheels() {
     for (int i = 0; i < engine::kWheelCount; ++i) {
         if (i > 0)
             text += i % 3 == 0 ? " / " : ", ";
-        text += SpokenSymbol(engine::SymbolOnWheel(order[std::size_t(i)]));
+        text += SpokenSymbol(engine::SymbolInSight(order[std::size_t(i)]));
     }
     return text;
 }
 
 void SlotsWindow::buildMenus() {
     file_ = addMenu("&File");
-    file_->addItem("New Game", [] { engine::NewGame(); });
+    // The fresh game's money, counters and lamps replace the old ones on the machine at
+    // once, as after a load.
+    file_->addItem("New Game", [this] {
+        engine::NewGame();
+        RedrawMachine();
+    });
     file_->addSeparator();
     file_->addItem("Load ", [this] {
         if (onLoadSave)
@@ -243,7 +249,7 @@ void SlotsWindow::buildMenus() {
     for (int i = 0; i < 5; ++i)
         borrow_->addItem(kBorrowCaptions[i], [this, i] { borrowClick(i); });
 
-    autoPlay_ = addMenu("Auto Play");
+    autoPlay_ = addMenu("&Auto Play");
     autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::ToggleAutoSpin(); });
 
     help_ = addMenu("&Help");

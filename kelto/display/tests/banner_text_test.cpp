@@ -156,6 +156,36 @@ TEST_F(BannerFile, EnterPressesOkAndCtrlEnterStartsALine) {
     EXPECT_EQ(fileText(path()), "up\r\ndown" + kRunOut);
 }
 
+// The dialog has no Cancel: Escape is its way out, from the text or from OK, and the
+// banner keeps its old text in the file and on the band.
+TEST_F(BannerFile, EscapeLeavesAndKeepsTheText) {
+    const std::string old = "Old text" + kRunOut;
+    for (const bool fromOk : {false, true}) {
+        SCOPED_TRACE(fromOk ? "from OK" : "from the text");
+        ASSERT_TRUE(ui::replaceFile(path(), ui::Bytes(old.begin(), old.end())));
+        Machine().BannerText = old;
+        Machine().BannerFlag = 1;
+        WhenShown<CustomBanner> dialog([fromOk](CustomBanner* d) {
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            d->textBox()->setText("Never stored");
+            QWidget* keys = d->textBox();
+            if (fromOk) {
+                d->okButton()->setFocus();
+                keys = d->okButton();
+            }
+            QTest::keyClick(keys, Qt::Key_Escape);
+            EXPECT_FALSE(d->isVisible());
+            d->hide(); // a dialog that Escape left open would hold the test forever
+        });
+        EXPECT_TRUE(BannerTextClick(nullptr));
+        EXPECT_EQ(dialog.seen, 1);
+        EXPECT_EQ(fileText(path()), old);
+        EXPECT_EQ(Machine().BannerText, old);
+        EXPECT_EQ(Machine().BannerFlag, 0) << "the band is built again from the old text";
+    }
+}
+
 // A banner file that cannot be written ----------------------------------------
 
 namespace {

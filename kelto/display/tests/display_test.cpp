@@ -13,6 +13,7 @@
 #include "ui/sound.h"
 #include "when_shown.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,47 @@ TEST_F(MachineDisplay, NewGameReadoutsAndCoinValueInRed) {
     EXPECT_EQ(readDigits(s, 458, 50, 4, "0.00"), "0.25");
     EXPECT_EQ(w.poolLabel()->text(), "To Win Pool:  3");
     EXPECT_EQ(w.bonusLabel()->text(), "For Bonus:  6");
+}
+
+// File > New Game after a spin: the machine shows the fresh game at once, not the old
+// figures until something else repaints them.
+TEST_F(MachineDisplay, NewGameAfterASpinShowsTheFreshGame) {
+    ui::ScriptedRandom script; // every draw 0 stops every wheel on Bar
+    ui::setRng(&script);
+    SlotsWindow w;
+    w.show();
+    QApplication::processEvents();
+    w.banner().timer.setEnabled(false);
+    Machine().SpinSpeed = 10;
+    // The money and bonus panels of the game the window opened with.
+    const QRect panels[] = {{0, 35, 120, 270}, {458, 35, 155, 140}};
+    const QImage fresh = w.surface().image().copy();
+    QTest::keyClick(&w, Qt::Key_8);
+    uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) { p->takeButton()->click(); });
+    QTest::keyClick(&w, Qt::Key_Return);
+    ASSERT_EQ(payoffs.seen, 1);
+    ASSERT_EQ(Machine().SpinCount, 1);
+    ASSERT_NE(readDigits(w.surface(), 458, 100, 2, "0000000.00"), "   1000.00");
+
+    w.fileMenu()->items()[0]->trigger(); // New Game
+    const ui::Picture& s = w.surface();
+    EXPECT_EQ(readDigits(s, 458, 100, 2, "0000000.00"), "   1000.00");
+    EXPECT_EQ(readDigits(s, 512, 150, 2, "000000"), "      ");
+    EXPECT_EQ(readDigits(s, 0, 50, 2, "0000.00"), "   0.00");
+    EXPECT_EQ(readDigits(s, 538, 50, 2, "00.00"), " 0.00");
+    for (const QRect& r : panels)
+        EXPECT_EQ(s.image().copy(r), fresh.copy(r))
+            << "panel at " << r.x() << "," << r.y() << " differs from a fresh game's";
+    EXPECT_EQ(w.poolLabel()->text(), "To Win Pool:  3");
+    EXPECT_EQ(w.bonusLabel()->text(), "For Bonus:  6");
+    const std::pair<const char*, const char*> told[] = {
+        {"Credits", "$1,000.00"}, {"Spins", "0"}, {"Bonus Pool", "$0.00"}, {"Wager", "$0.00"}};
+    for (const auto& [name, value] : told) {
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(const_cast<ui::Readout*>(w.readout(name)));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(QAccessible::Value).toStdString(), value) << name;
+    }
 }
 
 TEST_F(MachineDisplay, CoinStacksFollowTheWager) {

@@ -2,6 +2,7 @@
 #include "about/about_window.h"
 #include "display/banner.h"
 #include "display/banner_dialog.h"
+#include "display/graphics.h"
 #include "display/load_save_dialog.h"
 #include "display/paychart_window.h"
 #include "display/payoffs_window.h"
@@ -9,6 +10,8 @@
 #include "display/stats_window.h"
 #include "display/winstop_dialog.h"
 #include "engine/machine_state.h"
+#include "engine/spin.h"
+#include "engine/strips.h"
 #include "machine_fixture.h"
 #include "ui/random.h"
 #include "ui/zoom.h"
@@ -140,6 +143,50 @@ TEST_F(MachineKeysAndAccess, ReadoutsTellTheMoneyAndTheWheels) {
     QAccessibleInterface* credits =
         QAccessible::queryAccessibleInterface(const_cast<ui::Readout*>(w.readout("Credits")));
     EXPECT_EQ(credits->text(QAccessible::Name), "Credits: $1,012.25");
+}
+
+// The symbol whose whole 64 x 64 picture stands in wheel `wheel`'s window on the
+// machine's surface, read from the pixels; -1 when none does.
+int drawnSymbol(const ui::Picture& surface, int wheel) {
+    const ui::Picture& sheet = Graphics().SymbolSheet;
+    const int x = engine::WheelX(wheel), y = engine::WheelY(wheel);
+    for (int symbol = 0; symbol < engine::Blank; ++symbol)
+        for (int row = 0; row + 64 <= 96; ++row) {
+            bool same = true;
+            for (int dy = 0; dy < 64 && same; ++dy)
+                for (int dx = 0; dx < 64 && same; ++dx)
+                    same = surface.pixel(x + dx, y + row + dy) ==
+                           sheet.pixel(64 * (symbol % 4) + dx, 64 * (symbol / 4) + dy);
+            if (same)
+                return symbol;
+        }
+    return -1;
+}
+
+// The Wheels readout says the symbols drawn, before the first spin (when the stops
+// are not yet what the wheels show) and after one.
+TEST_F(MachineKeysAndAccess, TheWheelsReadoutTellsWhatTheWheelsShow) {
+    MachineAtPlay play;
+    SlotsWindow& w = play.machine;
+    auto drawn = [&w] {
+        std::string text;
+        for (int wheel = 0; wheel < engine::kWheelCount; ++wheel) {
+            if (wheel > 0)
+                text += wheel % 3 == 0 ? " / " : ", ";
+            const int symbol = drawnSymbol(w.surface(), wheel);
+            text += symbol < 0 ? "(nothing)" : SpokenSymbol(symbol);
+        }
+        return text;
+    };
+    w.RedrawMachine();
+    EXPECT_EQ(drawn(), "Star, Apple, Star / Apple, Star, Apple / Star, Apple, Star");
+    EXPECT_EQ(accessibleValue(w.readout("Wheels")).toStdString(), drawn()) << "at the opening";
+    press(&w, Qt::Key_B);
+    uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) { p->takeButton()->click(); });
+    press(&w, Qt::Key_Return);
+    ASSERT_EQ(Machine().SpinCount, 1);
+    EXPECT_EQ(drawn(), "Bar, Bar, Bar / Bar, Bar, Bar / Bar, Bar, Bar");
+    EXPECT_EQ(accessibleValue(w.readout("Wheels")).toStdString(), drawn()) << "after a spin";
 }
 
 TEST_F(MachineKeysAndAccess, TheSizeMenuFollowsTheZoomAndGreysWhatDoesNotFit) {

@@ -3,7 +3,9 @@
 #include "display/load_save_dialog.h"
 #include "storage/saved_game.h"
 
+#include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,4 +106,55 @@ TEST(LoadSaveDialog, LongNamesShowTheirStart) {
     d.slotButton(0)->click();
     EXPECT_EQ(d.nameBox()->text(), longName);
     KeepPicture(d, "long_names.png");
+}
+
+// Shown and holding the keyboard, as the player sees it.
+void ShowActive(LoadSaveDialog& d) {
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+}
+
+// From the opening, Tab goes through the slots in order, slot 1 first, then Cancel.
+TEST(LoadSaveDialog, TabFromTheStartReachesSlotOneFirst) {
+    for (const SaveDialogMode mode : {SaveDialogMode::Save, SaveDialogMode::Load}) {
+        LoadSaveDialog d(mode, Names());
+        SCOPED_TRACE(d.caption());
+        ShowActive(d);
+        for (int slot = 0; slot < 10; ++slot) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), d.slotButton(slot)) << "Tab " << slot + 1;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d.cancelButton());
+    }
+}
+
+// Escape presses Cancel wherever the keyboard is, the name box included: nothing is
+// saved or loaded.
+TEST(LoadSaveDialog, EscapeIsCancel) {
+    struct Case {
+        const char* name;
+        SaveDialogMode mode;
+        int slotFirst; // a slot clicked before Escape, or -1
+    } cases[] = {
+        {"Save at the opening", SaveDialogMode::Save, -1},
+        {"Save with a name being typed", SaveDialogMode::Save, 2},
+        {"Load at the opening", SaveDialogMode::Load, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSaveDialog d(c.mode, Names());
+        bool saved = false;
+        d.onSave = [&saved](int, const std::string&) { saved = true; };
+        ShowActive(d);
+        if (c.slotFirst >= 0) {
+            d.slotButton(c.slotFirst)->click();
+            ASSERT_EQ(QApplication::focusWidget(), d.nameBox());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(d.loadSlot(), -1);
+    }
 }

@@ -8,10 +8,13 @@
 #include "ui/sound.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace display;
 
@@ -46,7 +49,7 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
         {"&Options",
          "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>|Coach"},
         {"&Bank", "Borrow>"},
-        {"Auto Play", "Auto Spin"},
+        {"&Auto Play", "Auto Spin"},
         {"&Help", "About|-|Manual|-|Payoff Chart|Odds and Returns|-|Catalog"},
     };
     ASSERT_EQ(bar.size(), 5);
@@ -78,6 +81,35 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
     for (const QAction* a : borrow->actions())
         EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
     EXPECT_FALSE(w.autoSpinItem()->isChecked());
+}
+
+// Alt and the underlined letter of a menu title opens that menu, and no two titles
+// share a letter.
+TEST_F(MachineWindowLook, EachMenuTitleOpensByItsOwnAltLetter) {
+    SlotsWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    std::set<QChar> letters;
+    for (QAction* title : w.menuBar()->actions()) {
+        const QString text = title->text();
+        SCOPED_TRACE(text.toStdString());
+        const qsizetype amp = text.indexOf('&');
+        ASSERT_GE(amp, 0) << "no access letter";
+        ASSERT_LT(amp + 1, text.size());
+        const QChar letter = text[amp + 1].toUpper();
+        EXPECT_TRUE(letters.insert(letter).second) << "letter " << letter.toLatin1() << " twice";
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key(letter.unicode()), Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), title->menu());
+        // Escape closes the menu, and again leaves the menu bar.
+        for (int i = 0; i < 2 && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget(),
+                            Qt::Key_Escape);
+    }
+    EXPECT_EQ(letters.size(), 5u);
 }
 
 // Pay lines 1 to 6 seen in a gap between wheel windows: dark grey edge one side,

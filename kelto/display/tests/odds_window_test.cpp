@@ -112,6 +112,11 @@ TEST_F(OddsWindowTest, KeysStepTheCoinsAndEscapeCloses) {
     w.setCoins(64);
     EXPECT_FALSE(w.moreButton()->isEnabled());
     EXPECT_EQ(w.figures()[0].second, "102.19%");
+    w.setCoins(8); // the pool's exact share, 16.875%, as kelto-par prints it
+    const auto figures = w.figures();
+    EXPECT_NE(std::find(figures.begin(), figures.end(),
+                        std::make_pair(std::string("bonus pool"), std::string("16.88%"))),
+              figures.end());
     QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
 }

@@ -17,6 +17,8 @@ void TakingView::showBonusSpinLabel(bool shown) {
 
 void TakingView::showPayoffs() {
     ++tally.wins;
+    if (engine::Machine().InFreeSpin == 0)
+        ++tally.paidWins;
     tally.won += engine::Machine().SpinWin;
     if (engine::Machine().PoolNeed <= 0)
         ++tally.poolsWon;

@@ -35,6 +35,7 @@ class NoSound final : public ui::SoundPlayer {
 
 struct Tally {
     std::int64_t wins = 0;         // spins with a win (free spins included)
+    std::int64_t paidWins = 0;     // paid spins with a win, their free spins left out
     std::int64_t freeSpinRuns = 0; // runs of three free spins
     std::int64_t poolsWon = 0;
     engine::Money won; // every win taken, as the window took it

@@ -1,6 +1,7 @@
 // kelto-sim: plays the real engine for N spins with a window that always
 // takes, on one or more threads, and prints what a game designer needs, one
-// "name: value" a line, each rate with its standard error.
+// "name: value" a line, each rate with its standard error. The rates are given
+// per spin, free spins counted, and per paid spin, as kelto-par gives them.
 #include "cli/cli.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
@@ -129,17 +130,23 @@ struct RatioSums {
 struct Batch {
     std::int64_t presses = 0;
     double bet = 0, won = 0, normalWon = 0, spins = 0, wins = 0, runs = 0, pools = 0;
+    double paidWins = 0; // each press is one paid spin
 };
 
 struct Figures {
     RatioSums totalReturn, normalReturn, hits, runs, pools;
+    RatioSums paidHits, paidRuns, paidPools; // per paid spin
 
     void AddBatch(const Batch& batch) {
+        const double paid = double(batch.presses);
         totalReturn.AddBatch(batch.won, batch.bet);
         normalReturn.AddBatch(batch.normalWon, batch.bet);
         hits.AddBatch(batch.wins, batch.spins);
         runs.AddBatch(1000 * batch.runs, batch.spins);
         pools.AddBatch(1000 * batch.pools, batch.spins);
+        paidHits.AddBatch(batch.paidWins, paid);
+        paidRuns.AddBatch(1000 * batch.runs, paid);
+        paidPools.AddBatch(1000 * batch.pools, paid);
     }
     void Add(const Figures& o) {
         totalReturn.Add(o.totalReturn);
@@ -147,6 +154,9 @@ struct Figures {
         hits.Add(o.hits);
         runs.Add(o.runs);
         pools.Add(o.pools);
+        paidHits.Add(o.paidHits);
+        paidRuns.Add(o.paidRuns);
+        paidPools.Add(o.paidPools);
     }
 };
 
@@ -174,6 +184,7 @@ struct Books {
 // One job's machine at the end, its books and its figures.
 struct Job {
     std::int64_t spins = 0;
+    std::int64_t paidSpins = 0; // presses: one paid spin each, its free spins free
     Books books;
     sim::Tally tally;
     engine::Money totalBets, credits, creditsIn, bonusWon;
@@ -188,10 +199,12 @@ struct Job {
     }
     void Add(const Job& o) {
         spins += o.spins;
+        paidSpins += o.paidSpins;
         books.start += o.books.start;
         books.borrowed += o.books.borrowed;
         books.bets += o.books.bets;
         tally.wins += o.tally.wins;
+        tally.paidWins += o.tally.paidWins;
         tally.freeSpinRuns += o.tally.freeSpinRuns;
         tally.poolsWon += o.tally.poolsWon;
         tally.won += o.tally.won;
@@ -245,6 +258,7 @@ Job PlayJob(const Options& o, std::int64_t target, std::uint64_t seed) {
         job.books.bets += wager; // one paid spin per press; free spins cost nothing
         const std::int64_t spun = m.SpinCount - before;
         job.spins += spun;
+        job.paidSpins += 1;
         m.SpinCount = 0; // the engine counts in int32; the simulator in int64
 
         const double won = double((t.won - tallyBefore.won).cents());
@@ -254,6 +268,7 @@ Job PlayJob(const Options& o, std::int64_t target, std::uint64_t seed) {
         batch.normalWon += won - double((BonusWon() - bonusBefore).cents());
         batch.spins += double(spun);
         batch.wins += double(t.wins - tallyBefore.wins);
+        batch.paidWins += double(t.paidWins - tallyBefore.paidWins);
         batch.runs += double(t.freeSpinRuns - tallyBefore.freeSpinRuns);
         batch.pools += double(t.poolsWon - tallyBefore.poolsWon);
         if (batch.presses == batchPresses) {
@@ -307,6 +322,7 @@ void PrintFigures(const Options& o, const Job& all, double seconds) {
     const double bonus = all.bonusWon.dollars();
     const Figures& f = all.figures;
     std::printf("spins: %lld\n", static_cast<long long>(all.spins));
+    std::printf("paid spins: %lld\n", static_cast<long long>(all.paidSpins));
     std::printf("coin: %s\n", ui::formatNumber(o.coin, "0.00").c_str());
     std::printf("coins per spin: %d\n", o.coins);
     std::printf("seed: %llu\n", static_cast<unsigned long long>(o.seed));
@@ -317,9 +333,17 @@ void PrintFigures(const Options& o, const Job& all, double seconds) {
     std::printf("final credits: %s\n", Dollars(all.credits).c_str());
     PrintPercent("total return", bets + net, bets, f.totalReturn);
     PrintPercent("normal return", bets + net - bonus, bets, f.normalReturn);
+    // Per spin, free spins counted as spins, and per paid spin (a paid spin's own win,
+    // its free spins left out), which is how kelto-par counts.
     PrintPercent("hit frequency", double(all.tally.wins), double(all.spins), f.hits);
+    PrintPercent("hit frequency per paid spin", double(all.tally.paidWins), double(all.paidSpins),
+                 f.paidHits);
     PrintPerThousand("free-spin runs per 1000 spins", all.tally.freeSpinRuns, all.spins, f.runs);
+    PrintPerThousand("free-spin runs per 1000 paid spins", all.tally.freeSpinRuns, all.paidSpins,
+                     f.paidRuns);
     PrintPerThousand("pools won per 1000 spins", all.tally.poolsWon, all.spins, f.pools);
+    PrintPerThousand("pools won per 1000 paid spins", all.tally.poolsWon, all.paidSpins,
+                     f.paidPools);
     std::printf(
         "standard errors: over %.0f batches of up to %lld paid spins\n", f.totalReturn.batches,
         static_cast<long long>(BatchPresses(o.spins / o.jobs + (o.spins % o.jobs ? 1 : 0))));

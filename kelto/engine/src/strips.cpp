@@ -104,6 +104,20 @@ int SymbolOnWheel(int wheel) {
     return m.WheelStrips[std::size_t(stop)][std::size_t(StripForWheel(wheel))];
 }
 
+int SymbolInSight(int wheel) {
+    const auto& m = Machine();
+    if (wheel < 0 || wheel >= kWheelCount)
+        return Blank;
+    const int offset = m.SpinFrames[std::size_t(wheel)][FrameOffset][kRestingFrame];
+    if (offset < 0 || offset >= kStripRepeat)
+        return Blank;
+    // The position under the window's middle row: positions start at row 34 of the
+    // strip picture, one every 66 rows, and position 0 comes again after position 19.
+    constexpr int kMiddleRow = 96 / 2;
+    const int position = (offset + kMiddleRow - 34) / 66 % kStripPositions;
+    return m.WheelStrips[std::size_t(position)][std::size_t(StripForWheel(wheel))];
+}
+
 WheelPictureStore& WheelPictures() {
     // Each thread's, like the machine record that BuildWheels fills beside it.
     thread_local WheelPictureStore store;

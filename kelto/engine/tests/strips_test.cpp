@@ -1,4 +1,5 @@
 #include "engine/machine_state.h"
+#include "engine/spin.h"
 #include "engine/strips.h"
 #include "machine_fixture.h"
 
@@ -81,6 +82,37 @@ TEST_F(BuildWheelsTest, SymbolOnWheelReadsTheStopAndRefusesWheelsOffTheMachine) 
     for (std::int16_t stop : {std::int16_t(-1), std::int16_t(20), std::int16_t(32767)}) {
         m.WheelStops[0] = stop;
         EXPECT_EQ(SymbolOnWheel(0), Blank) << "stop " << stop;
+    }
+}
+
+// What the window draws at rest, which is what a screen reader must be told: before the
+// first spin the opening picture (positions 8 and 5) while WheelStops still hold 0
+// (Grapes everywhere), after a spin the stops themselves.
+TEST_F(BuildWheelsTest, SymbolInSightIsTheRestingPictureNotTheStops) {
+    auto& m = Machine();
+    BuildWheels();
+    SetRestingFrame();
+    ASSERT_EQ(m.WheelStops, decltype(m.WheelStops){});
+    const int opening[9] = {Star, Apple, Star, Apple, Star, Apple, Star, Apple, Star};
+    for (int w = 0; w < 9; ++w)
+        EXPECT_EQ(SymbolInSight(w), opening[w]) << "wheel " << w;
+
+    ScriptStops({3, 0, 19, 7, 8, 12, 1, 16, 5});
+    ComputeSpin();
+    for (int w = 0; w < 9; ++w)
+        EXPECT_EQ(SymbolInSight(w), SymbolOnWheel(w)) << "wheel " << w;
+
+    for (int wheel : {-1, 9})
+        EXPECT_EQ(SymbolInSight(wheel), Blank) << "wheel " << wheel;
+    for (std::int16_t offset : {std::int16_t(-1), std::int16_t(1320)}) {
+        m.SpinFrames[0][FrameOffset][kRestingFrame] = offset;
+        EXPECT_EQ(SymbolInSight(0), Blank) << "offset " << offset;
+    }
+    // At the strip's end the window shows the copy of position 0 drawn after position 19.
+    const std::pair<std::int16_t, int> ends[] = {{19 * 66 + 18, 19}, {1319, 0}};
+    for (const auto& [offset, position] : ends) {
+        m.SpinFrames[0][FrameOffset][kRestingFrame] = offset;
+        EXPECT_EQ(SymbolInSight(0), m.WheelStrips[std::size_t(position)][0]) << "offset " << offset;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/cycle.h"
 #include "engine/settle.h"
 #include "engine/strips.h"
+#include "ui/numbers.h"
 
 #include <cmath>
 
@@ -236,6 +237,13 @@ std::shared_ptr<const Odds> Enumerate(const Reels& reels) {
 const Odds& GameOdds() {
     static const Odds odds(GameReels());
     return odds;
+}
+
+std::string PercentText(double share, int decimals) {
+    std::string picture = "0";
+    if (decimals > 0)
+        picture += "." + std::string(std::size_t(decimals), '0');
+    return ui::formatNumber(share, picture + "%");
 }
 
 } // namespace par

@@ -41,6 +41,25 @@ TEST(GameSheet, PoolReturnsWhatTheStarsPutIn) {
     }
 }
 
+// The pool's share at eight coins is exactly 16.875%: printed at two places it rounds
+// up, as the number pictures round every half, in kelto-par as in the Odds window.
+TEST(GameSheet, PercentsRoundHalvesAwayFromZero) {
+    const double pool = par::Compute(8).poolReturn;
+    ASSERT_NEAR(pool, 0.16875, 1e-12); // a hair below it, as summed
+    const struct {
+        double share;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {pool, 2, "16.88%"}, {pool, 3, "16.875%"},    {0.16875, 2, "16.88%"},
+        {0.0, 2, "0.00%"},   {1.10445, 2, "110.45%"}, {0.000125, 4, "0.0125%"},
+        {0.5, 0, "50%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(par::PercentText(c.share, c.decimals), c.text)
+            << c.share << " at " << c.decimals << " places";
+}
+
 // Sixty-four coins are eight on every line: the lines and free spins pay eight
 // times what one coin a line makes, while the Stars still put three coins each into
 // the pool, so the pool's share falls to an eighth.

@@ -45,9 +45,7 @@ Options Parse() {
 constexpr double kBandSpins[] = {1e3, 1e5, 1e7};
 
 std::string Percent(double v, int decimals = 2) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f%%", decimals, 100 * v);
-    return text;
+    return par::PercentText(v, decimals);
 }
 
 std::string SymbolName(int symbol) {

@@ -24,7 +24,9 @@ class CustomBanner : public ui::Window {
   protected:
     bool onCloseRequest() override { return false; } // no close box: OK answers
     // Enter presses OK, as in any dialog with a default button; Ctrl+Enter starts a new line.
+    // Escape leaves, as Cancel would: the banner keeps its text.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void onKeyDown(int key) override;
 
   private:
     void okClick();

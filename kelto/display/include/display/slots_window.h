@@ -137,7 +137,8 @@ bool StopAutoSpinKey(int qtKey);
 
 // How a screen reader says a symbol: "Star", "Triple Bar".
 std::string SpokenSymbol(int symbol);
-// How a screen reader says the nine symbols: rows from the top, "Star, Apple, Star / ...".
+// How a screen reader says the nine symbols the wheels show: rows from the top,
+// "Star, Apple, Star / ...".
 std::string SpokenWheels();
 
 } // namespace display

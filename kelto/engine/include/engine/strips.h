@@ -48,6 +48,11 @@ int StripForWheel(int wheel);
 // Symbol shown in the middle of wheel `wheel` when it rests at its WheelStops;
 // Blank for a wheel or stop that is not on the machine.
 int SymbolOnWheel(int wheel);
+// Symbol in the middle of wheel `wheel`'s window as the machine draws it at rest
+// (frame 130 of SpinFrames): the stop after a spin, and before the first spin the
+// picture the window opened with, whatever WheelStops holds then. Blank for a wheel
+// or a strip offset that is not on the machine.
+int SymbolInSight(int wheel);
 
 constexpr int kSymbolCell = 64;
 constexpr int kStripPictureWidth = 64;

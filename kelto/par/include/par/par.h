@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace par {
@@ -100,5 +101,10 @@ struct Band {
 };
 inline constexpr double kBandConfidence = 0.9;
 Band ReturnBand(const Sheet& sheet, double spins);
+
+// A share as kelto-par and the Odds window print it: a percentage with `decimals`
+// places, rounded half away from zero on its decimal value as every number picture
+// is, so the two never differ in the last place (0.16875 is "16.88%").
+std::string PercentText(double share, int decimals = 2);
 
 } // namespace par
