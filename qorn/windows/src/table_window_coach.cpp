@@ -96,7 +96,12 @@ void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string
                           : "");
     }
     CoachNote->setText(html.toStdString());
-    CoachNote->setAccessibleName(QString::fromStdString(spoken));
+    // Every name given is read out: a note is, even the same again (the same
+    // mistake once more, a hint asked again), but a note already gone is not
+    // taken away again at every play.
+    if (const QString name = QString::fromStdString(spoken);
+        !name.isEmpty() || !CoachNote->accessibleName().isEmpty())
+        CoachNote->setAccessibleName(name);
     // As tall as its lines, up to the room it has.
     const QRect room = coachPlacesOf(Table.Layout.LargeMode).note;
     CoachNote->resize(room.width(),
