@@ -6,10 +6,12 @@
 
 #include "qorn/insure_dialog.h"
 #include "qorn/opening_window.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
 #include "qorn/table_text.h"
 #include "qorn/table_window.h"
 #include "rules/state.h"
+#include "ui/places.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -290,6 +292,17 @@ TEST(OpeningAccess, TheButtonsAreNamedAndTheCardsKeyIsTold) {
     EXPECT_EQ(said(opening.Buttons[3]), "Quit");
     EXPECT_EQ(opening.Buttons[1]->toolTip().toStdString(), "About (A)");
     EXPECT_EQ(said(opening.Label4, QAccessible::Description), "Press Enter to open the table.");
+}
+
+TEST(ProgramAccess, TheApplicationIsNamedByItsTitleAndKeepsItsSettingsFile) {
+    QCoreApplication::setApplicationName("qorn"); // as the command line leaves it
+    StartUp();
+    EXPECT_EQ(said(qApp), "ZUNO Video Blackjack");
+    // Named by the short name still: ~/.config/casino/qorn.conf.
+    const ui::WindowPlaces places("casino", "qorn");
+    const Preferences preferences("casino", "qorn");
+    for (const QString& file : {places.fileName(), preferences.fileName()})
+        EXPECT_TRUE(file.endsWith("/casino/qorn.conf")) << file.toStdString();
 }
 
 struct NameRow {
