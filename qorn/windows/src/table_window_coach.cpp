@@ -11,7 +11,6 @@
 
 #include <QAccessible>
 #include <QPixmap>
-#include <algorithm>
 
 namespace qorn {
 
@@ -102,11 +101,16 @@ void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string
     if (const QString name = QString::fromStdString(spoken);
         !name.isEmpty() || !CoachNote->accessibleName().isEmpty())
         CoachNote->setAccessibleName(name);
-    // As tall as its lines, up to the room it has.
-    const QRect room = coachPlacesOf(Table.Layout.LargeMode).note;
-    CoachNote->resize(room.width(),
-                      std::min(room.height(), CoachNote->heightForWidth(room.width())));
+    // As tall as its text: every word shows.
+    const int width = coachPlacesOf(Table.Layout.LargeMode).note.width();
+    CoachNote->resize(width, CoachNote->heightForWidth(width));
     CoachNote->setVisible(!lines.empty());
+    // On the screen before the key that asked for it is done: the window
+    // draws the table with its lamp and note now, and the note itself, which a
+    // repaint of the table leaves out while it is only just shown.
+    presentNow();
+    if (CoachNote->isVisible())
+        CoachNote->repaint();
 }
 
 int ZUNO::coachNoteBottom() const {

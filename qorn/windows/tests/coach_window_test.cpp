@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,52 @@ TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintSaysItDoesNotPay) {
     EXPECT_EQ(note, expected) << "31 ten-cards of 101: 3 x 31 / 101 - 1";
     EXPECT_EQ(told, expected) << "the dialog's question carries the answer";
     EXPECT_EQ(Program.Credits, 98) << "no insurance taken";
+}
+
+// What the screen holds of a part of the table (the picture last flushed
+// there) against the part drawn afresh: a change drawn but not yet on the
+// screen differs.
+void expectOnScreen(ZUNO& table, QWidget* part, const std::string& what) {
+    const QRect area(part->mapTo(&table, QPoint(0, 0)), part->size());
+    const QImage shown =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(table.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = table.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == drawn) << what << " is not on the screen as drawn";
+}
+
+TEST_F(CoachAtTheTable, TheNoteAndTheLampAreOnTheScreenOnceTheirKeyIsHandled) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    QApplication::processEvents();
+    typeKey(*table, Qt::Key_I);
+    ASSERT_TRUE(table->CoachNote->isVisible());
+    expectOnScreen(*table, table->CoachNote, "the hint");
+    typeKey(*table, Qt::Key_O);
+    expectOnScreen(*table, table->CoachButton, "the lit lamp");
+    expectOnScreen(*table, table->CoachNote, "the coach's word");
+    typeKey(*table, Qt::Key_O);
+    expectOnScreen(*table, table->CoachButton, "the dark lamp");
+}
+
+TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintIsOnTheScreenAndEveryNoteWhole) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    QApplication::processEvents();
+    pressKey(*table, Qt::Key_O);
+    std::string note;
+    modals.keys = {{Qt::Key_I, Qt::NoModifier, true}};
+    modals.afterKey = [&](ui::Window&) {
+        note = table->coachNote();
+        expectOnScreen(*table, table->CoachNote, "the insurance hint");
+    };
+    modals.chips = {10};     // a mistake: insurance does not pay here
+    deal("TH AS 9C 5D", 10); // ten and nine against an ace
+    EXPECT_NE(note.find("Insurance does not pay"), std::string::npos) << note;
+    // The mistake's note, to its last word.
+    EXPECT_NE(table->coachNote().find("0.79 credits."), std::string::npos) << table->coachNote();
+    EXPECT_GE(table->CoachNote->height(),
+              table->CoachNote->heightForWidth(table->CoachNote->width()));
 }
 
 TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
