@@ -4,6 +4,7 @@
 #include "fake_table.h"
 #include "modal_helper.h"
 
+#include "cards/cards.h"
 #include "coach/chart.h"
 #include "coach/coach.h"
 #include "qorn/insure_dialog.h"
@@ -11,6 +12,7 @@
 #include "qorn/program.h"
 #include "qorn/summary_window.h"
 #include "qorn/table_window.h"
+#include "rules/layout.h"
 #include "rules/state.h"
 
 #include <QAccessible>
@@ -172,6 +174,41 @@ TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
     EXPECT_EQ(Table.HandActive, 0) << "the stand played on to the settlement";
     EXPECT_EQ(table->Mess->text(), "You Lost");
     EXPECT_TRUE(modals.windows.empty() && modals.messages.empty()) << "nothing stopped play";
+}
+
+// The note never hides a card: the dealer's later cards reach under the
+// buttons, and the note there makes way for them.
+TEST_F(CoachAtTheTable, TheNoteMakesWayForTheCardsInBothSizes) {
+    pressKey(*table, Qt::Key_O);
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "LARGE" : "SMALL");
+        if (large)
+            table->ToggleCardMode();
+        auto expectClear = [&](const char* when) {
+            ASSERT_TRUE(table->CoachNote->isVisible()) << when;
+            for (const rules::TableCard& c : rules::tableCards(Table)) {
+                const QRect card =
+                    large ? QRect(c.place.x, c.place.y, cards::kLargeCardWidth,
+                                  cards::kLargeCardHeight)
+                          : QRect(c.place.x, c.place.y, cards::kCardWidth, cards::kCardHeight);
+                EXPECT_FALSE(table->CoachNote->geometry().intersects(card))
+                    << when << ": the note covers the card at " << c.place.x << ", " << c.place.y;
+            }
+        };
+        // 12 against a 2: the stand is a mistake; the dealer draws to eight cards.
+        deal("TS 2D 2C 2H 3C 3D 3H AS 2S AH", 1);
+        pressKey(*table, Qt::Key_S);
+        ASSERT_EQ(Table.DealerCardCount, 8);
+        expectClear("the mistake's note");
+        pressKey(*table, Qt::Key_I);
+        expectClear("the hint after the hand");
+        rules::testing::stackShoe("9S 5D 7C 6H");
+        pressKey(*table, Qt::Key_Return); // the next hand clears the note and the cards
+        pressKey(*table, Qt::Key_I);
+        expectClear("the hint of the next hand");
+        EXPECT_EQ(table->CoachNote->y(), 47) << "under the buttons while there is room";
+        pressKey(*table, Qt::Key_S);
+    }
 }
 
 TEST_F(CoachAtTheTable, TheBestPlayAndACoachThatIsOffNoteNothing) {
