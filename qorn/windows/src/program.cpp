@@ -19,6 +19,9 @@ const std::string ProgramVersion = "4.1";
 std::string ProgramBlurb;
 
 void StartUp() {
+    // The name screen readers and desktops give the running program, as kelto
+    // gives its own; the settings file keeps its short name (see main).
+    QCoreApplication::setApplicationName(QString::fromStdString(ProgramName));
     AppPath = ui::findDataFolder("qorn", kDataMarker).path;
     // The HTML player's guide stands in for the old Windows help file.
     ui::setHelpFile(ui::pathIn(AppPath, "QORN.html"));

@@ -113,6 +113,11 @@ void ZUNO::describeControls() {
         "Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
         keyName(TableKey::Summary) + " the coach's session summary, F1 help."));
 
+    // The result is read from its readout, which keeps it through the blink.
+    // The blinking label has a name of its own, so that neither its words nor
+    // its showing and hiding tell the result a second time.
+    Mess->setAccessibleName("Result message");
+    Mess->setAccessibleDescription("Blinks on the table; its words are read in Result.");
     ResultReadout = new ui::Readout(this, 0, 0, 1, 1, "Result");
     CardsReadout = new ui::Readout(this, 0, 0, 1, 1, "Cards");
     placeReadouts();
@@ -135,8 +140,11 @@ void ZUNO::tellReadouts() {
         {Label4, "Dealer's total"},
         {Label5, split ? "Hand 1 total" : "Player's total"},
         {Label9, "Hand 2 total"}};
+    // Told only when it changes: every name given is read out again.
     for (const auto& [label, name] : totals)
-        label->setAccessibleName(QString(name) + ": " + label->QLabel::text());
+        if (const QString said = QString(name) + ": " + label->QLabel::text();
+            label->accessibleName() != said)
+            label->setAccessibleName(said);
     ResultReadout->setValue(Timer2.isEnabled() ? Mess->text() : std::string());
     CardsReadout->setValue(describeTable(rules::Table, holeShown_));
 }

@@ -1,17 +1,21 @@
-// The coach at the table: Hint and Coach beside the dealer's cards, the note
-// under them, the decisions noted as they are made, and the session summary.
+// The coach at the table: Hint and Coach above the dealer's cards, the note
+// beside the cards, the decisions noted as they are made, and the session summary.
 #include "qorn/table_window.h"
 
 #include "access.h"
+#include "cards/cards.h"
 #include "coach/chart.h"
 #include "qorn/artwork.h"
 #include "qorn/preferences.h"
 #include "qorn/summary_window.h"
+#include "rules/layout.h"
 #include "rules/state.h"
+#include "table_places.h"
 
 #include <QAccessible>
 #include <QPixmap>
 #include <algorithm>
+#include <array>
 
 namespace qorn {
 
@@ -19,19 +23,33 @@ using rules::Table;
 
 namespace {
 
-// Right of the dealer's cards and left of the side buttons: clear of five
-// dealer cards in SMALL mode (and of five in LARGE, where the note is narrower
-// and taller).
-struct CoachPlaces {
-    QPoint hint, coach;
-    QRect note;
-};
+// The coach's two buttons lie in the strip between the credit readout and
+// the top of the dealer's cards, left of the side buttons: no card reaches
+// there in either size, and no label, readout or other button lies there.
+constexpr int kCoachButtonTop = 19;
+constexpr QSize kCoachButton{62, 22};
 
-const CoachPlaces kSmallCoach{{342, 47}, {408, 47}, {342, 72, 130, 72}};
-const CoachPlaces kLargeCoach{{585, 47}, {585, 73}, {562, 100, 108, 140}};
+// The note lies right of the dealer's cards under the buttons, or right of
+// the player's cards when the dealer's have reached that far; it is as wide
+// as the room left of the side buttons allows in each card mode.
+int noteWidth(std::int16_t largeMode) {
+    return largeMode == 1 ? 108 : 130;
+}
 
-const CoachPlaces& coachPlacesOf(std::int16_t largeMode) {
-    return largeMode == 1 ? kLargeCoach : kSmallCoach;
+// The places the note may take, by preference, each as tall as it may grow:
+// down to the result message, or down to the action buttons.
+std::array<QRect, 2> noteRooms(const rules::CardLayout& l) {
+    const ModePlaces& p = placesOf(l.LargeMode);
+    const int width = noteWidth(l.LargeMode);
+    const int left = p.sideLeft - 8 - width;
+    return {QRect(QPoint(left, l.DealerY + 2), QPoint(left + width - 1, p.messageTop - 5)),
+            QRect(QPoint(left, l.PlayerY), QPoint(left + width - 1, p.actionTop - 5))};
+}
+
+// A card lying on the table, as a rectangle of the client area.
+QRect cardArea(rules::Place at, std::int16_t largeMode) {
+    return largeMode == 1 ? QRect(at.x, at.y, cards::kLargeCardWidth, cards::kLargeCardHeight)
+                          : QRect(at.x, at.y, cards::kCardWidth, cards::kCardHeight);
 }
 
 ui::Picture loadPicture(const char* name) {
@@ -44,10 +62,10 @@ ui::Picture loadPicture(const char* name) {
 void ZUNO::buildCoach() {
     coach_ = std::make_unique<coach::Coach>();
     sessionStart_ = rules::Program.Credits;
-    HintButton = new ui::PictureButton(this, 0, 0, 62, 22);
+    HintButton = new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
     HintButton->setPicture(loadPicture("btn_hint"));
     HintButton->onClick = [this] { showHint(); };
-    CoachButton = new ui::PictureButton(this, 0, 0, 62, 22);
+    CoachButton = new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
     CoachButton->onClick = [this] { toggleCoach(); };
     CoachNote = new ui::Label(this, 0, 0, 1, 1);
     CoachNote->setFont(ui::Font{"MS Sans Serif", 8.25, false});
@@ -65,10 +83,31 @@ void ZUNO::buildCoach() {
 }
 
 void ZUNO::placeCoach() {
-    const CoachPlaces& p = coachPlacesOf(Table.Layout.LargeMode);
-    HintButton->move(p.hint);
-    CoachButton->move(p.coach);
-    CoachNote->setGeometry(p.note);
+    const int coachLeft = placesOf(Table.Layout.LargeMode).sideLeft - 6 - kCoachButton.width();
+    CoachButton->move(coachLeft, kCoachButtonTop);
+    HintButton->move(coachLeft - 4 - kCoachButton.width(), kCoachButtonTop);
+    placeCoachNote();
+}
+
+void ZUNO::placeCoachNote() {
+    // As tall as its text: every word shows; in the first of its places that
+    // no card on the table covers, so that it never hides a card.
+    const int width = noteWidth(Table.Layout.LargeMode);
+    const QSize size(width, CoachNote->heightForWidth(width));
+    const std::vector<rules::TableCard> onTable = rules::tableCards(Table);
+    auto clear = [&](const QRect& note) {
+        return std::none_of(onTable.begin(), onTable.end(), [&](const rules::TableCard& c) {
+            return cardArea(c.place, Table.Layout.LargeMode).intersects(note);
+        });
+    };
+    const std::array<QRect, 2> rooms = noteRooms(Table.Layout);
+    QRect note(rooms[0].topLeft(), size);
+    for (const QRect& room : rooms)
+        if (clear(QRect(room.topLeft(), size))) {
+            note = QRect(room.topLeft(), size);
+            break;
+        }
+    CoachNote->setGeometry(note);
 }
 
 void ZUNO::showCoachSwitch() {
@@ -96,16 +135,24 @@ void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string
                           : "");
     }
     CoachNote->setText(html.toStdString());
-    CoachNote->setAccessibleName(QString::fromStdString(spoken));
-    // As tall as its lines, up to the room it has.
-    const QRect room = coachPlacesOf(Table.Layout.LargeMode).note;
-    CoachNote->resize(room.width(),
-                      std::min(room.height(), CoachNote->heightForWidth(room.width())));
+    // Every name given is read out: a note is, even the same again (the same
+    // mistake once more, a hint asked again), but a note already gone is not
+    // taken away again at every play.
+    if (const QString name = QString::fromStdString(spoken);
+        !name.isEmpty() || !CoachNote->accessibleName().isEmpty())
+        CoachNote->setAccessibleName(name);
+    placeCoachNote();
     CoachNote->setVisible(!lines.empty());
+    // On the screen before the key that asked for it is done: the window
+    // draws the table with its lamp and note now, and the note itself, which a
+    // repaint of the table leaves out while it is only just shown.
+    presentNow();
+    if (CoachNote->isVisible())
+        CoachNote->repaint();
 }
 
 int ZUNO::coachNoteBottom() const {
-    return coachPlacesOf(Table.Layout.LargeMode).note.bottom();
+    return noteRooms(Table.Layout)[0].bottom();
 }
 
 std::string ZUNO::coachNote() const {

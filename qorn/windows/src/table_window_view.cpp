@@ -96,6 +96,9 @@ bool atTheHole(rules::Place at) {
 void ZUNO::drawCard(rules::Place at, std::int16_t card, rules::CardSize size) {
     cards::DrawTableCard(surface(), at.x, at.y, card, size == rules::CardSize::Double ? 1 : 0);
     present();
+    // The coach's note makes way for a card dealt where it lies.
+    if (CoachNote->isVisible())
+        placeCoachNote();
     // Turning the hole card up draws it face up where its back lay.
     if (atTheHole(at))
         holeShown_ = true;

@@ -6,16 +6,40 @@
 
 #include "qorn/insure_dialog.h"
 #include "qorn/opening_window.h"
+#include "qorn/preferences.h"
 #include "qorn/program.h"
 #include "qorn/table_text.h"
 #include "qorn/table_window.h"
 #include "rules/state.h"
+#include "ui/places.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
+
+// Qt's platform accessibility, as Qt exports it: a screen reader switches it on,
+// and only then does Qt send what changes on the screen. Offscreen no reader
+// does, so the tests that hear what a reader is told switch it on themselves,
+// as Qt's own accessibility tests do.
+QT_BEGIN_NAMESPACE
+class QPlatformAccessibility {
+  public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+  public:
+    QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+  public:
+    static QPlatformIntegration* platform_integration;
+};
+QT_END_NAMESPACE
 
 namespace qorn::testing {
 namespace {
@@ -167,6 +191,79 @@ TEST_F(TableAccess, TheResultStaysReadableWhileItBlinksAndGoesWithTheNextBet) {
     EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "");
 }
 
+// What a screen reader is told while it lives: each event Qt sends it, with the
+// words of the object it concerns at that moment.
+class HeardByReader {
+  public:
+    struct Told {
+        const QObject* object; // to tell objects apart; it may be gone since
+        std::string kind;      // its class
+        QAccessible::Event event;
+        std::string words;
+    };
+    HeardByReader() {
+        heard().clear();
+        previous_ = QAccessible::installUpdateHandler(&hear);
+        if (QPlatformAccessibility* a =
+                QGuiApplicationPrivate::platform_integration->accessibility())
+            a->setActive(true);
+    }
+    ~HeardByReader() {
+        if (QPlatformAccessibility* a =
+                QGuiApplicationPrivate::platform_integration->accessibility())
+            a->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    static std::vector<Told>& heard() {
+        static std::vector<Told> all;
+        return all;
+    }
+    // The events whose words hold `words`.
+    static int times(const std::string& words) {
+        return int(std::count_if(heard().begin(), heard().end(), [&](const Told& t) {
+            return t.words.find(words) != std::string::npos;
+        }));
+    }
+    static std::string all() {
+        std::string text;
+        for (const Told& t : heard())
+            text += std::to_string(int(t.event)) + " " + t.kind + " \"" + t.words + "\"\n";
+        return text;
+    }
+
+  private:
+    static void hear(QAccessibleEvent* e) {
+        QAccessibleInterface* a = e->accessibleInterface();
+        const QObject* o = e->object();
+        heard().push_back({o, o ? o->metaObject()->className() : "", e->type(),
+                           a ? a->text(QAccessible::Name).toStdString() : ""});
+    }
+    QAccessible::UpdateHandler previous_;
+};
+
+TEST_F(TableAccess, EachResultIsToldOnceAndNoNameAgainUnchanged) {
+    HeardByReader reader;
+    ASSERT_TRUE(QAccessible::isActive()) << "Qt's platform accessibility was not reached";
+    deal("TH 7D 9C QS"); // 19 against 17
+    click(*table, table->Image1);
+    // The blink shows and hides the words on the table: nothing new to tell.
+    for (int i = 0; i < 4; ++i)
+        table->Timer2.fire();
+    deal("TH 7D 9C QS");
+    click(*table, table->Image1);
+    EXPECT_EQ(HeardByReader::times("You Won!"), 2) << "once a hand\n" << HeardByReader::all();
+    // A name told again unchanged is read again (a total after every card).
+    std::map<const QObject*, std::string> last;
+    for (const HeardByReader::Told& t : HeardByReader::heard()) {
+        if (t.event != QAccessible::NameChanged)
+            continue;
+        const auto [at, first] = last.try_emplace(t.object, t.words);
+        EXPECT_TRUE(first || at->second != t.words)
+            << t.kind << " told \"" << t.words << "\" again";
+        at->second = t.words;
+    }
+}
+
 TEST_F(TableAccess, TheReadoutsFollowTheCardsToLargeMode) {
     click(*table, table->Side[Mode]);
     EXPECT_EQ(table->ResultReadout->geometry(), table->Mess->geometry());
@@ -195,6 +292,17 @@ TEST(OpeningAccess, TheButtonsAreNamedAndTheCardsKeyIsTold) {
     EXPECT_EQ(said(opening.Buttons[3]), "Quit");
     EXPECT_EQ(opening.Buttons[1]->toolTip().toStdString(), "About (A)");
     EXPECT_EQ(said(opening.Label4, QAccessible::Description), "Press Enter to open the table.");
+}
+
+TEST(ProgramAccess, TheApplicationIsNamedByItsTitleAndKeepsItsSettingsFile) {
+    QCoreApplication::setApplicationName("qorn"); // as the command line leaves it
+    StartUp();
+    EXPECT_EQ(said(qApp), "ZUNO Video Blackjack");
+    // Named by the short name still: ~/.config/casino/qorn.conf.
+    const ui::WindowPlaces places("casino", "qorn");
+    const Preferences preferences("casino", "qorn");
+    for (const QString& file : {places.fileName(), preferences.fileName()})
+        EXPECT_TRUE(file.endsWith("/casino/qorn.conf")) << file.toStdString();
 }
 
 struct NameRow {

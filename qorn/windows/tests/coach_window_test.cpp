@@ -4,6 +4,7 @@
 #include "fake_table.h"
 #include "modal_helper.h"
 
+#include "cards/cards.h"
 #include "coach/chart.h"
 #include "coach/coach.h"
 #include "qorn/insure_dialog.h"
@@ -11,11 +12,14 @@
 #include "qorn/program.h"
 #include "qorn/summary_window.h"
 #include "qorn/table_window.h"
+#include "rules/layout.h"
 #include "rules/state.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -109,6 +113,52 @@ TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintSaysItDoesNotPay) {
     EXPECT_EQ(Program.Credits, 98) << "no insurance taken";
 }
 
+// What the screen holds of a part of the table (the picture last flushed
+// there) against the part drawn afresh: a change drawn but not yet on the
+// screen differs.
+void expectOnScreen(ZUNO& table, QWidget* part, const std::string& what) {
+    const QRect area(part->mapTo(&table, QPoint(0, 0)), part->size());
+    const QImage shown =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(table.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = table.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == drawn) << what << " is not on the screen as drawn";
+}
+
+TEST_F(CoachAtTheTable, TheNoteAndTheLampAreOnTheScreenOnceTheirKeyIsHandled) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    QApplication::processEvents();
+    typeKey(*table, Qt::Key_I);
+    ASSERT_TRUE(table->CoachNote->isVisible());
+    expectOnScreen(*table, table->CoachNote, "the hint");
+    typeKey(*table, Qt::Key_O);
+    expectOnScreen(*table, table->CoachButton, "the lit lamp");
+    expectOnScreen(*table, table->CoachNote, "the coach's word");
+    typeKey(*table, Qt::Key_O);
+    expectOnScreen(*table, table->CoachButton, "the dark lamp");
+}
+
+TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintIsOnTheScreenAndEveryNoteWhole) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    QApplication::processEvents();
+    pressKey(*table, Qt::Key_O);
+    std::string note;
+    modals.keys = {{Qt::Key_I, Qt::NoModifier, true}};
+    modals.afterKey = [&](ui::Window&) {
+        note = table->coachNote();
+        expectOnScreen(*table, table->CoachNote, "the insurance hint");
+    };
+    modals.chips = {10};     // a mistake: insurance does not pay here
+    deal("TH AS 9C 5D", 10); // ten and nine against an ace
+    EXPECT_NE(note.find("Insurance does not pay"), std::string::npos) << note;
+    // The mistake's note, to its last word.
+    EXPECT_NE(table->coachNote().find("0.79 credits."), std::string::npos) << table->coachNote();
+    EXPECT_GE(table->CoachNote->height(),
+              table->CoachNote->heightForWidth(table->CoachNote->width()));
+}
+
 TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
     pressKey(*table, Qt::Key_O);
     ASSERT_TRUE(coachOn());
@@ -124,6 +174,41 @@ TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
     EXPECT_EQ(Table.HandActive, 0) << "the stand played on to the settlement";
     EXPECT_EQ(table->Mess->text(), "You Lost");
     EXPECT_TRUE(modals.windows.empty() && modals.messages.empty()) << "nothing stopped play";
+}
+
+// The note never hides a card: the dealer's later cards reach under the
+// buttons, and the note there makes way for them.
+TEST_F(CoachAtTheTable, TheNoteMakesWayForTheCardsInBothSizes) {
+    pressKey(*table, Qt::Key_O);
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "LARGE" : "SMALL");
+        if (large)
+            table->ToggleCardMode();
+        auto expectClear = [&](const char* when) {
+            ASSERT_TRUE(table->CoachNote->isVisible()) << when;
+            for (const rules::TableCard& c : rules::tableCards(Table)) {
+                const QRect card =
+                    large ? QRect(c.place.x, c.place.y, cards::kLargeCardWidth,
+                                  cards::kLargeCardHeight)
+                          : QRect(c.place.x, c.place.y, cards::kCardWidth, cards::kCardHeight);
+                EXPECT_FALSE(table->CoachNote->geometry().intersects(card))
+                    << when << ": the note covers the card at " << c.place.x << ", " << c.place.y;
+            }
+        };
+        // 12 against a 2: the stand is a mistake; the dealer draws to eight cards.
+        deal("TS 2D 2C 2H 3C 3D 3H AS 2S AH", 1);
+        pressKey(*table, Qt::Key_S);
+        ASSERT_EQ(Table.DealerCardCount, 8);
+        expectClear("the mistake's note");
+        pressKey(*table, Qt::Key_I);
+        expectClear("the hint after the hand");
+        rules::testing::stackShoe("9S 5D 7C 6H");
+        pressKey(*table, Qt::Key_Return); // the next hand clears the note and the cards
+        pressKey(*table, Qt::Key_I);
+        expectClear("the hint of the next hand");
+        EXPECT_EQ(table->CoachNote->y(), 47) << "under the buttons while there is room";
+        pressKey(*table, Qt::Key_S);
+    }
 }
 
 TEST_F(CoachAtTheTable, TheBestPlayAndACoachThatIsOffNoteNothing) {

@@ -40,7 +40,9 @@ void ModalAnswerer::answer() {
                 // (and what the test looks at after it) is done.
                 chipPending_ = false;
                 keyInProgress_ = true;
-                if (target)
+                if (target && key.typed)
+                    typeKey(*target, key.key);
+                else if (target)
                     pressKey(*target, key.key, key.modifiers);
                 if (target && target->isVisible() && afterKey)
                     afterKey(*target);
@@ -77,6 +79,11 @@ void click(ui::Window& window, QWidget* control) {
 
 void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
+}
+
+void typeKey(ui::Window& window, int key) {
+    // To the widget: QTest runs the event loop after a key given to a window handle.
+    QTest::keyClick(&window, Qt::Key(key));
 }
 
 void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y) {

@@ -29,6 +29,8 @@ class ModalAnswerer {
     struct Key {
         int key;
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        // Pressed as typeKey does: no event is handled after it before afterKey.
+        bool typed = false;
     };
     std::deque<Key> keys;
     int keysPressed = 0;
@@ -53,6 +55,9 @@ class ModalAnswerer {
 void click(ui::Window& window, QWidget* control);
 // A key pressed and released on a window, as the keyboard gives it.
 void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed and released on a window and handled, with no other event
+// handled after it: what the window shows then is what its handler put on the screen.
+void typeKey(ui::Window& window, int key);
 // A press of `button` at client pixel (x, y).
 void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y);
 

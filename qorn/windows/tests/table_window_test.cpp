@@ -8,6 +8,7 @@
 #include "qorn/insure_dialog.h"
 #include "qorn/program.h"
 #include "qorn/table_window.h"
+#include "rules/layout.h"
 #include "rules/state.h"
 #include "ui/help.h"
 
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qorn::testing {
 namespace {
@@ -238,6 +242,64 @@ TEST_F(TableWindowTest, ModeButtonResizesAndMovesTheControlsBothWays) {
     EXPECT_EQ(table->position(), centred) << "SMALL is not centred again";
     press(Mode);
     expectPlaces(*table, kLargeRow);
+}
+
+// Every place a card can take in the layout the table has now: both hands
+// filled to the last of their places, unsplit and split.
+std::vector<QRect> everyCardPlace() {
+    const rules::CardLayout& l = Table.Layout;
+    const QSize card = l.LargeMode == 1 ? QSize(cards::kLargeCardWidth, cards::kLargeCardHeight)
+                                        : QSize(cards::kCardWidth, cards::kCardHeight);
+    std::vector<QRect> places;
+    for (int slot = 1; slot <= rules::kHandSlots; ++slot)
+        for (const rules::Place at :
+             {rules::dealerCardPlace(l, slot), rules::playerCardPlace(l, slot, 0),
+              rules::playerCardPlace(l, slot, 1)})
+            places.emplace_back(QPoint(at.x, at.y), card);
+    return places;
+}
+
+struct ModeAfterSwitches {
+    const char* name;
+    int modeSwitches;
+};
+
+// A control added to the table covers no place where a card, a readout or
+// another control can be, in either card size.
+TEST_F(TableWindowTest, TheCoachsButtonsLieWhereNoCardNorControlCanBe) {
+    // In turn: each row switches on from the one before.
+    const ModeAfterSwitches rows[] = {
+        {"SMALL at start", 0}, {"LARGE", 1}, {"SMALL after a switch", 2}};
+    int switches = 0;
+    for (const ModeAfterSwitches& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (; switches < row.modeSwitches; ++switches)
+            table->ToggleCardMode();
+        const QRect client(QPoint(0, 0), QSize(table->clientWidth(), table->clientHeight()));
+        // Where the other controls are, or go: HIT and STAND also under the second hand.
+        std::vector<std::pair<std::string, QRect>> others;
+        for (QWidget* w : table->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != table->HintButton && w != table->CoachButton)
+                others.emplace_back(w->metaObject()->className() +
+                                        (" " + w->accessibleName()).toStdString(),
+                                    w->geometry());
+        const rules::HitStandX underSecond =
+            rules::hitStandPlace(Table.Layout, rules::ActionPlace::UnderSecondHand);
+        for (const int x : {underSecond.hit, underSecond.stand})
+            others.emplace_back("HIT or STAND under the second hand",
+                                QRect(x, table->Image3->y(), 32, 32));
+        const std::vector<QRect> cardPlaces = everyCardPlace();
+        for (ui::PictureButton* b : {table->HintButton, table->CoachButton}) {
+            const std::string name = b->accessibleName().toStdString();
+            EXPECT_TRUE(client.contains(b->geometry())) << name;
+            for (const QRect& card : cardPlaces)
+                EXPECT_FALSE(b->geometry().intersects(card))
+                    << name << " covers the card place at " << card.x() << ", " << card.y();
+            for (const auto& [other, place] : others)
+                EXPECT_FALSE(b->geometry().intersects(place)) << name << " covers " << other;
+        }
+        EXPECT_FALSE(table->HintButton->geometry().intersects(table->CoachButton->geometry()));
+    }
 }
 
 TEST_F(TableWindowTest, SwitchingMidHandRedrawsEveryCardAtTheNewSizeHoleCardDown) {

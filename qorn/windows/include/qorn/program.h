@@ -17,8 +17,8 @@ extern const std::string ProgramName;    // NOLINT(readability-identifier-naming
 extern const std::string ProgramVersion; // NOLINT(readability-identifier-naming)
 extern std::string ProgramBlurb;
 
-// Every step of Main before the opening screen shows: data folder, help file,
-// texts, 100 credits, a 104-card shoe, sound on.
+// Every step of Main before the opening screen shows: the application's name,
+// data folder, help file, texts, 100 credits, a 104-card shoe, sound on.
 void StartUp();
 
 // The program's entry: start-up, then the opening screen until it closes.

@@ -105,7 +105,7 @@ class ZUNO : public ui::Window, public rules::TableView {
     // other half second) and the cards, which are pictures on the surface.
     ui::Readout* ResultReadout = nullptr;
     ui::Readout* CardsReadout = nullptr;
-    // The coach's controls and note, right of the dealer's cards.
+    // The coach's controls above the dealer's cards, and its note beside the cards.
     ui::PictureButton* HintButton = nullptr;
     ui::PictureButton* CoachButton = nullptr;
     ui::Label* CoachNote = nullptr;
@@ -130,13 +130,15 @@ class ZUNO : public ui::Window, public rules::TableView {
     void placeReadouts();
     void buildCoach();
     void placeCoach();
+    // Sizes the note to its text and puts it where no card on the table lies.
+    void placeCoachNote();
     void showCoachSwitch();
     // Runs a player's action through the coach: the decision is noted (and a
     // mistake told when the coach is on) before the action plays.
     void decide(ev::Action chosen, void (*operation)());
     void setCoachNote(const std::vector<std::string>& lines, const std::string& spoken);
     coach::Offered offeredNow() const;
-    // The lowest client row the coach's note may take in this card mode.
+    // The lowest client row the coach's note may take beside the dealer's cards.
     int coachNoteBottom() const;
     void placeForMode();
     void pressF1();
