@@ -195,7 +195,28 @@ Window::~Window() {
         delete zoomView_->release();
 }
 
+int Window::fittingZoom(int wanted) const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return wanted;
+    const QSize area = s->availableGeometry().size();
+    // The frame it has, or the one it will get (a title bar and borders, allowed for
+    // when no window has been framed yet).
+    QMargins frame = expectedFrame(this);
+    if (frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint))
+        frame = QMargins(4, 30, 4, 4);
+    const int menu = menus_.empty() ? 0 : menuBar()->sizeHint().height();
+    for (int z = wanted; z > 1; --z)
+        if (width_ * z + frame.left() + frame.right() <= area.width() &&
+            height_ * z + menu + frame.top() + frame.bottom() <= area.height())
+            return z;
+    return 1;
+}
+
 void Window::setZoom(int zoom) {
+    // A window never outgrows the screen: it shows at the largest zoom that fits.
+    wantedZoom_ = zoom;
+    zoom = fittingZoom(zoom);
     if (zoom == zoom_)
         return;
     const bool shown = isVisible();
@@ -301,6 +322,11 @@ void Window::setClientSize(int width, int height) {
     client_->setFixedSize(width, height);
     if (zoomView_)
         zoomView_->fitClient();
+    // Grown beyond what fits at this zoom (or shrunk back), it steps down (or up).
+    if (fittingZoom(wantedZoom_) != zoom_) {
+        setZoom(wantedZoom_);
+        return;
+    }
     adjustSize();
     refresh();
 }

@@ -298,3 +298,28 @@ TEST_F(Zoom, AControlIsLitOnlyWhileThePointerIsOverItAtEverySize) {
 }
 
 } // namespace
+
+namespace {
+
+// The test screen is 3840 x 2160.
+TEST_F(Zoom, AWindowThatWouldNotFitShowsAtTheLargestZoomThatFits) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(3840, 2160));
+    ui::setZoom(3);
+    ui::Window big(1300, 150); // 3900 wide at 3x
+    big.show();
+    EXPECT_EQ(big.zoom(), 2);
+    ui::Window small(100, 60);
+    small.show();
+    EXPECT_EQ(small.zoom(), 3) << "the program's zoom stays for what fits";
+    // Grown beyond the screen it steps down; shrunk back, up again.
+    small.setClientSize(100, 720); // 2160 high at 3x
+    EXPECT_EQ(small.zoom(), 2);
+    EXPECT_LE(big.frameGeometry().width(), 3840);
+    small.setClientSize(100, 60);
+    EXPECT_EQ(small.zoom(), 3);
+    ui::Window huge(3900, 700);
+    huge.show();
+    EXPECT_EQ(huge.zoom(), 1) << "no zoom fits: as it is";
+}
+
+} // namespace

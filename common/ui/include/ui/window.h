@@ -115,8 +115,11 @@ class Window : public QMainWindow {
     // Font used by drawText helpers that want the window's current font.
     Font font;
 
-    // Zoom (see ui/zoom.h): every window follows ui::setZoom; this is for it.
+    // Zoom (see ui/zoom.h): every window follows ui::setZoom; this is for it. A window
+    // that would not fit the screen's available area at that zoom shows at the largest
+    // zoom that fits, and steps down or up again when its size changes.
     void setZoom(int zoom);
+    int fittingZoom(int wanted) const;
     int zoom() const { return zoom_; }
 
     // Placement and showing ----------------------------------------------------
@@ -191,6 +194,7 @@ class Window : public QMainWindow {
     bool paintPending_ = true;
     int helpContext_ = 0;
     int zoom_ = 1;
+    int wantedZoom_ = 1; // the zoom asked for, which a window too big shows below
     QPointer<QAbstractButton> escapeButton_;
     ZoomView* zoomView_ = nullptr;
     std::vector<std::unique_ptr<Menu>> menus_;
