@@ -174,13 +174,17 @@ Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     setBorder(Border::FixedSingle, true);
     surface_.fill(background_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Bigger, smaller, and the size that fits this screen, in every window.
+    // Bigger, smaller, and the size that fits this screen, in every window. One press
+    // may match two keys of one shortcut (Ctrl, Shift and = on a US keyboard is both
+    // Ctrl++ and Ctrl+Shift+=), which Qt calls ambiguous: it is still one press.
     auto key = [this](const char* keys, auto act) {
-        for (const QString& k : QString::fromLatin1(keys).split(QLatin1Char(' ')))
-            connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, act);
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(QKeySequence::listFromString(QString::fromLatin1(keys)));
+        connect(shortcut, &QShortcut::activated, act);
+        connect(shortcut, &QShortcut::activatedAmbiguously, act);
     };
-    key("Ctrl++ Ctrl+= Ctrl+Shift+=", [] { ui::setZoom(ui::zoom() + 1); });
-    key("Ctrl+- Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
+    key("Ctrl++; Ctrl+=; Ctrl+Shift+=", [] { ui::setZoom(ui::zoom() + 1); });
+    key("Ctrl+-; Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
     key("Ctrl+0", [] { ui::setZoom(ui::fittingZoom()); });
     allWindows().push_back(this);
     setZoom(ui::zoom());
