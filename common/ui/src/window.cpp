@@ -225,6 +225,9 @@ void Window::setZoom(int zoom) {
         takeCentralWidget();
         zoomView_ = new ZoomView(client_, zoom, shown);
         setCentralWidget(zoomView_);
+        // At once, not when Qt gets round to it: sized by a view not shown yet, the
+        // window would shrink to nothing, hide and come back without the keyboard.
+        zoomView_->show();
     }
     zoom_ = zoom;
     if (zoomView_)
@@ -422,6 +425,12 @@ void Window::hideEvent(QHideEvent* e) {
     if (e->spontaneous())
         return; // minimising is not hiding
     onHidden();
+    // The window it was opened over takes the keyboard back (with the control that
+    // had it), unless another window has it: a window manager may give it to none.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* active = QApplication::activeWindow();
+    if (isModal() && owner && owner->isVisible() && (!active || active == this))
+        owner->activateWindow();
     if (modalLoop_)
         modalLoop_->quit();
 }

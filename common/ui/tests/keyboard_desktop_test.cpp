@@ -1,5 +1,6 @@
 // The keyboard as a player uses it, through a real X server and window manager
-// (openbox on Xvfb): the zoom keys as each keyboard layout types them.
+// (openbox on Xvfb): the zoom keys as each keyboard layout types them, and where
+// the keys go after a size change and after a modal window closes.
 #include "desktop.h"
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -10,17 +11,21 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A window with a text box that has the keyboard.
+// A window with a text box that has the keyboard, and a Close button for Escape.
 class Pad : public ui::Window {
   public:
     explicit Pad(QWidget* owner = nullptr) : ui::Window(120, 80, owner) {
         box = new ui::TextBox(this, 4, 4, 100, 22);
+        auto* close = new ui::Button(this, 4, 40, 60, 24, "Close");
+        close->onClick = [this] { hide(); };
+        setEscapeButton(close);
     }
     ui::TextBox* box;
 };
@@ -122,5 +127,57 @@ TEST_F(Keyboard, EveryWayOfTypingAZoomKeyChangesTheSizeOneStep) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return ui::zoom() != c.from; }, 2000))
             << "the size did not change";
         EXPECT_EQ(ui::zoom(), c.to);
+    }
+}
+
+// Keys typed after a size change go where they went before it.
+TEST_F(Keyboard, TypingGoesOnIntoTheSameBoxAfterASizeChange) {
+    Pad w;
+    w.show();
+    ASSERT_TRUE(desktop::waitUntilFramed(&w));
+    activate(&w);
+    w.box->setFocus();
+    for (const char* keys : {"ctrl+equal", "ctrl+equal", "ctrl+minus", "ctrl+minus"}) {
+        SCOPED_TRACE(keys);
+        const int before = ui::zoom();
+        w.box->clear();
+        ASSERT_TRUE(desktop::xdotool({"key", keys}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui::zoom() != before; }, 2000));
+        EXPECT_TRUE(desktop::xdotool({"key", "a", "b"}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.box->text() == "ab"; }, 2000))
+            << "typed into the box: \"" << w.box->text() << "\"";
+    }
+}
+
+// When a modal window closes, the window it was opened over has the keyboard again,
+// with the control that had it: the player goes on typing without a click.
+TEST_F(Keyboard, AModalWindowClosedGivesTheKeyboardBackToItsOwner) {
+    for (int z : {1, 2}) {
+        SCOPED_TRACE("zoom " + std::to_string(z));
+        ui::setZoom(z);
+        Pad owner;
+        owner.show();
+        ASSERT_TRUE(desktop::waitUntilFramed(&owner));
+        activate(&owner);
+        owner.box->setFocus();
+        for (int opening = 1; opening <= 5; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening));
+            owner.box->clear();
+            {
+                Pad modal(&owner);
+                QTimer::singleShot(0, [&] {
+                    EXPECT_TRUE(desktop::waitUntilFramed(&modal));
+                    activate(&modal);
+                    EXPECT_TRUE(desktop::xdotool({"key", "Escape"})); // its Close button
+                });
+                modal.showModal();
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }, 2000))
+                << "no window is active";
+            EXPECT_TRUE(owner.box->hasFocus());
+            EXPECT_TRUE(desktop::xdotool({"key", "a", "b"}));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return owner.box->text() == "ab"; }, 2000))
+                << "typed into the box: \"" << owner.box->text() << "\"";
+        }
     }
 }

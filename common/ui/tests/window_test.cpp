@@ -491,3 +491,37 @@ TEST(WindowKeys, ALetterPressesTheButtonThatUnderlinesItAndEscapeTheCloseButton)
     EXPECT_EQ(box->text(), "t");
     EXPECT_TRUE(pressed.empty());
 }
+
+// A modal window that closes gives the keyboard back to the window it was opened
+// over, to the control that had it, so the player types on without a click. Without a
+// window manager nobody else would.
+TEST(WindowKeys, AModalWindowClosedGivesTheKeyboardBackToItsOwner) {
+    Probe owner;
+    auto* box = new ui::TextBox(&owner, 0, 0, 60, 20);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    box->setFocus();
+    for (const char* closing : {"hidden", "closed"}) {
+        SCOPED_TRACE(closing);
+        box->clear();
+        Probe modal(&owner);
+        QTimer::singleShot(0, [&] {
+            // Closed once it has the keyboard, as the player closes it.
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == &modal; }, 1000));
+            if (std::string(closing) == "hidden")
+                modal.hide();
+            else
+                modal.close();
+        });
+        modal.showModal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }, 1000));
+        EXPECT_TRUE(box->hasFocus());
+        // Typed as the window system delivers it: to the window that has the keyboard.
+        QWindow* keyboard = QGuiApplication::focusWindow();
+        ASSERT_NE(keyboard, nullptr) << "no window has the keyboard";
+        QTest::keyClick(keyboard, Qt::Key_A);
+        EXPECT_EQ(box->text(), "a");
+    }
+}
