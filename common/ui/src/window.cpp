@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/menu.h"
 #include "ui/places.h"
@@ -460,18 +461,6 @@ int characterOf(QKeyEvent* e) {
 } // namespace
 
 namespace {
-
-// The letter a caption marks with '&' ("&&" is a plain ampersand), or none.
-QChar accessKeyOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
 
 bool pressable(const QAbstractButton* b, const QWidget* client) {
     return b && b->isEnabled() && b->isVisibleTo(client) && !b->isHidden();

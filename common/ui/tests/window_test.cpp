@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -523,5 +524,53 @@ TEST(WindowKeys, AModalWindowClosedGivesTheKeyboardBackToItsOwner) {
         ASSERT_NE(keyboard, nullptr) << "no window has the keyboard";
         QTest::keyClick(keyboard, Qt::Key_A);
         EXPECT_EQ(box->text(), "a");
+    }
+}
+
+// A screen reader tells the key of a command button as the window takes it: the
+// underlined letter alone, not Alt with it. And that key presses the button.
+TEST(WindowKeys, AButtonsKeyForScreenReadersIsItsLetterAlone) {
+    Probe w;
+    struct Case {
+        const char* caption;
+        std::string key; // of the press action
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"&Take", "T", "Take"},
+        {"&double", "D", "double"},
+        {"Fish && &Chips", "C", "Fish & Chips"},
+        {"Close", "", "Close"},
+    };
+    std::vector<ui::Button*> buttons;
+    for (const Case& c : cases)
+        buttons.push_back(new ui::Button(&w, 0, 20 * int(buttons.size()), 60, 20, c.caption));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.caption);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(buttons[i]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+        EXPECT_EQ(a->text(QAccessible::Accelerator).toStdString(), c.key);
+        QAccessibleActionInterface* actions = a->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const QStringList keys =
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(keys.join(' ').toStdString(), c.key);
+        int clicks = 0;
+        QObject::connect(buttons[i], &QPushButton::clicked, [&clicks] { ++clicks; });
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 1000)) << "not pressed";
+        if (!c.key.empty()) {
+            w.setFocus();
+            QTest::keyClick(QApplication::focusWidget(), char(std::tolower(c.key[0])));
+            EXPECT_EQ(clicks, 2) << "the key told does not press it";
+        }
+        buttons[i]->disconnect();
     }
 }
