@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
     // The first run picks the biggest size the table fits comfortably at as it opens
     // (with small cards; the large ones may then need Ctrl+Minus on a small screen).
     ui::startZoom(qorn::tableSizeAtStart().client, false);
-    if (commandLine.zoom())
+    if (commandLine.zoom()) {
         ui::setZoom(commandLine.zoom());
+        commandLine.reportZoom(ui::zoom());
+    }
     const int status = qorn::Main();
     ui::setSoundPlayer(nullptr);
     return status;

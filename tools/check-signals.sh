@@ -8,53 +8,15 @@
 # xdotool.
 set -u
 kelto=$1 qorn=$2
+library=$(cd "$(dirname "$0")" && pwd)/game-run.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/check-signals.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+. "$library"
 failures=0
 fail() {
     echo "FAIL: $case: $1"
     [ -s "$run/err" ] && sed 's/^/  stderr: /' "$run/err"
     failures=$((failures + 1))
-}
-
-# fresh NAME: the folders of one run ($run).
-fresh() {
-    run=$work/$1
-    mkdir -p "$run/tmp" "$run/home" "$run/config" "$run/data" "$run/runtime"
-    chmod 700 "$run/runtime"
-}
-
-# The environment of a run, and the signals at their defaults: a script's background
-# job would otherwise start with SIGINT ignored, which a program rightly keeps.
-runEnv() {
-    echo "TMPDIR=$run/tmp HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_DATA_HOME=$run/data" \
-        "XDG_RUNTIME_DIR=$run/runtime"
-}
-
-# catching PID: true once the process has handlers for SIGHUP, SIGINT and SIGTERM
-# (bits 0, 1 and 14 of SigCgt), so a signal sent now tests them, not start-up.
-catching() {
-    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
-    [ -n "$mask" ] || return 1
-    low=${mask#"${mask%????}"}
-    [ $((0x$low & 0x4003)) -eq $((0x4003)) ]
-}
-
-# finish PID SIGNAL: sends the signal once the program catches it (or after 20 s, when it
-# never does) and gives its exit status; a program still running 30 s later is killed.
-finish() {
-    tries=0
-    while ! catching "$1" && [ $tries -lt 200 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    kill "-$2" "$1"
-    (sleep 30 && kill -KILL "$1") >/dev/null 2>&1 &
-    watchdog=$!
-    wait "$1"
-    status=$?
-    kill "$watchdog" 2>/dev/null
-    return $status
 }
 
 # check STATUS: exit 0 and no cue folder left.
@@ -69,9 +31,8 @@ for program in kelto qorn; do
     for signal in TERM INT HUP; do
         case="$program, SIG$signal"
         fresh "$program-$signal"
-        env $(runEnv) env --default-signal=HUP,INT,TERM "$path" -platform offscreen \
-            </dev/null >"$run/out" 2>"$run/err" &
-        finish $! "$signal"
+        start "$path" -platform offscreen
+        finish $pid "$signal"
         check $?
     done
 done
@@ -82,10 +43,10 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
     echo "SKIP: $case: xvfb-run or xdotool is not installed"
 else
     fresh kelto-spin
-    cat >"$run/drive.sh" <<'EOF'
+    cat >"$run/drive.sh" <<'DRIVE'
 set -u
-env --default-signal=HUP,INT,TERM "$KELTO" </dev/null >"$RUN/out" 2>"$RUN/err" &
-pid=$!
+. "$LIBRARY"
+start "$KELTO"
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelto Video Slots$' | head -1)
 if [ -n "$wid" ]; then
     sleep 0.5
@@ -94,24 +55,17 @@ if [ -n "$wid" ]; then
     xdotool key b Return
 fi
 tries=0
-while [ -z "$(ls -d "$TMPDIR"/casino-cues-* 2>/dev/null)" ] && [ $tries -lt 100 ]; do
+while [ -z "$(ls -d "$run"/tmp/casino-cues-* 2>/dev/null)" ] && [ $tries -lt 100 ]; do
     sleep 0.1
     tries=$((tries + 1))
 done
-[ $tries -lt 100 ] && echo cues >"$RUN/spun"
+[ $tries -lt 100 ] && echo cues >"$run/spun"
 finish $pid TERM
-echo $? >"$RUN/status"
-EOF
-    {
-        # The driver uses the functions above.
-        sed -n '/^catching()/,/^}/p; /^finish()/,/^}/p' "$0"
-        cat "$run/drive.sh"
-    } >"$run/drive-all.sh"
-    env $(runEnv) KELTO="$kelto" RUN="$run" \
-        xvfb-run -a -s "-screen 0 1024x768x24" sh "$run/drive-all.sh" >"$run/xvfb.log" 2>&1
-    if [ ! -f "$run/spun" ]; then
-        fail "no cue folder appeared: the spin did not start"
-    fi
+echo $? >"$run/status"
+DRIVE
+    work=$work run=$run LIBRARY=$library KELTO=$kelto \
+        xvfb-run -a -s "-screen 0 1024x768x24" sh "$run/drive.sh" >"$run/xvfb.log" 2>&1
+    [ -f "$run/spun" ] || fail "no cue folder appeared: the spin did not start"
     check "$(cat "$run/status" 2>/dev/null || echo none)"
 fi
 

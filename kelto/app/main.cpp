@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
     display::SlotsWindow machineWindow;
     // The first run picks the biggest size the machine fits comfortably at.
     ui::startZoom(QSize(machineWindow.clientWidth(), machineWindow.clientHeight()), true);
-    if (commandLine.zoom())
+    if (commandLine.zoom()) {
         ui::setZoom(commandLine.zoom());
+        commandLine.reportZoom(ui::zoom());
+    }
     app::ConnectMenus(machineWindow);
     machineWindow.show();
     const int status = app.exec();
