@@ -4,6 +4,7 @@
 #include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+#include "ui/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -256,6 +257,45 @@ class HelpDocument : public ::testing::Test {
 
     QTemporaryDir dir;
 };
+
+// Help shows at the program's zoom, as every window does: as wide as its plain size
+// times the zoom (where the screen has room) and its text that much larger, sharp rather
+// than its pixels repeated. It opens so and follows a change while it is open.
+TEST_F(HelpDocument, FollowsTheProgramsZoom) {
+    ui::startZoom(QSize(100, 60), false);
+    ui::setZoom(1);
+    Probe program;
+    program.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+    QWidget* help = ui::helpWindow();
+    auto* view = help->findChild<QTextBrowser*>();
+    auto lineHeight = [view] {
+        QApplication::processEvents(); // lays the document out
+        return double(view->cursorRect(view->document()->find("Every line pays")).height());
+    };
+    auto expectZoom = [&](int z, double plainLine) {
+        SCOPED_TRACE("zoom " + std::to_string(z));
+        const int room = help->screen()->availableGeometry().width() -
+                         (ui::frameRect(help).width() - help->width());
+        EXPECT_EQ(help->width(), std::min(620 * z, room));
+        EXPECT_NEAR(lineHeight() / plainLine, z, 0.15);
+    };
+    QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const double plain = lineHeight();
+    ASSERT_GT(plain, 0);
+    expectZoom(1, plain);
+    for (int z : {2, 1}) {
+        ui::setZoom(z); // while it is open
+        expectZoom(z, plain);
+    }
+    help->hide();
+    ui::setZoom(2);
+    QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    expectZoom(2, plain);
+    ui::setZoom(1);
+}
 
 TEST_F(HelpDocument, AnswersWhileAModalWindowIsOpen) {
     enum class HelpOpened { FromTheModalWindow, BeforeTheModalWindow };
