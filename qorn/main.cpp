@@ -6,6 +6,7 @@
 #include "ui/files.h"
 #include "ui/places.h"
 #include "ui/qt_sound.h"
+#include "ui/signals.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         "Qt's own options, such as -platform offscreen, are accepted too.");
     QApplication app(argc, argv);
     commandLine.check();
+    // Logging out or kill ends the program as Quit does, with its clean-up.
+    ui::quitOnSignals();
     if (const ui::DataFolder data = ui::findDataFolder("qorn", qorn::kDataMarker); !data.found)
         commandLine.warn(QString("its sounds and guide are missing: %1 is neither in %2 nor in %3")
                              .arg(QString(qorn::kDataMarker), QString::fromStdString(data.path),
@@ -32,8 +35,10 @@ int main(int argc, char** argv) {
     // The first run picks the biggest size the table fits comfortably at as it opens
     // (with small cards; the large ones may then need Ctrl+Minus on a small screen).
     ui::startZoom(qorn::tableSizeAtStart().client, false);
-    if (commandLine.zoom())
+    if (commandLine.zoom()) {
         ui::setZoom(commandLine.zoom());
+        commandLine.reportZoom(ui::zoom());
+    }
     const int status = qorn::Main();
     ui::setSoundPlayer(nullptr);
     return status;

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev \
 libqt6svg6 qt6-qpa-plugins libgtest-dev libbenchmark-dev \
-xvfb xauth xdotool imagemagick x11-apps x11-utils fonts-dejavu-core fonts-liberation2 \
+xvfb xauth xdotool x11-xkb-utils imagemagick x11-apps x11-utils fonts-dejavu-core fonts-liberation2 \
 openbox clang-format clang-tidy desktop-file-utils appstream dpkg-dev lintian man-db"
 # `install-deps.sh fuzz` adds what the libFuzzer build needs.
 if [ "${1:-}" = "fuzz" ]; then

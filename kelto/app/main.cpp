@@ -9,6 +9,7 @@
 #include "ui/help.h"
 #include "ui/places.h"
 #include "ui/qt_sound.h"
+#include "ui/signals.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         "Qt's own options, such as -platform offscreen, are accepted too.");
     QApplication app(argc, argv);
     commandLine.check();
+    // Logging out or kill ends the program as Quit does, with its clean-up.
+    ui::quitOnSignals();
     QApplication::setApplicationName("Kelto Video Slots");
     // Desktops match the windows to the launcher and its icon by this name.
     QApplication::setDesktopFileName("com.example.kelto");
@@ -41,8 +44,10 @@ int main(int argc, char** argv) {
     display::SlotsWindow machineWindow;
     // The first run picks the biggest size the machine fits comfortably at.
     ui::startZoom(QSize(machineWindow.clientWidth(), machineWindow.clientHeight()), true);
-    if (commandLine.zoom())
+    if (commandLine.zoom()) {
         ui::setZoom(commandLine.zoom());
+        commandLine.reportZoom(ui::zoom());
+    }
     app::ConnectMenus(machineWindow);
     machineWindow.show();
     const int status = app.exec();

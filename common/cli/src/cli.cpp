@@ -146,6 +146,11 @@ void WindowedCommandLine::check() {
         zoom_ = int(wholeIn("--zoom", parser.value("zoom"), 1, 4));
 }
 
+void WindowedCommandLine::reportZoom(int shown) const {
+    if (zoom_ != 0 && shown != zoom_)
+        warn(QStringLiteral("%1x does not fit this screen; showing at %2x").arg(zoom_).arg(shown));
+}
+
 void WindowedCommandLine::warn(const QString& text) const {
     std::fprintf(stderr, "%s: %s\n", qPrintable(name_), qPrintable(text));
 }

@@ -8,6 +8,17 @@
 
 namespace ui {
 
+QChar accessKeyOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
 QColor qcolour(Rgb c) {
     return QColor::fromRgb(0xFF000000u | c);
 }
@@ -103,6 +114,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
 
 Button::Button(Window* window, int x, int y, int w, int h, const std::string& caption)
     : QPushButton(QString::fromStdString(caption), window->client()) {
+    installAccessibleControls(); // its key is told as the window takes it
     setGeometry(x, y, w, h);
     QPushButton::setFont(qfont(window->font));
     connect(this, &QPushButton::clicked, this, [this] {

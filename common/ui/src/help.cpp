@@ -2,9 +2,12 @@
 
 #include "ui/places.h"
 #include "ui/window.h"
+#include "ui/zoom.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QScreen>
@@ -21,6 +24,7 @@ namespace {
 
 std::string document;
 constexpr QSize kHelpSize(620, 560);
+constexpr int kMargin = 14;
 // The help window is made no shorter than this to keep a program's menu bar in sight.
 constexpr int kShortest = 300;
 
@@ -37,12 +41,39 @@ class HelpFrame : public QWidget {
         layout->setContentsMargins(0, 0, 0, 0);
         view = new QTextBrowser(this);
         view->setOpenExternalLinks(false);
-        view->document()->setDocumentMargin(14);
         layout->addWidget(view);
         QObject::connect(view, &QTextBrowser::sourceChanged, this,
                          [this](const QUrl&) { setWindowTitle(view->documentTitle()); });
         placement = new FramePlacement(this);
         memory = new PlaceMemory(this, placement, "help");
+        followZoom(ui::zoom());
+        QObject::connect(&zoomSignal(), &ZoomSignal::changed, this,
+                         [this](int z) { followZoom(z); });
+    }
+
+    // Like every window, help shows at the program's zoom: its size, and its document
+    // with the text, pictures and spacing enlarged, laid out as for a screen of that many
+    // times the resolution, so the text stays sharp.
+    void followZoom(int z) {
+        if (z == zoom_)
+            return;
+        zoom_ = z;
+        // Within the screen, with its frame (none before it is framed).
+        const QScreen* s = screen();
+        const QSize frame = frameRect(this).size() - size();
+        resize(
+            (kHelpSize * z).boundedTo(s ? s->availableGeometry().size() - frame : kHelpSize * z));
+        QTextDocument* doc = view->document();
+        doc->setDocumentMargin(kMargin * z);
+        if (z == 1) {
+            doc->documentLayout()->setPaintDevice(nullptr);
+        } else {
+            const int dotsPerMetre = qRound(view->logicalDpiY() * z / 0.0254);
+            resolution_.setDotsPerMeterX(dotsPerMetre);
+            resolution_.setDotsPerMeterY(dotsPerMetre);
+            doc->documentLayout()->setPaintDevice(&resolution_);
+        }
+        doc->markContentsDirty(0, doc->characterCount());
     }
 
     void followModalWindow() {
@@ -55,6 +86,10 @@ class HelpFrame : public QWidget {
     QTextBrowser* view;
     FramePlacement* placement;
     PlaceMemory* memory;
+
+  private:
+    int zoom_ = 0;
+    QImage resolution_{1, 1, QImage::Format_RGB32}; // the zoomed layout's device
 
   protected:
     bool event(QEvent* e) override {

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeySequence>
 
 namespace ui {
 
@@ -42,6 +43,61 @@ class AccessiblePictureButton : public QAccessibleWidget {
     }
 };
 
+// A command button as Qt tells it, but with its key as the window takes it: the
+// underlined letter alone (Qt would say Alt and the letter).
+class AccessibleButton : public QAccessibleWidget {
+  public:
+    explicit AccessibleButton(Button* b) : QAccessibleWidget(b, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return withoutMarks(button()->text());
+        if (t == QAccessible::Accelerator)
+            return button()->isDefault() ? QKeySequence(Qt::Key_Enter).toString() : key();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->isDefault();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction())
+            QAccessibleWidget::doAction(action);
+        else if (button()->isEnabled())
+            button()->animateClick();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() && !key().isEmpty())
+            return {key()};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+  private:
+    Button* button() const { return static_cast<Button*>(widget()); }
+    QString key() const {
+        const QChar k = accessKeyOf(button()->text());
+        return k.isNull() ? QString() : QString(k);
+    }
+    // The caption as it shows: "Fish && &Chips" is "Fish & Chips".
+    static QString withoutMarks(const QString& caption) {
+        QString shown;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+                ++i;
+            shown += caption[i];
+        }
+        return shown;
+    }
+};
+
 QAccessibleInterface* readoutFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -49,6 +105,8 @@ QAccessibleInterface* readoutFactory(const QString& className, QObject* object) 
         return new AccessibleReadout(static_cast<Readout*>(object));
     if (className == QLatin1String("ui::PictureButton"))
         return new AccessiblePictureButton(static_cast<PictureButton*>(object));
+    if (className == QLatin1String("ui::Button"))
+        return new AccessibleButton(static_cast<Button*>(object));
     return nullptr;
 }
 

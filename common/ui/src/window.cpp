@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/menu.h"
 #include "ui/places.h"
@@ -174,13 +175,17 @@ Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     setBorder(Border::FixedSingle, true);
     surface_.fill(background_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Bigger, smaller, and the size that fits this screen, in every window.
+    // Bigger, smaller, and the size that fits this screen, in every window. One press
+    // may match two keys of one shortcut (Ctrl, Shift and = on a US keyboard is both
+    // Ctrl++ and Ctrl+Shift+=), which Qt calls ambiguous: it is still one press.
     auto key = [this](const char* keys, auto act) {
-        for (const QString& k : QString::fromLatin1(keys).split(QLatin1Char(' ')))
-            connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, act);
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(QKeySequence::listFromString(QString::fromLatin1(keys)));
+        connect(shortcut, &QShortcut::activated, act);
+        connect(shortcut, &QShortcut::activatedAmbiguously, act);
     };
-    key("Ctrl++ Ctrl+= Ctrl+Shift+=", [] { ui::setZoom(ui::zoom() + 1); });
-    key("Ctrl+- Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
+    key("Ctrl++; Ctrl+=; Ctrl+Shift+=", [] { ui::setZoom(ui::zoom() + 1); });
+    key("Ctrl+-; Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
     key("Ctrl+0", [] { ui::setZoom(ui::fittingZoom()); });
     allWindows().push_back(this);
     setZoom(ui::zoom());
@@ -242,6 +247,9 @@ void Window::setZoom(int zoom) {
         takeCentralWidget();
         zoomView_ = new ZoomView(client_, zoom, shown);
         setCentralWidget(zoomView_);
+        // At once, not when Qt gets round to it: sized by a view not shown yet, the
+        // window would shrink to nothing, hide and come back without the keyboard.
+        zoomView_->show();
     }
     zoom_ = zoom;
     if (zoomView_)
@@ -444,6 +452,12 @@ void Window::hideEvent(QHideEvent* e) {
     if (e->spontaneous())
         return; // minimising is not hiding
     onHidden();
+    // The window it was opened over takes the keyboard back (with the control that
+    // had it), unless another window has it: a window manager may give it to none.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* active = QApplication::activeWindow();
+    if (isModal() && owner && owner->isVisible() && (!active || active == this))
+        owner->activateWindow();
     if (modalLoop_)
         modalLoop_->quit();
 }
@@ -473,18 +487,6 @@ int characterOf(QKeyEvent* e) {
 } // namespace
 
 namespace {
-
-// The letter a caption marks with '&' ("&&" is a plain ampersand), or none.
-QChar accessKeyOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
 
 bool pressable(const QAbstractButton* b, const QWidget* client) {
     return b && b->isEnabled() && b->isVisibleTo(client) && !b->isHidden();

@@ -4,6 +4,7 @@
 #include "ui/readout.h"
 #include "ui/timer.h"
 #include "ui/window.h"
+#include "ui/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -256,6 +258,45 @@ class HelpDocument : public ::testing::Test {
     QTemporaryDir dir;
 };
 
+// Help shows at the program's zoom, as every window does: as wide as its plain size
+// times the zoom (where the screen has room) and its text that much larger, sharp rather
+// than its pixels repeated. It opens so and follows a change while it is open.
+TEST_F(HelpDocument, FollowsTheProgramsZoom) {
+    ui::startZoom(QSize(100, 60), false);
+    ui::setZoom(1);
+    Probe program;
+    program.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program));
+    QWidget* help = ui::helpWindow();
+    auto* view = help->findChild<QTextBrowser*>();
+    auto lineHeight = [view] {
+        QApplication::processEvents(); // lays the document out
+        return double(view->cursorRect(view->document()->find("Every line pays")).height());
+    };
+    auto expectZoom = [&](int z, double plainLine) {
+        SCOPED_TRACE("zoom " + std::to_string(z));
+        const int room = help->screen()->availableGeometry().width() -
+                         (ui::frameRect(help).width() - help->width());
+        EXPECT_EQ(help->width(), std::min(620 * z, room));
+        EXPECT_NEAR(lineHeight() / plainLine, z, 0.15);
+    };
+    QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const double plain = lineHeight();
+    ASSERT_GT(plain, 0);
+    expectZoom(1, plain);
+    for (int z : {2, 1}) {
+        ui::setZoom(z); // while it is open
+        expectZoom(z, plain);
+    }
+    help->hide();
+    ui::setZoom(2);
+    QTest::keyClick(program.windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    expectZoom(2, plain);
+    ui::setZoom(1);
+}
+
 TEST_F(HelpDocument, AnswersWhileAModalWindowIsOpen) {
     enum class HelpOpened { FromTheModalWindow, BeforeTheModalWindow };
     for (HelpOpened opened : {HelpOpened::FromTheModalWindow, HelpOpened::BeforeTheModalWindow}) {
@@ -490,4 +531,86 @@ TEST(WindowKeys, ALetterPressesTheButtonThatUnderlinesItAndEscapeTheCloseButton)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     EXPECT_EQ(box->text(), "t");
     EXPECT_TRUE(pressed.empty());
+}
+
+// A modal window that closes gives the keyboard back to the window it was opened
+// over, to the control that had it, so the player types on without a click. Without a
+// window manager nobody else would.
+TEST(WindowKeys, AModalWindowClosedGivesTheKeyboardBackToItsOwner) {
+    Probe owner;
+    auto* box = new ui::TextBox(&owner, 0, 0, 60, 20);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    box->setFocus();
+    for (const char* closing : {"hidden", "closed"}) {
+        SCOPED_TRACE(closing);
+        box->clear();
+        Probe modal(&owner);
+        QTimer::singleShot(0, [&] {
+            // Closed once it has the keyboard, as the player closes it.
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == &modal; }, 1000));
+            if (std::string(closing) == "hidden")
+                modal.hide();
+            else
+                modal.close();
+        });
+        modal.showModal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }, 1000));
+        EXPECT_TRUE(box->hasFocus());
+        // Typed as the window system delivers it: to the window that has the keyboard.
+        QWindow* keyboard = QGuiApplication::focusWindow();
+        ASSERT_NE(keyboard, nullptr) << "no window has the keyboard";
+        QTest::keyClick(keyboard, Qt::Key_A);
+        EXPECT_EQ(box->text(), "a");
+    }
+}
+
+// A screen reader tells the key of a command button as the window takes it: the
+// underlined letter alone, not Alt with it. And that key presses the button.
+TEST(WindowKeys, AButtonsKeyForScreenReadersIsItsLetterAlone) {
+    Probe w;
+    struct Case {
+        const char* caption;
+        std::string key; // of the press action
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"&Take", "T", "Take"},
+        {"&double", "D", "double"},
+        {"Fish && &Chips", "C", "Fish & Chips"},
+        {"Close", "", "Close"},
+    };
+    std::vector<ui::Button*> buttons;
+    for (const Case& c : cases)
+        buttons.push_back(new ui::Button(&w, 0, 20 * int(buttons.size()), 60, 20, c.caption));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.caption);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(buttons[i]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+        EXPECT_EQ(a->text(QAccessible::Accelerator).toStdString(), c.key);
+        QAccessibleActionInterface* actions = a->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const QStringList keys =
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(keys.join(' ').toStdString(), c.key);
+        int clicks = 0;
+        QObject::connect(buttons[i], &QPushButton::clicked, [&clicks] { ++clicks; });
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 1000)) << "not pressed";
+        if (!c.key.empty()) {
+            w.setFocus();
+            QTest::keyClick(QApplication::focusWidget(), char(std::tolower(c.key[0])));
+            EXPECT_EQ(clicks, 2) << "the key told does not press it";
+        }
+        buttons[i]->disconnect();
+    }
 }

@@ -152,6 +152,28 @@ TEST_F(Zoom, KeysReachTheFocusedControlAndThenTheWindow) {
     EXPECT_TRUE(w.events.empty());
 }
 
+// The window the player types into stays so through a size change: still the active
+// window, its control still has the keyboard and takes the next key. (Sized by a view
+// not shown yet, the window shrank to nothing, hid and came back inactive; without a
+// window manager nothing gave the keyboard back.)
+TEST_F(Zoom, AnActiveWindowStaysActiveWithItsFocusedControlAtEveryZoom) {
+    Sampler w;
+    activate(w);
+    w.box->setFocus();
+    w.box->clear();
+    std::string typed;
+    for (int z : {2, 3, 1, 2}) {
+        SCOPED_TRACE(z);
+        ui::setZoom(z);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isActiveWindow());
+        EXPECT_TRUE(w.box->hasFocus());
+        QTest::keyClick(w.windowHandle(), Qt::Key_A);
+        typed += "a";
+        EXPECT_EQ(w.box->text(), typed);
+    }
+}
+
 TEST_F(Zoom, TheKeysChangeEveryWindowWithinWhatFitsAndTheChoiceIsKept) {
     const QString app = "zoom-kept";
     {

@@ -46,6 +46,10 @@ class WindowedCommandLine {
     void check();
     // The zoom --zoom asked for, or 0 when it was not given.
     int zoom() const { return zoom_; }
+    // Given the zoom the windows show at after asking for zoom(): when the screen had no
+    // room for the one asked for, says so in one line on stderr ("kelto: 3x does not fit
+    // this screen; showing at 2x").
+    void reportZoom(int shown) const;
     // Prints "name: text" on stderr and goes on.
     void warn(const QString& text) const;
 

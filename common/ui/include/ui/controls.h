@@ -66,7 +66,8 @@ class PictureButton : public PictureBox {
     bool pressedInside_ = false;
 };
 
-// A command button; "&OK" makes O its access key.
+// A command button; "&OK" makes O its access key, which presses it alone (without Alt:
+// see Window), and which screen readers are told.
 class Button : public QPushButton {
     Q_OBJECT
   public:
@@ -110,6 +111,10 @@ class TextArea : public QPlainTextEdit {
 };
 
 QColor qcolour(Rgb colour);
+
+// The letter a caption marks with '&' as its access key ("&Take": T), in upper case,
+// or a null QChar; "&&" is a plain ampersand.
+QChar accessKeyOf(const QString& caption);
 
 } // namespace ui
 

@@ -28,8 +28,8 @@ class Readout : public QWidget {
     QString value_;
 };
 
-// Tells accessibility tools what the window layer's own controls are (readouts, and
-// picture buttons as push buttons). Done by the first of them made.
+// Tells accessibility tools what the window layer's own controls are (readouts, picture
+// buttons as push buttons, command buttons with their keys). Done by the first made.
 void installAccessibleControls();
 
 } // namespace ui

@@ -1,0 +1,13 @@
+// Ending a windowed program from outside: logging out, shutting down, kill, Ctrl+C.
+#pragma once
+
+namespace ui {
+
+// From now on SIGTERM, SIGINT and SIGHUP end the program as File > Quit does, without
+// asking: the event loop returns 0, so main returns and everything it made is cleaned
+// up (the sound player's private cue folder among them). A signal the program was
+// started ignoring (nohup) stays ignored; a second one while it ends acts as usual.
+// Call once, after the application object is made.
+void quitOnSignals();
+
+} // namespace ui
