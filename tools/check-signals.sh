@@ -48,14 +48,16 @@ set -u
 . "$LIBRARY"
 start "$KELTO"
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelto Video Slots$' | head -1)
-if [ -n "$wid" ]; then
-    sleep 0.5
-    # Without a window manager a click gives the window the keyboard: the menu bar's end.
-    xdotool mousemove --window "$wid" 600 8 click 1
-    xdotool key b Return
-fi
 tries=0
 while [ -z "$(ls -d "$run"/tmp/casino-cues-* 2>/dev/null)" ] && [ $tries -lt 100 ]; do
+    # Bet and spin, again each second until the spin starts: on a loaded machine the
+    # window may not take keys at once. Without a window manager a click gives the
+    # window the keyboard: the menu bar's end.
+    if [ -n "$wid" ] && [ $((tries % 10)) -eq 0 ]; then
+        sleep 0.5
+        xdotool mousemove --window "$wid" 600 8 click 1
+        xdotool key b Return
+    fi
     sleep 0.1
     tries=$((tries + 1))
 done

@@ -188,6 +188,7 @@ Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     key("Ctrl+-; Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
     key("Ctrl+0", [] { ui::setZoom(ui::fittingZoom()); });
     allWindows().push_back(this);
+    installZoomAccessibility();
     setZoom(ui::zoom());
 }
 
@@ -451,6 +452,10 @@ void Window::hideEvent(QHideEvent* e) {
     QMainWindow::hideEvent(e);
     if (e->spontaneous())
         return; // minimising is not hiding
+    // Zoomed, the client is no child that hides with its window: its controls would
+    // go on telling screen readers that they show.
+    if (zoomView_)
+        client_->hide();
     onHidden();
     // The window it was opened over takes the keyboard back (with the control that
     // had it), unless another window has it: a window manager may give it to none.

@@ -4,6 +4,8 @@
 #include "ui/window.h"
 #include "zoom_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +109,123 @@ class ClientProxy : public QGraphicsProxyWidget {
 };
 
 } // namespace
+
+namespace {
+
+// Screen readers meet a zoomed window as they meet it at 1x: the client area (with
+// its controls) inside the window, in place of the view that shows it enlarged. The
+// client is then a top-level widget of its own, since the view needs one; it is no
+// window to them.
+
+Window* windowShowing(const QObject* client) {
+    for (Window* w : allWindows())
+        if (w->client() == client)
+            return w;
+    return nullptr;
+}
+bool embedded(const QObject* client) {
+    const Window* w = windowShowing(client);
+    return w && w->zoom() > 1;
+}
+
+// The window: the view among its children stands for the client.
+class ZoomedWindowAccessible : public QAccessibleWidget {
+  public:
+    explicit ZoomedWindowAccessible(Window* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    QAccessibleInterface* child(int index) const override {
+        QAccessibleInterface* c = QAccessibleWidget::child(index);
+        auto* w = static_cast<Window*>(widget());
+        if (c && w->zoom() > 1 && c->object() && c->object() == w->centralWidget())
+            return QAccessible::queryAccessibleInterface(w->client());
+        return c;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        auto* w = static_cast<Window*>(widget());
+        if (child && child->object() == w->client() && w->zoom() > 1)
+            return QAccessibleWidget::indexOfChild(
+                QAccessible::queryAccessibleInterface(w->centralWidget()));
+        return QAccessibleWidget::indexOfChild(child);
+    }
+};
+
+// The client: its parent is its window, shown or not as its window is.
+class ClientAccessible : public QAccessibleWidget {
+  public:
+    explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+    QAccessibleInterface* parent() const override {
+        if (Window* w = windowShowing(widget()); w && w->zoom() > 1)
+            return QAccessible::queryAccessibleInterface(w);
+        return QAccessibleWidget::parent();
+    }
+};
+
+// The program: its windows, without the clients that zoomed windows show.
+class ProgramAccessible : public QAccessibleInterface {
+  public:
+    bool isValid() const override { return true; }
+    QObject* object() const override { return qApp; }
+    QWindow* window() const override { return nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (QWindow* w = QGuiApplication::focusWindow())
+            return w->accessibleRoot();
+        return nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> all = children();
+        return index >= 0 && index < all.size() ? all[index] : nullptr;
+    }
+    int childCount() const override { return int(children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QGuiApplication::applicationName();
+        if (t == QAccessible::Description)
+            return QGuiApplication::applicationFilePath();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override { return {}; }
+
+  private:
+    static QList<QAccessibleInterface*> children() {
+        QList<QAccessibleInterface*> list;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (w->type() == Qt::Popup || w->type() == Qt::Desktop)
+                continue;
+            QAccessibleInterface* root = w->accessibleRoot();
+            if (root && root->object() && !embedded(root->object()))
+                list.append(root);
+        }
+        return list;
+    }
+};
+
+QAccessibleInterface* zoomFactory(const QString&, QObject* object) {
+    if (object == qApp)
+        return new ProgramAccessible;
+    if (auto* w = qobject_cast<Window*>(object))
+        return new ZoomedWindowAccessible(w);
+    if (object && object->isWidgetType() && windowShowing(object))
+        return new ClientAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installZoomAccessibility() {
+    static const bool installed = (QAccessible::installFactory(zoomFactory), true);
+    (void)installed;
+}
 
 ZoomView::ZoomView(QWidget* client, int zoom, bool shown) : client_(client), zoom_(zoom) {
     auto* scene = new QGraphicsScene(this);

@@ -49,4 +49,7 @@ class ZoomView : public QGraphicsView {
 // Every Window that exists, for a zoom change to reach them all.
 std::vector<Window*>& allWindows();
 
+// Screen readers find a zoomed window's controls where they are at 1x.
+void installZoomAccessibility();
+
 } // namespace ui

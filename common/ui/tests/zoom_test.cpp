@@ -7,6 +7,7 @@
 #include "ui/zoom.h"
 #include "zoom_check.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -342,6 +343,50 @@ TEST_F(Zoom, AWindowThatWouldNotFitShowsAtTheLargestZoomThatFits) {
     ui::Window huge(3900, 700);
     huge.show();
     EXPECT_EQ(huge.zoom(), 1) << "no zoom fits: as it is";
+}
+
+} // namespace
+
+namespace {
+
+// The accessibility tree from the program down, one line per node: its role, name,
+// value and whether it is told as invisible.
+void describe(QAccessibleInterface* node, int depth, std::string& out) {
+    if (!node || depth > 12)
+        return;
+    out += std::string(std::size_t(depth) * 2, ' ') + std::to_string(int(node->role())) + " \"" +
+           node->text(QAccessible::Name).toStdString() + "\" \"" +
+           node->text(QAccessible::Value).toStdString() + "\"" +
+           (node->state().invisible ? " invisible" : "") + "\n";
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* c = node->child(i);
+        if (c && c->parent() && c->parent()->object() != node->object())
+            out += "  (child " + std::to_string(i) + " names another parent)\n";
+        describe(c, depth + 1, out);
+    }
+}
+std::string programTree() {
+    QApplication::processEvents();
+    std::string out;
+    describe(QAccessible::queryAccessibleInterface(qApp), 0, out);
+    return out;
+}
+
+TEST_F(Zoom, ScreenReadersFindTheSameTreeAtEverySize) {
+    Sampler shown;
+    shown.setCaption("Shown");
+    shown.show();
+    Sampler hidden; // shown once, then hidden
+    hidden.setCaption("Hidden");
+    hidden.show();
+    hidden.hide();
+    const std::string plain = programTree();
+    ASSERT_NE(plain.find("Deal"), std::string::npos) << plain;
+    for (int z : {2, 3, 1}) {
+        SCOPED_TRACE(z);
+        ui::setZoom(z);
+        EXPECT_EQ(programTree(), plain);
+    }
 }
 
 } // namespace
