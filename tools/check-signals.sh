@@ -46,7 +46,7 @@ else
     cat >"$run/drive.sh" <<'DRIVE'
 set -u
 . "$LIBRARY"
-start "$KELTO"
+start "$KELTO" -platform xcb # on this X server, whatever the tests around it use
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelto Video Slots$' | head -1)
 tries=0
 while [ -z "$(ls -d "$run"/tmp/casino-cues-* 2>/dev/null)" ] && [ $tries -lt 100 ]; do

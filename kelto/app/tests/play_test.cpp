@@ -132,6 +132,16 @@ bool payoffsShown() {
     return shownWindowOf<PayoffsWindow>() != nullptr;
 }
 
+// A click on a button of the Payoffs window or of the card game that shows.
+template <class W> Script::Act press(ui::Button* (W::*button)() const) {
+    return [button] {
+        W* w = shownWindowOf<W>();
+        uitest::click(*w, (w->*button)());
+    };
+}
+const Script::Act takeWin = press(&PayoffsWindow::takeButton);
+const Script::Act doubleWin = press(&PayoffsWindow::doubleButton);
+
 void writeGame(Script& script, Game& g) {
     SlotsWindow& m = *g.machine;
     auto spin = [&g, &m](const char* grid) {
@@ -162,54 +172,18 @@ void writeGame(Script& script, Game& g) {
     script.step("a losing spin", spin(kLosing), rest);
     script.step("bet eight", [&m] { uitest::click(m, m.machineButton(2)); });
     script.step("a row of bars", spin(kBars), payoffsShown);
-    script.step(
-        "take",
-        [] {
-            auto* p = shownWindowOf<PayoffsWindow>();
-            uitest::click(*p, p->takeButton());
-        },
-        rest);
+    script.step("take", takeWin, rest);
     script.step("the coach on", menu({"Options", "Coach"}));
     script.step("bars again", spin(kBars), payoffsShown);
-    script.step(
-        "double",
-        [] {
-            auto* p = shownWindowOf<PayoffsWindow>();
-            uitest::click(*p, p->doubleButton());
-        },
-        cardDealt);
+    script.step("double", doubleWin, cardDealt);
     script.step("a right guess", guess(true), cardTurned);
-    script.step(
-        "double again",
-        [] {
-            CardGame* c = shownWindowOf<CardGame>();
-            uitest::click(*c, c->doubleButton());
-        },
-        cardDealt);
+    script.step("double again", press(&CardGame::doubleButton), cardDealt);
     script.step("a wrong guess", guess(false), cardTurned);
-    script.step(
-        "OK after the loss",
-        [] {
-            CardGame* c = shownWindowOf<CardGame>();
-            uitest::click(*c, c->takeButton());
-        },
-        rest);
+    script.step("OK after the loss", press(&CardGame::takeButton), rest);
     script.step("bars once more", spin(kBars), payoffsShown);
-    script.step(
-        "double once more",
-        [] {
-            auto* p = shownWindowOf<PayoffsWindow>();
-            uitest::click(*p, p->doubleButton());
-        },
-        cardDealt);
+    script.step("double once more", doubleWin, cardDealt);
     script.step("a right guess", guess(true), cardTurned);
-    script.step(
-        "take the doubled win",
-        [] {
-            CardGame* c = shownWindowOf<CardGame>();
-            uitest::click(*c, c->takeButton());
-        },
-        rest);
+    script.step("take the doubled win", press(&CardGame::takeButton), rest);
     // Three grapes lines, two apple lines and a watermelon line win three free spins.
     for (const char* grid : {"Grapes Grapes Grapes / Grapes Grapes Grapes / Grapes Grapes Grapes",
                              "Apple Apple Apple / Apple Apple Apple / Apple Apple Apple",
@@ -221,8 +195,7 @@ void writeGame(Script& script, Game& g) {
             [&g] {
                 // Free spins won run as soon as the win is taken.
                 g.freeSpinLast = Machine().FreeSpinsLeft > 0;
-                auto* p = shownWindowOf<PayoffsWindow>();
-                uitest::click(*p, p->takeButton());
+                takeWin();
             },
             [&script] { return payoffsShown() || machineAtRest(script); });
     }
@@ -258,13 +231,7 @@ void writeGame(Script& script, Game& g) {
     script.step(
         "Auto Spin stopped at the win",
         [] { uitest::key(*shownWindowOf<PayoffsWindow>(), Qt::Key_S); }, payoffsShown);
-    script.step(
-        "take",
-        [] {
-            auto* p = shownWindowOf<PayoffsWindow>();
-            uitest::click(*p, p->takeButton());
-        },
-        rest);
+    script.step("take", takeWin, rest);
     script.step("saved: the slots", menu({"File", "Save"}),
                 [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
     script.step(
@@ -321,13 +288,7 @@ void writeGame(Script& script, Game& g) {
         ui::setZoom(z);
     });
     script.step("a last spin", spin(kBars), payoffsShown);
-    script.step(
-        "take",
-        [] {
-            auto* p = shownWindowOf<PayoffsWindow>();
-            uitest::click(*p, p->takeButton());
-        },
-        rest);
+    script.step("take", takeWin, rest);
 }
 
 TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
