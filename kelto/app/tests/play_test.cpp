@@ -139,8 +139,8 @@ template <class W> Script::Act press(ui::Button* (W::*button)() const) {
         uitest::click(*w, (w->*button)());
     };
 }
-const Script::Act takeWin = press(&PayoffsWindow::takeButton);
-const Script::Act doubleWin = press(&PayoffsWindow::doubleButton);
+const Script::Act kTakeWin = press(&PayoffsWindow::takeButton);
+const Script::Act kDoubleWin = press(&PayoffsWindow::doubleButton);
 
 void writeGame(Script& script, Game& g) {
     SlotsWindow& m = *g.machine;
@@ -151,7 +151,7 @@ void writeGame(Script& script, Game& g) {
             uitest::click(m, m.machineButton(0));
         };
     };
-    auto menu = [&m](QStringList path) {
+    auto menu = [&m](const QStringList& path) {
         return [&m, path] {
             EXPECT_TRUE(uitest::chooseMenu(m, path)) << path.join(" > ").toStdString();
         };
@@ -172,16 +172,16 @@ void writeGame(Script& script, Game& g) {
     script.step("a losing spin", spin(kLosing), rest);
     script.step("bet eight", [&m] { uitest::click(m, m.machineButton(2)); });
     script.step("a row of bars", spin(kBars), payoffsShown);
-    script.step("take", takeWin, rest);
+    script.step("take", kTakeWin, rest);
     script.step("the coach on", menu({"Options", "Coach"}));
     script.step("bars again", spin(kBars), payoffsShown);
-    script.step("double", doubleWin, cardDealt);
+    script.step("double", kDoubleWin, cardDealt);
     script.step("a right guess", guess(true), cardTurned);
     script.step("double again", press(&CardGame::doubleButton), cardDealt);
     script.step("a wrong guess", guess(false), cardTurned);
     script.step("OK after the loss", press(&CardGame::takeButton), rest);
     script.step("bars once more", spin(kBars), payoffsShown);
-    script.step("double once more", doubleWin, cardDealt);
+    script.step("double once more", kDoubleWin, cardDealt);
     script.step("a right guess", guess(true), cardTurned);
     script.step("take the doubled win", press(&CardGame::takeButton), rest);
     // Three grapes lines, two apple lines and a watermelon line win three free spins.
@@ -195,7 +195,7 @@ void writeGame(Script& script, Game& g) {
             [&g] {
                 // Free spins won run as soon as the win is taken.
                 g.freeSpinLast = Machine().FreeSpinsLeft > 0;
-                takeWin();
+                kTakeWin();
             },
             [&script] { return payoffsShown() || machineAtRest(script); });
     }
@@ -231,7 +231,7 @@ void writeGame(Script& script, Game& g) {
     script.step(
         "Auto Spin stopped at the win",
         [] { uitest::key(*shownWindowOf<PayoffsWindow>(), Qt::Key_S); }, payoffsShown);
-    script.step("take", takeWin, rest);
+    script.step("take", kTakeWin, rest);
     script.step("saved: the slots", menu({"File", "Save"}),
                 [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
     script.step(
@@ -281,14 +281,14 @@ void writeGame(Script& script, Game& g) {
                         if (b->text() == "OK" || b->text() == "&OK")
                             uitest::click(w, b);
                 }));
-    script.step("size changed and back", [&m] {
+    script.step("size changed and back", [] {
         const int z = ui::zoom();
         ui::setZoom(z == 1 ? 2 : 1);
         QApplication::processEvents();
         ui::setZoom(z);
     });
     script.step("a last spin", spin(kBars), payoffsShown);
-    script.step("take", takeWin, rest);
+    script.step("take", kTakeWin, rest);
 }
 
 TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
