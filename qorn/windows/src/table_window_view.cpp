@@ -194,11 +194,15 @@ std::int16_t ZUNO::runInsuranceDialog() {
         dialog.tellHint(text);
     };
     // Between the cards and the side buttons, so that neither is covered.
-    const QPoint client = this->client()->mapToGlobal(QPoint(0, 0));
-    const QSize outer = QSize(dialog.clientWidth(), dialog.clientHeight()) + kFrameAllowance;
+    // In screen pixels: the table's places and the dialog each at their zoom.
+    const QPoint client = shownClient()->mapToGlobal(QPoint(0, 0));
+    const int z = zoom();
+    const QSize outer =
+        QSize(dialog.clientWidth(), dialog.clientHeight()) * dialog.zoom() + kFrameAllowance;
     // Below the coach's note, which answers the hint about insurance.
-    dialog.moveTo(client.x() + placesOf(Table.Layout.LargeMode).sideLeft - outer.width() - 8,
-                  client.y() + coachNoteBottom() + 4);
+    dialog.moveTo(client.x() + placesOf(Table.Layout.LargeMode).sideLeft * z - outer.width() -
+                      8 * z,
+                  client.y() + (coachNoteBottom() + 4) * z);
     dialog.showModal();
     const std::int16_t chip = dialog.chosenChip();
     const std::optional<coach::Mistake> mistake = coach_->noteInsurance(advice, chip);

@@ -14,6 +14,7 @@
 #include "qorn/table_window.h"
 #include "rules/layout.h"
 #include "rules/state.h"
+#include "ui/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -318,6 +319,37 @@ TEST(SummaryLines, SayEveryFigure) {
     s.actual = -12;
     EXPECT_EQ(summaryLines(s, true)[4], "Your result: -12 credits");
     EXPECT_EQ(summaryLines(s, true).back(), "The hand in play is not counted.");
+}
+
+} // namespace
+} // namespace qorn::testing
+
+namespace qorn::testing {
+namespace {
+
+TEST_F(CoachAtTheTable, TheInsuranceQuestionCoversNoCardAndNoSideButtonAtEverySize) {
+    ui::startZoom(QSize(100, 60), false); // every zoom fits the test screen
+    for (int z : {1, 2}) {
+        SCOPED_TRACE(z);
+        ui::setZoom(z);
+        table->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        QRect dialog;
+        modals.keys = {{Qt::Key_I, Qt::NoModifier, true}};
+        modals.afterKey = [&](ui::Window& d) { dialog = ui::frameRect(&d); };
+        modals.chips = {0};
+        deal("TH AS 9C 5D", 1);
+        ASSERT_FALSE(dialog.isNull());
+        // In screen pixels: the table's places at its zoom.
+        const QPoint client = table->shownClient()->mapToGlobal(QPoint(0, 0));
+        for (const rules::TableCard& c : rules::tableCards(Table)) {
+            const QRect card(client + QPoint(c.place.x, c.place.y) * z, QSize(73, 98) * z);
+            EXPECT_FALSE(dialog.intersects(card)) << "card at " << c.place.x << "," << c.place.y;
+        }
+        EXPECT_LT(dialog.right(), client.x() + table->Side[Quit]->x() * z);
+        pressKey(*table, Qt::Key_S); // the hand ends
+    }
+    ui::setZoom(1);
 }
 
 } // namespace
