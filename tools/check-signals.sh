@@ -9,15 +9,8 @@
 set -u
 kelto=$1 qorn=$2
 library=$(cd "$(dirname "$0")" && pwd)/game-run.sh
-work=$(mktemp -d "${TMPDIR:-/tmp}/check-signals.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 . "$library"
-failures=0
-fail() {
-    echo "FAIL: $case: $1"
-    [ -s "$run/err" ] && sed 's/^/  stderr: /' "$run/err"
-    failures=$((failures + 1))
-}
+beginCheck check-signals
 
 # check STATUS: exit 0 and no cue folder left.
 check() {

@@ -7,15 +7,8 @@
 set -u
 kelto=$1 qorn=$2
 library=$(cd "$(dirname "$0")" && pwd)/game-run.sh
-work=$(mktemp -d "${TMPDIR:-/tmp}/check-zoom-option.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 . "$library"
-failures=0
-fail() {
-    echo "FAIL: $case: $1"
-    sed 's/^/  stderr: /' "$run/err"
-    failures=$((failures + 1))
-}
+beginCheck check-zoom-option
 
 # An offscreen screen of each size.
 for size in 800x800 1920x1080; do

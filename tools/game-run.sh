@@ -1,6 +1,20 @@
 # Sourced by the checks that run a built game for a while (check-signals.sh,
-# check-zoom-option.sh): the folders of one run, and ending it by a signal once the game
-# can take one. Needs $work, a scratch folder.
+# check-zoom-option.sh): their scratch folder and failures, the folders of one run, and
+# ending it by a signal once the game can take one.
+
+# beginCheck NAME: a scratch folder ($work, removed at exit) and no failures yet.
+beginCheck() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    failures=0
+}
+
+# fail TEXT: the case ($case) failed; says why, with what the game said on stderr.
+fail() {
+    echo "FAIL: $case: $1"
+    [ -s "$run/err" ] && sed 's/^/  stderr: /' "$run/err"
+    failures=$((failures + 1))
+}
 
 # fresh NAME: the folders of one run ($run): its temporary folder, home, settings and data.
 fresh() {

@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/window.h"
+#include "zoom_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -99,6 +100,8 @@ class AccessibleButton : public QAccessibleWidget {
 };
 
 QAccessibleInterface* readoutFactory(const QString& className, QObject* object) {
+    if (QAccessibleInterface* zoomed = zoomAccessible(object))
+        return zoomed;
     if (!object || !object->isWidgetType())
         return nullptr;
     if (className == QLatin1String("ui::Readout"))

@@ -4,6 +4,7 @@
 #include "ui/help.h"
 #include "ui/menu.h"
 #include "ui/places.h"
+#include "ui/readout.h"
 #include "ui/zoom.h"
 #include "zoom_view.h"
 
@@ -188,7 +189,7 @@ Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     key("Ctrl+-; Ctrl+_", [] { ui::setZoom(ui::zoom() - 1); });
     key("Ctrl+0", [] { ui::setZoom(ui::fittingZoom()); });
     allWindows().push_back(this);
-    installZoomAccessibility();
+    installAccessibleControls();
     setZoom(ui::zoom());
 }
 
@@ -201,7 +202,7 @@ Window::~Window() {
         delete zoomView_->release();
 }
 
-int Window::fittingZoom(int wanted) const {
+int Window::zoomThatFits(int wanted) const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return wanted;
@@ -222,7 +223,7 @@ int Window::fittingZoom(int wanted) const {
 void Window::setZoom(int zoom) {
     // A window never outgrows the screen: it shows at the largest zoom that fits.
     wantedZoom_ = zoom;
-    zoom = fittingZoom(zoom);
+    zoom = zoomThatFits(zoom);
     if (zoom == zoom_)
         return;
     const bool shown = isVisible();
@@ -332,7 +333,7 @@ void Window::setClientSize(int width, int height) {
     if (zoomView_)
         zoomView_->fitClient();
     // Grown beyond what fits at this zoom (or shrunk back), it steps down (or up).
-    if (fittingZoom(wantedZoom_) != zoom_) {
+    if (zoomThatFits(wantedZoom_) != zoom_) {
         setZoom(wantedZoom_);
         return;
     }

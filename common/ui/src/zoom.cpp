@@ -108,10 +108,6 @@ class ClientProxy : public QGraphicsProxyWidget {
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
 
-} // namespace
-
-namespace {
-
 // Screen readers meet a zoomed window as they meet it at 1x: the client area (with
 // its controls) inside the window, in place of the view that shows it enlarged. The
 // client is then a top-level widget of its own, since the view needs one; it is no
@@ -122,10 +118,6 @@ Window* windowShowing(const QObject* client) {
         if (w->client() == client)
             return w;
     return nullptr;
-}
-bool embedded(const QObject* client) {
-    const Window* w = windowShowing(client);
-    return w && w->zoom() > 1;
 }
 
 // The window: the view among its children stands for the client.
@@ -203,14 +195,17 @@ class ProgramAccessible : public QAccessibleInterface {
             if (w->type() == Qt::Popup || w->type() == Qt::Desktop)
                 continue;
             QAccessibleInterface* root = w->accessibleRoot();
-            if (root && root->object() && !embedded(root->object()))
+            const Window* showing = root ? windowShowing(root->object()) : nullptr;
+            if (root && root->object() && !(showing && showing->zoom() > 1))
                 list.append(root);
         }
         return list;
     }
 };
 
-QAccessibleInterface* zoomFactory(const QString&, QObject* object) {
+} // namespace
+
+QAccessibleInterface* zoomAccessible(QObject* object) {
     if (object == qApp)
         return new ProgramAccessible;
     if (auto* w = qobject_cast<Window*>(object))
@@ -218,13 +213,6 @@ QAccessibleInterface* zoomFactory(const QString&, QObject* object) {
     if (object && object->isWidgetType() && windowShowing(object))
         return new ClientAccessible(static_cast<QWidget*>(object));
     return nullptr;
-}
-
-} // namespace
-
-void installZoomAccessibility() {
-    static const bool installed = (QAccessible::installFactory(zoomFactory), true);
-    (void)installed;
 }
 
 ZoomView::ZoomView(QWidget* client, int zoom, bool shown) : client_(client), zoom_(zoom) {

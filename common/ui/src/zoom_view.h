@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <vector>
 
+class QAccessibleInterface;
 class QGraphicsProxyWidget;
 
 namespace ui {
@@ -49,7 +50,8 @@ class ZoomView : public QGraphicsView {
 // Every Window that exists, for a zoom change to reach them all.
 std::vector<Window*>& allWindows();
 
-// Screen readers find a zoomed window's controls where they are at 1x.
-void installZoomAccessibility();
+// What screen readers are told of the program, a window and its client area, so that
+// they find a zoomed window's controls where they are at 1x; null for anything else.
+QAccessibleInterface* zoomAccessible(QObject* object);
 
 } // namespace ui

@@ -67,6 +67,50 @@ std::string at(QPoint p) {
     return std::to_string(p.x()) + "," + std::to_string(p.y());
 }
 
+// The screen pixels of `screen` that differ from `plain` drawn `z` times smaller, and the
+// client pixel of the first of them; a pixel `skip` names is left out.
+struct Difference {
+    int count = 0;
+    QPoint first;
+    std::string where() const {
+        return "at client pixel " + at(first) + " (" + std::to_string(count) + " screen pixels)";
+    }
+};
+template <class Skip>
+Difference compare(const QImage& screen, const QImage& plain, int z, Skip skip) {
+    Difference d;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        const auto* p = reinterpret_cast<const QRgb*>(plain.constScanLine(y / z));
+        for (int x = 0; x < screen.width(); ++x)
+            if (s[x] != p[x / z] && !skip(QPoint(x, y)) && d.count++ == 0)
+                d.first = {x / z, y / z};
+    }
+    return d;
+}
+
+// The pixels of a client area (at `origin` on the screen) that the windows above it in
+// the stack cover: 1 where covered.
+QImage coveredBy(const std::vector<QWidget*>& above, QSize size, QPoint origin) {
+    QImage covered(size, QImage::Format_Grayscale8);
+    covered.fill(0);
+    for (QWidget* w : above) {
+        const QRect over = frameOnScreen(w).translated(-origin) & covered.rect();
+        for (int y = over.top(); y <= over.bottom(); ++y)
+            std::fill_n(covered.scanLine(y) + over.left(), over.width(), uchar(1));
+    }
+    return covered;
+}
+
+// The client pixel a screen pixel shows at zoom z (QPoint's own division rounds).
+QPoint logical(QPoint screen, int z) {
+    return {screen.x() / z, screen.y() / z};
+}
+
+bool isCovered(const QImage& covered, QPoint p) {
+    return covered.constScanLine(p.y())[p.x()] != 0;
+}
+
 void settle(int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -168,31 +212,14 @@ void PlayCheck::look(const std::string& step) {
             continue;
         }
         // Pixels another window covers (one above it in the stack) are not the window's.
-        QImage hidden(screen.size(), QImage::Format_Grayscale8);
-        hidden.fill(0);
-        const QPoint origin = w->shownClient()->mapToGlobal(QPoint(0, 0));
-        for (std::size_t j = i + 1; j < stack.size(); ++j) {
-            const QRect over = frameOnScreen(stack[j]).translated(-origin) & hidden.rect();
-            for (int y = over.top(); y <= over.bottom(); ++y)
-                std::fill_n(hidden.scanLine(y) + over.left(), over.width(), uchar(1));
-        }
+        const QImage hidden = coveredBy({stack.begin() + std::ptrdiff_t(i) + 1, stack.end()},
+                                        screen.size(), w->shownClient()->mapToGlobal(QPoint(0, 0)));
         // The screen never lies.
-        int wrong = 0;
-        QPoint first;
-        for (int y = 0; y < screen.height(); ++y) {
-            const auto* s = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-            const auto* f = reinterpret_cast<const QRgb*>(fresh.constScanLine(y / z));
-            const uchar* h = hidden.constScanLine(y);
-            for (int x = 0; x < screen.width(); ++x)
-                if (!h[x] && s[x] != f[x / z] && !excepted(stale_, caption, {x / z, y / z})) {
-                    if (wrong++ == 0)
-                        first = {x / z, y / z};
-                }
-        }
-        if (wrong > 0)
-            fault(step, caption,
-                  "the screen differs from a repaint from scratch at client pixel " + at(first) +
-                      " (" + std::to_string(wrong) + " screen pixels)",
+        const Difference lies = compare(screen, fresh, z, [&](QPoint p) {
+            return isCovered(hidden, p) || excepted(stale_, caption, logical(p, z));
+        });
+        if (lies.count > 0)
+            fault(step, caption, "the screen differs from a repaint from scratch " + lies.where(),
                   screen, fresh.scaled(fresh.size() * z));
 
         // Played the same at every size.
@@ -214,24 +241,13 @@ void PlayCheck::look(const std::string& step) {
             fault(step, caption, "is not its 1x size enlarged", screen, plain.picture);
             continue;
         }
-        wrong = 0;
-        for (int y = 0; y < screen.height(); ++y) {
-            const auto* s = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-            const auto* p = reinterpret_cast<const QRgb*>(plain.picture.constScanLine(y / z));
-            const uchar* h = hidden.constScanLine(y);
-            const uchar* ph = plain.hidden.constScanLine(y / z);
-            for (int x = 0; x < screen.width(); ++x)
-                if (!h[x] && !ph[x / z] && s[x] != p[x / z] &&
-                    !excepted(moving_, caption, {x / z, y / z})) {
-                    if (wrong++ == 0)
-                        first = {x / z, y / z};
-                }
-        }
-        if (wrong > 0)
-            fault(step, caption,
-                  "differs from its 1x picture enlarged at client pixel " + at(first) + " (" +
-                      std::to_string(wrong) + " screen pixels)",
-                  screen, plain.picture.scaled(plain.picture.size() * z));
+        const Difference grown = compare(screen, plain.picture, z, [&](QPoint p) {
+            return isCovered(hidden, p) || isCovered(plain.hidden, logical(p, z)) ||
+                   excepted(moving_, caption, logical(p, z));
+        });
+        if (grown.count > 0)
+            fault(step, caption, "differs from its 1x picture enlarged " + grown.where(), screen,
+                  plain.picture.scaled(plain.picture.size() * z));
     }
     if (zoom_ > 1)
         for (const auto& [key, shown] : plain_)

@@ -103,6 +103,10 @@ template <class T> T* shownWindowOf() {
             return t;
     return nullptr;
 }
+// A step's end: a window of this type shows.
+template <class T> std::function<bool()> shows() {
+    return [] { return shownWindowOf<T>() != nullptr; };
+}
 // True when no window but `w` takes input: no modal window is open above it.
 bool isTopModal(const QWidget* w);
 

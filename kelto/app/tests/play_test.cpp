@@ -128,9 +128,7 @@ bool cardTurned() {
     CardGame* g = shownWindowOf<CardGame>();
     return g && g->game().Guessed();
 }
-bool payoffsShown() {
-    return shownWindowOf<PayoffsWindow>() != nullptr;
-}
+const std::function<bool()> payoffsShown = uitest::shows<PayoffsWindow>();
 
 // A click on a button of the Payoffs window or of the card game that shows.
 template <class W> Script::Act press(ui::Button* (W::*button)() const) {
@@ -213,7 +211,7 @@ void writeGame(Script& script, Game& g) {
         [&m] {
             EXPECT_TRUE(uitest::chooseMenu(m, {"Auto Play", "Auto Spin"}));
         },
-        [] { return shownWindowOf<display::WinStopDialog>() != nullptr; });
+        uitest::shows<display::WinStopDialog>());
     script.step("a win stop of $5", [] {
         auto* d = shownWindowOf<display::WinStopDialog>();
         d->box()->setText("5");
@@ -232,23 +230,21 @@ void writeGame(Script& script, Game& g) {
         "Auto Spin stopped at the win",
         [] { uitest::key(*shownWindowOf<PayoffsWindow>(), Qt::Key_S); }, payoffsShown);
     script.step("take", kTakeWin, rest);
-    script.step("saved: the slots", menu({"File", "Save"}),
-                [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
+    script.step("saved: the slots", menu({"File", "Save"}), uitest::shows<LoadSaveDialog>());
     script.step(
         "slot 1 chosen",
         [] {
             auto* d = shownWindowOf<LoadSaveDialog>();
             uitest::click(*d, d->slotButton(0));
         },
-        [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
+        uitest::shows<LoadSaveDialog>());
     script.step("named and saved", [] {
         auto* d = shownWindowOf<LoadSaveDialog>();
         d->nameBox()->setText("Lucky");
         uitest::click(*d, d->okButton());
     });
     script.step("a new game", menu({"File", "New Game"}));
-    script.step("load: the slots", menu({"File", "Load "}),
-                [] { return shownWindowOf<LoadSaveDialog>() != nullptr; });
+    script.step("load: the slots", menu({"File", "Load "}), uitest::shows<LoadSaveDialog>());
     script.step("slot 1 loaded", [] {
         auto* d = shownWindowOf<LoadSaveDialog>();
         uitest::click(*d, d->slotButton(0));
@@ -259,23 +255,19 @@ void writeGame(Script& script, Game& g) {
     script.step("spin for a dollar", spin(kLosing), rest);
     script.step("red digits", menu({"Options", "Digit Colors", "Red"}));
     script.step("pay lines off", menu({"Options", "Pay Lines", "Off"}));
-    script.step("statistics", menu({"File", "Statistics"}),
-                [] { return QApplication::activeModalWidget() != nullptr; });
-    script.step("statistics closed", escape);
-    script.step("the pay chart", menu({"Help", "Payoff Chart"}),
-                [] { return QApplication::activeModalWidget() != nullptr; });
-    script.step("the pay chart closed", escape);
-    script.step("odds and returns", menu({"Help", "Odds and Returns"}),
-                [] { return QApplication::activeModalWidget() != nullptr; });
-    script.step("odds closed", escape);
-    script.step("about", menu({"Help", "About"}),
-                [] { return QApplication::activeModalWidget() != nullptr; });
-    script.step("about closed", escape);
-    script.step("the catalog", menu({"Help", "Catalog"}),
-                [] { return QApplication::activeModalWidget() != nullptr; });
-    script.step("the catalog closed", escape);
-    script.step("the banner text", menu({"Options", "Banner Text"}),
-                [] { return QApplication::activeModalWidget() != nullptr; });
+    // Every window of the menus that only shows something, opened and closed by Escape.
+    const auto modalOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+    const std::vector<std::pair<std::string, QStringList>> windows = {
+        {"statistics", {"File", "Statistics"}},
+        {"the pay chart", {"Help", "Payoff Chart"}},
+        {"odds and returns", {"Help", "Odds and Returns"}},
+        {"about", {"Help", "About"}},
+        {"the catalog", {"Help", "Catalog"}}};
+    for (const auto& [name, path] : windows) {
+        script.step(name, menu(path), modalOpen);
+        script.step(name + " closed", escape);
+    }
+    script.step("the banner text", menu({"Options", "Banner Text"}), modalOpen);
     script.step("the banner text kept", top([](ui::Window& w) {
                     for (auto* b : w.client()->findChildren<ui::Button*>())
                         if (b->text() == "OK" || b->text() == "&OK")

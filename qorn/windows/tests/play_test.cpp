@@ -17,7 +17,6 @@
 #include "ui/zoom.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace qorn::testing {
@@ -65,6 +64,14 @@ Script::Act deal(Session& s, const char* cards) {
     };
 }
 
+// A click on a chip of the insurance dialog.
+Script::Act chip(int coins) {
+    return [coins] {
+        Insure* d = uitest::shownWindowOf<Insure>();
+        uitest::click(*d, d->Image1[std::size_t(coins)]);
+    };
+}
+
 // Every step of a session a player may take, as one script.
 void writeSession(Script& script, Session& s) {
     script.step("the opening screen", [] {});
@@ -94,21 +101,13 @@ void writeSession(Script& script, Session& s) {
     script.step("12 against 7 dealt", deal(s, "TH 7D 2C QS 9S"));
     script.step("stand on 12", onTable(s, &ZUNO::Image1));
     script.step("the dealer shows an ace: insurance offered", deal(s, "TH AD 9C KS"),
-                [] { return uitest::shownWindowOf<Insure>() != nullptr; });
+                uitest::shows<Insure>());
     script.step(
         "the hint at the insurance question",
-        [] { uitest::key(*uitest::shownWindowOf<Insure>(), Qt::Key_I); },
-        [] { return uitest::shownWindowOf<Insure>() != nullptr; });
-    script.step("insurance taken: the dealer has blackjack", [] {
-        Insure* d = uitest::shownWindowOf<Insure>();
-        uitest::click(*d, d->Image1[1]);
-    });
-    script.step("an ace again", deal(s, "9H AD 8C 7S"),
-                [] { return uitest::shownWindowOf<Insure>() != nullptr; });
-    script.step("insurance declined", [] {
-        Insure* d = uitest::shownWindowOf<Insure>();
-        uitest::click(*d, d->Image1[0]);
-    });
+        [] { uitest::key(*uitest::shownWindowOf<Insure>(), Qt::Key_I); }, uitest::shows<Insure>());
+    script.step("insurance taken: the dealer has blackjack", chip(1));
+    script.step("an ace again", deal(s, "9H AD 8C 7S"), uitest::shows<Insure>());
+    script.step("insurance declined", chip(0));
     script.step("stand on 17 against the ace", onTable(s, &ZUNO::Image1));
     script.step("a blackjack", deal(s, "AH 9D KC 7S"));
     script.step("the largest bet", side(s, MaxBetButton));
@@ -125,21 +124,18 @@ void writeSession(Script& script, Session& s) {
     script.step("stand", onTable(s, &ZUNO::Image1));
     script.step("stand on the second", onTable(s, &ZUNO::Image1));
     script.step("small cards again", side(s, Mode));
-    script.step("the summary", tableKey(s, Qt::Key_R),
-                [] { return uitest::shownWindowOf<SummaryWindow>() != nullptr; });
+    script.step("the summary", tableKey(s, Qt::Key_R), uitest::shows<SummaryWindow>());
     script.step("the summary closed", [] {
         SummaryWindow* w = uitest::shownWindowOf<SummaryWindow>();
         uitest::click(*w, w->Ok);
     });
-    script.step("the strategy chart", tableKey(s, Qt::Key_T),
-                [] { return uitest::shownWindowOf<StrategyWindow>() != nullptr; });
+    script.step("the strategy chart", tableKey(s, Qt::Key_T), uitest::shows<StrategyWindow>());
     script.step("the chart's cursor moved",
                 [] { uitest::key(*uitest::shownWindowOf<StrategyWindow>(), Qt::Key_Down); });
     script.step("the chart closed",
                 [] { uitest::key(*uitest::shownWindowOf<StrategyWindow>(), Qt::Key_Escape); });
     script.step("credits", side(s, Credits));
-    script.step("quit the table: the coach sums up", side(s, Quit),
-                [] { return uitest::shownWindowOf<SummaryWindow>() != nullptr; });
+    script.step("quit the table: the coach sums up", side(s, Quit), uitest::shows<SummaryWindow>());
     script.step(
         "the summary closed: the opening screen again",
         [] {
@@ -183,11 +179,6 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
                 t->Timer2.setEnabled(false);
                 t->Mess->show();
             }
-            if (qEnvironmentVariableIsSet("CASINO_PLAY_TRACE"))
-                std::fprintf(stderr, "    hand active %d, player cards %d, hit %s\n",
-                             rules::Table.HandActive, rules::Table.PlayerCardCount,
-                             session.table() && session.table()->Image3->isVisible() ? "shown"
-                                                                                     : "hidden");
             check.look(step);
         };
         EXPECT_TRUE(script.play(look)) << script.failure();

@@ -28,8 +28,9 @@ class Readout : public QWidget {
     QString value_;
 };
 
-// Tells accessibility tools what the window layer's own controls are (readouts, picture
-// buttons as push buttons, command buttons with their keys). Done by the first made.
+// Tells accessibility tools what the window layer's own windows and controls are
+// (zoomed windows as at 1x, readouts, picture buttons as push buttons, command buttons
+// with their keys). Done by the first made.
 void installAccessibleControls();
 
 } // namespace ui

@@ -119,7 +119,6 @@ class Window : public QMainWindow {
     // that would not fit the screen's available area at that zoom shows at the largest
     // zoom that fits, and steps down or up again when its size changes.
     void setZoom(int zoom);
-    int fittingZoom(int wanted) const;
     int zoom() const { return zoom_; }
 
     // Placement and showing ----------------------------------------------------
@@ -181,6 +180,8 @@ class Window : public QMainWindow {
     void paintSurface();
     void keepOnScreen(QPoint frameTopLeft);
     bool pressAccessKey(QKeyEvent* e);
+    // The largest zoom up to `wanted` at which the window fits the screen.
+    int zoomThatFits(int wanted) const;
 
     int width_;
     int height_;
