@@ -53,7 +53,8 @@ void DrawStrip(ui::Picture& strip, const ui::Picture& sheet, const std::string& 
     strip.resize(kStripPictureWidth, kStripPictureHeight, ui::rgb(255, 255, 255));
     CopyCell(strip, 0, sheet, CodeAt(pattern, 19), half, half);
     for (int k = 0; k < kStripPositions; ++k)
-        CopyCell(strip, 34 + 66 * k, sheet, CodeAt(pattern, k), 0, kSymbolCell);
+        CopyCell(strip, kFirstSymbolRow + kPositionRows * k, sheet, CodeAt(pattern, k), 0,
+                 kSymbolCell);
     // Copies of positions 0 and 1 below the last, so any 96-row window wraps seamlessly.
     CopyCell(strip, 1354, sheet, CodeAt(pattern, 0), 0, kSymbolCell);
     CopyCell(strip, 1420, sheet, CodeAt(pattern, 1), 0, half);
@@ -111,10 +112,9 @@ int SymbolInSight(int wheel) {
     const int offset = m.SpinFrames[std::size_t(wheel)][FrameOffset][kRestingFrame];
     if (offset < 0 || offset >= kStripRepeat)
         return Blank;
-    // The position under the window's middle row: positions start at row 34 of the
-    // strip picture, one every 66 rows, and position 0 comes again after position 19.
+    // The position under the window's middle row; position 0 comes again after 19.
     constexpr int kMiddleRow = 96 / 2;
-    const int position = (offset + kMiddleRow - 34) / 66 % kStripPositions;
+    const int position = (offset + kMiddleRow - kFirstSymbolRow) / kPositionRows % kStripPositions;
     return m.WheelStrips[std::size_t(position)][std::size_t(StripForWheel(wheel))];
 }
 

@@ -57,7 +57,9 @@ int SymbolInSight(int wheel);
 constexpr int kSymbolCell = 64;
 constexpr int kStripPictureWidth = 64;
 constexpr int kStripPictureHeight = 1452;
-constexpr int kStripRepeat = 1320; // 20 positions of 66 rows
+constexpr int kPositionRows = 66;   // a strip position's rows in the strip picture
+constexpr int kFirstSymbolRow = 34; // where position 0's symbol starts in it
+constexpr int kStripRepeat = kStripPositions * kPositionRows;
 constexpr int kSymbolSheetWidth = 256;
 constexpr int kSymbolSheetHeight = 192;
 
