@@ -64,7 +64,6 @@ SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
     buildReadouts();
     buildMenus();
     engine::SetMachineView(this);
-    engine::SetSymbolSheet(Graphics().SymbolSheet);
 
     // The window's load: a new game and its settings, then the banner and placement.
     engine::MachineWindowLoaded();

@@ -3,6 +3,7 @@
 #include "display/banner.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
+#include "display/wheel_strips.h"
 #include "engine/machine_state.h"
 #include "engine/spin.h"
 #include "engine/strips.h"
@@ -89,8 +90,7 @@ void SlotsWindow::copyWheelWindows(int frame) {
     for (int w = 0; w < engine::kWheelCount; ++w) {
         const auto& f = m.SpinFrames[w];
         ui::blit(s, f[engine::FrameX][frame], f[engine::FrameY][frame], 64, 96,
-                 engine::WheelPictures().strips[engine::StripForWheel(w)], 0,
-                 f[engine::FrameOffset][frame]);
+                 StripPicture(engine::StripForWheel(w)), 0, f[engine::FrameOffset][frame]);
     }
 }
 

@@ -37,29 +37,6 @@ int CodeAt(const std::string& pattern, int k) {
     return (pattern[at] - '0') * 10 + (pattern[at + 1] - '0');
 }
 
-// Copies `rows` rows of symbol `code`'s sheet cell, starting at row `fromRow`
-// of the cell, to row `toRow` of the strip.
-void CopyCell(ui::Picture& strip, int toRow, const ui::Picture& sheet, int code, int fromRow,
-              int rows) {
-    if (code < 0 || code >= SymbolCount)
-        return;
-    int sx = kSymbolCell * (code % 4);
-    int sy = kSymbolCell * (code / 4) + fromRow;
-    ui::blit(strip, 0, toRow, kSymbolCell, rows, sheet, sx, sy);
-}
-
-void DrawStrip(ui::Picture& strip, const ui::Picture& sheet, const std::string& pattern) {
-    constexpr int half = kSymbolCell / 2;
-    strip.resize(kStripPictureWidth, kStripPictureHeight, ui::rgb(255, 255, 255));
-    CopyCell(strip, 0, sheet, CodeAt(pattern, 19), half, half);
-    for (int k = 0; k < kStripPositions; ++k)
-        CopyCell(strip, kFirstSymbolRow + kPositionRows * k, sheet, CodeAt(pattern, k), 0,
-                 kSymbolCell);
-    // Copies of positions 0 and 1 below the last, so any 96-row window wraps seamlessly.
-    CopyCell(strip, 1354, sheet, CodeAt(pattern, 0), 0, kSymbolCell);
-    CopyCell(strip, 1420, sheet, CodeAt(pattern, 1), 0, half);
-}
-
 } // namespace
 
 std::string_view SymbolName(int symbol) {
@@ -118,27 +95,17 @@ int SymbolInSight(int wheel) {
     return m.WheelStrips[std::size_t(position)][std::size_t(StripForWheel(wheel))];
 }
 
-WheelPictureStore& WheelPictures() {
-    // Each thread's, like the machine record that BuildWheels fills beside it.
-    thread_local WheelPictureStore store;
-    return store;
-}
-
-void SetSymbolSheet(const ui::Picture& sheet) {
-    WheelPictures().symbolSheet = sheet;
+StripSet StripSetInPlace() {
+    return Machine().InFreeSpin == 1 ? StripSet::FreeSpin : StripSet::Regular;
 }
 
 void BuildWheels() {
     auto& m = Machine();
-    auto& store = WheelPictures();
-    const StripSet set = m.InFreeSpin == 1 ? StripSet::FreeSpin : StripSet::Regular;
+    const StripSet set = StripSetInPlace();
     for (int p = 0; p < kStripCount; ++p) {
         const auto symbols = StripSymbols(set, p);
         for (int k = 0; k < kStripPositions; ++k)
             m.WheelStrips[std::size_t(k)][std::size_t(p)] = symbols[std::size_t(k)];
-        if (!store.symbolSheet.isNull())
-            DrawStrip(store.strips[std::size_t(p)], store.symbolSheet,
-                      set == StripSet::FreeSpin ? FreeSpinPattern() : RegularPattern(p));
     }
     m.LinePayTable = kLinePays;
     m.FreeSpinLinePays = kFreeSpinPays;

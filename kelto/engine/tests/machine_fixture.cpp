@@ -69,7 +69,6 @@ void MachineTest::SetUp() {
     ui::setSoundPlayer(&sound);
     ui::setProgramFolder("/nonexistent/kelto-engine-test");
     engine::SetMachineView(&view);
-    engine::SetSymbolSheet(ui::Picture());
     engine::StartUp();
     engine::MachineWindowLoaded();
     view.calls.clear();
@@ -81,7 +80,6 @@ void MachineTest::TearDown() {
     ui::setClock(nullptr);
     ui::setRng(nullptr);
     ui::setProgramFolder("");
-    engine::SetSymbolSheet(ui::Picture());
 }
 
 void MachineTest::ScriptStops(const std::array<int, 9>& stops) {

@@ -1,9 +1,9 @@
-// Symbols, the four strip patterns, the wheel-to-strip map, the pay tables and
-// the strip pictures the spin animation copies from.
+// Symbols, the four strip patterns, the wheel-to-strip map, the pay tables and the
+// layout of a strip position in the rows a wheel's window moves over. The pictures
+// of the strips are the display's: it draws them from its symbol sheet.
 #pragma once
 
 #include "engine/machine_state.h"
-#include "ui/picture.h"
 
 #include <array>
 #include <cstdint>
@@ -54,26 +54,14 @@ int SymbolOnWheel(int wheel);
 // or a strip offset that is not on the machine.
 int SymbolInSight(int wheel);
 
-constexpr int kSymbolCell = 64;
-constexpr int kStripPictureWidth = 64;
-constexpr int kStripPictureHeight = 1452;
 constexpr int kPositionRows = 66;   // a strip position's rows in the strip picture
 constexpr int kFirstSymbolRow = 34; // where position 0's symbol starts in it
 constexpr int kStripRepeat = kStripPositions * kPositionRows;
-constexpr int kSymbolSheetWidth = 256;
-constexpr int kSymbolSheetHeight = 192;
 
-// The symbol sheet (4 x 3 cells of 64 x 64) and the three strip pictures drawn
-// from it. Without a sheet, BuildWheels fills only the tables.
-struct WheelPictureStore {
-    ui::Picture symbolSheet;
-    std::array<ui::Picture, 3> strips;
-};
-WheelPictureStore& WheelPictures();
-void SetSymbolSheet(const ui::Picture& sheet); // a null picture removes it
+// The strip set on the wheels: the free-spin strips while InFreeSpin is 1.
+StripSet StripSetInPlace();
 
-// Fills WheelStrips for the current InFreeSpin, the pay tables and, when a
-// symbol sheet is present, the three strip pictures.
+// Fills WheelStrips for the current InFreeSpin, and the pay tables.
 void BuildWheels();
 
 } // namespace engine

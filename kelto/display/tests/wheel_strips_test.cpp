@@ -1,0 +1,88 @@
+#include "display/graphics.h"
+#include "display/wheel_strips.h"
+#include "engine/machine_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace display;
+
+namespace {
+
+// A sheet whose every cell is one flat colour, with its lower half a shade
+// darker, so each strip row tells which symbol and which half it came from.
+ui::Rgb CellColour(int code, bool lowerHalf) {
+    return ui::rgb(20 * code + 10, lowerHalf ? 100 : 200, 50);
+}
+
+ui::Picture SyntheticSheet() {
+    ui::Picture sheet(kSymbolSheetWidth, kSymbolSheetHeight);
+    for (int y = 0; y < kSymbolSheetHeight; ++y)
+        for (int x = 0; x < kSymbolSheetWidth; ++x)
+            sheet.setPixel(x, y, CellColour((y / 64) * 4 + x / 64, y % 64 >= 32));
+    return sheet;
+}
+
+// What row `row` of strip `pattern` must show: the symbol and half, or white.
+ui::Rgb ExpectedRow(const std::string& pattern, int row) {
+    auto code = [&](int k) { return std::stoi(pattern.substr(2 * std::size_t(k), 2)); };
+    const ui::Rgb white = ui::rgb(255, 255, 255);
+    if (row < 32)
+        return CellColour(code(19), true);
+    if (row >= 1420)
+        return CellColour(code(1), false);
+    if (row >= 1354)
+        return row < 1418 ? CellColour(code(0), row - 1354 >= 32) : white;
+    int k = (row - 34) / 66, inCell = (row - 34) % 66;
+    if (row < 34 || inCell >= 64)
+        return white;
+    return CellColour(code(k), inCell >= 32);
+}
+
+TEST(StripPictures, DrawEveryRowOfEveryStripFromTheSheet) {
+    const ui::Picture sheet = SyntheticSheet();
+    for (auto set : {engine::StripSet::Regular, engine::StripSet::FreeSpin}) {
+        for (int p = 0; p < 3; ++p) {
+            const ui::Picture strip = DrawStripPicture(sheet, set, p);
+            ASSERT_EQ(strip.width(), 64);
+            ASSERT_EQ(strip.height(), 1452);
+            const std::string pattern = set == engine::StripSet::FreeSpin
+                                            ? engine::FreeSpinPattern()
+                                            : engine::RegularPattern(p);
+            for (int row = 0; row < 1452; ++row)
+                for (int x : {0, 63})
+                    ASSERT_EQ(strip.pixel(x, row), ExpectedRow(pattern, row))
+                        << "free spin " << (set == engine::StripSet::FreeSpin) << " strip " << p
+                        << " row " << row;
+        }
+    }
+}
+
+TEST(StripPictures, WindowAtTheLastOffsetWrapsSeamlessly) {
+    const ui::Picture sheet = SyntheticSheet();
+    // Rows past one turn of the strip repeat its first rows, so a window at
+    // any offset up to 1319 (reaching row 1414) shows the endless strip.
+    for (int p = 0; p < 3; ++p) {
+        const ui::Picture strip = DrawStripPicture(sheet, engine::StripSet::Regular, p);
+        for (int row = 1320; row < 1452; ++row)
+            ASSERT_EQ(strip.pixel(10, row), strip.pixel(10, row - 1320))
+                << "strip " << p << " row " << row;
+    }
+}
+
+// The wheels show the free-spin strips exactly while the machine is in its free spins.
+TEST(StripPictures, TheWheelsShowTheSetInPlace) {
+    engine::ResetMachine();
+    const ui::Picture& sheet = Graphics().SymbolSheet;
+    for (std::int16_t inFreeSpin : {std::int16_t(1), std::int16_t(0)}) {
+        engine::Machine().InFreeSpin = inFreeSpin;
+        const auto set = inFreeSpin == 1 ? engine::StripSet::FreeSpin : engine::StripSet::Regular;
+        for (int p = 0; p < 3; ++p)
+            EXPECT_TRUE(StripPicture(p).image() == DrawStripPicture(sheet, set, p).image())
+                << "in free spin " << inFreeSpin << " strip " << p;
+    }
+    engine::ResetMachine();
+}
+
+} // namespace
