@@ -52,15 +52,14 @@ void ConnectMenus(display::SlotsWindow& machine) {
 }
 
 bool LoadGame(display::SlotsWindow& machine, int slot) {
-    const auto choices = storage::LoadSavedGame(slot);
-    if (!choices)
+    if (!storage::LoadSavedGame(slot))
         return false;
-    machine.showOptionChoices(*choices);
+    machine.showLoadedGame();
     return true;
 }
 
 bool SaveGame(display::SlotsWindow& machine, int slot, const std::string& name) {
-    return storage::SaveGameToSlot(slot, name, machine.optionChoices());
+    return storage::SaveGameToSlot(slot, name);
 }
 
 void LoadSaveClick(display::SlotsWindow& machine, int index) {

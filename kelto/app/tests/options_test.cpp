@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using engine::Machine;
 
 namespace {
@@ -56,4 +59,45 @@ TEST_F(Options, SpinSpeedsAndBorrowing) {
         machine->borrowClick(4);
     EXPECT_EQ(Machine().Credits, 1250.f);
     EXPECT_EQ(Machine().CreditsIn, 1250.f);
+}
+
+// The menus are built from the engine's tables, in their order.
+TEST_F(Options, MenusListTheEnginesChoices) {
+    const struct {
+        ui::Menu* menu;
+        std::vector<std::string> captions;
+    } rows[] = {
+        {machine->spinSpeedMenu(), {"Very Fast", "Fast", "Medium", "Slow"}},
+        {machine->borrowMenu(), {"$1000", "$500", "$250", "$100", "$50"}},
+        {machine->digitColorsMenu(), {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"}},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.menu, nullptr);
+        ASSERT_EQ(row.menu->items().size(), row.captions.size());
+        for (std::size_t i = 0; i < row.captions.size(); ++i)
+            EXPECT_EQ(row.menu->items()[i]->caption(), row.captions[i]);
+    }
+}
+
+// The menus show what the engine holds, however it came to hold it, and a saved
+// game keeps the engine's choices.
+TEST_F(Options, MenusShowTheEnginesOptions) {
+    const auto& m = Machine();
+    EXPECT_EQ(machine->digitColorsMenu()->checkedIndex(), m.DigitColor);
+    EXPECT_EQ(machine->payLinesMenu()->checkedIndex(), 0);
+    EXPECT_EQ(machine->soundMenu()->checkedIndex(), 0);
+    engine::SetSpinSpeed(3);
+    engine::SetDigitColor(6);
+    engine::SetPayLinesShown(1);
+    engine::SetBannerChoice(1);
+    machine->showOptions();
+    EXPECT_EQ(machine->spinSpeedMenu()->checkedIndex(), 3);
+    EXPECT_EQ(machine->digitColorsMenu()->checkedIndex(), 6);
+    EXPECT_EQ(machine->payLinesMenu()->checkedIndex(), 1);
+    EXPECT_EQ(machine->bannerMenu()->checkedIndex(), 1);
+    machine->soundMenu()->items()[1]->trigger();
+    EXPECT_EQ(m.SoundOn, 0);
+    EXPECT_EQ(machine->soundMenu()->checkedIndex(), 1);
+    const engine::OptionChoices expected{engine::kStartChoices.coinValue, 1, 3};
+    EXPECT_EQ(m.Choices, expected);
 }

@@ -20,19 +20,12 @@
 #include <cstdlib>
 #include <utility>
 
-// The machine window: its controls, menus, menu handlers and keys. Its drawing is in
-// slots_window_drawing.cpp, what it does for the engine in slots_window_view.cpp.
+// The machine window: its controls and keys. Its menus and their handlers are in
+// slots_window_menus.cpp, its drawing in slots_window_drawing.cpp, what it does for
+// the engine in slots_window_view.cpp.
 namespace display {
 
 using engine::Machine;
-
-namespace {
-
-const char* kDigitCaptions[7] = {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"};
-const char* kSpeedCaptions[4] = {"Very Fast", "Fast", "Medium", "Slow"};
-const char* kBorrowCaptions[5] = {"$1000", "$500", "$250", "$100", "$50"};
-
-} // namespace
 
 int VirtualKeyOf(int qtKey) {
     switch (qtKey) {
@@ -68,7 +61,8 @@ SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
     // The window's load: a new game and its settings, then the banner and placement.
     engine::MachineWindowLoaded();
     Graphics().Banner.fill(background());
-    if (bannerMenu_->items()[0]->isChecked())
+    showOptions();
+    if (Machine().Choices.banner == 0)
         banner_->Start(1500);
     else
         banner_->timer.setInterval(80);
@@ -170,176 +164,6 @@ std::string SpokenWheels() {
         text += SpokenSymbol(engine::SymbolInSight(order[std::size_t(i)]));
     }
     return text;
-}
-
-void SlotsWindow::buildMenus() {
-    file_ = addMenu("&File");
-    // The fresh game's money, counters and lamps replace the old ones on the machine at
-    // once, as after a load.
-    file_->addItem("New Game", [this] {
-        engine::NewGame();
-        RedrawMachine();
-    });
-    file_->addSeparator();
-    file_->addItem("Load ", [this] {
-        if (onLoadSave)
-            onLoadSave(0);
-    });
-    file_->addItem("Save", [this] {
-        if (onLoadSave)
-            onLoadSave(1);
-    });
-    file_->addSeparator();
-    file_->addItem("Statistics", [this] {
-        if (onStats)
-            onStats();
-    });
-    file_->addSeparator();
-    file_->addItem("Quit", [this] { close(); });
-
-    options_ = addMenu("&Options");
-    betAmount_ = options_->addSubmenu("Bet Amount");
-    for (int i = 0; i < int(engine::kCoinChoices.size()); ++i)
-        betAmount_->addCheckItem(engine::kCoinChoices[std::size_t(i)].text,
-                                 i == engine::kStartChoices.coinValue,
-                                 [this, i] { betAmountClick(i); });
-    digitColors_ = options_->addSubmenu("Digit Colors");
-    for (int i = 0; i < 7; ++i)
-        digitColors_->addCheckItem(kDigitCaptions[i], i == 2, [this, i] { digitColorClick(i); });
-    payLines_ = options_->addSubmenu("Pay Lines");
-    payLines_->addCheckItem("On", true, [this] { payLinesClick(0); });
-    payLines_->addCheckItem("Off", false, [this] { payLinesClick(1); });
-    bannerMenu_ = options_->addSubmenu("Banner");
-    bannerMenu_->addCheckItem("On", engine::kStartChoices.banner == 0, [this] { bannerClick(0); });
-    bannerMenu_->addCheckItem("Off", engine::kStartChoices.banner == 1, [this] { bannerClick(1); });
-    options_->addItem("Banner Text", [this] {
-        if (onBannerText)
-            onBannerText();
-    });
-    spinSpeed_ = options_->addSubmenu("Spin Speed");
-    for (int i = 0; i < 4; ++i)
-        spinSpeed_->addCheckItem(kSpeedCaptions[i], i == engine::kStartChoices.spinSpeed,
-                                 [this, i] { spinSpeedClick(i); });
-    sound_ = options_->addSubmenu("Sound");
-    sound_->addCheckItem("On", true, [this] {
-        sound_->checkOnly(0);
-        engine::SetSoundOption(0);
-    });
-    sound_->addCheckItem("Off", false, [this] {
-        sound_->checkOnly(1);
-        engine::SetSoundOption(1);
-    });
-    // The window's zoom, the same for all of the program's windows (also Ctrl+Plus,
-    // Ctrl+Minus, Ctrl+0).
-    size_ = options_->addSubmenu("Size");
-    for (int z = 1; z <= ui::kMaxZoom; ++z)
-        size_->addCheckItem(std::to_string(z) + " x", z == ui::zoom(), [z] { ui::setZoom(z); });
-    connect(&ui::zoomSignal(), &ui::ZoomSignal::changed, this, [this](int z) { showZoom(z); });
-    connect(size_->qmenu(), &QMenu::aboutToShow, this, [this] { showZoom(ui::zoom()); });
-    // The coach in Double or Nothing: each guess's chance, and Double against Take.
-    coach_ = options_->addCheckItem("Coach", false, [this] {
-        coach_->setChecked(!coach_->isChecked());
-        if (onCoach)
-            onCoach(coach_->isChecked());
-    });
-
-    bank_ = addMenu("&Bank");
-    borrow_ = bank_->addSubmenu("Borrow");
-    for (int i = 0; i < 5; ++i)
-        borrow_->addItem(kBorrowCaptions[i], [this, i] { borrowClick(i); });
-
-    autoPlay_ = addMenu("&Auto Play");
-    autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::ToggleAutoSpin(); });
-
-    help_ = addMenu("&Help");
-    help_->addItem("About", [this] {
-        if (onAbout)
-            onAbout();
-    });
-    help_->addSeparator();
-    help_->addItem("Manual", [] { ui::pressF1(); });
-    help_->addSeparator();
-    help_->addItem("Payoff Chart", [this] {
-        if (onPayChart)
-            onPayChart();
-    });
-    help_->addItem("Odds and Returns", [this] {
-        if (onOdds)
-            onOdds();
-    });
-    help_->addSeparator();
-    help_->addItem("Catalog", [this] {
-        if (onCatalog)
-            onCatalog();
-    });
-}
-
-// Menus -----------------------------------------------------------------------
-
-// One checked size; sizes the screen cannot hold are offered greyed.
-void SlotsWindow::showZoom(int zoom) {
-    size_->checkOnly(zoom - 1);
-    for (int z = 1; z <= ui::kMaxZoom; ++z)
-        size_->items()[std::size_t(z - 1)]->setEnabled(z <= ui::largestZoom());
-}
-
-void SlotsWindow::betAmountClick(int index) {
-    if (!engine::SetCoinValue(index))
-        return;
-    betAmount_->checkOnly(index);
-    surface().fill(background());
-    RedrawMachine();
-}
-
-void SlotsWindow::spinSpeedClick(int index) {
-    engine::SetSpinSpeed(index);
-    spinSpeed_->checkOnly(index);
-}
-
-void SlotsWindow::borrowClick(int index) {
-    if (engine::Borrow(index))
-        DrawStatusPanel();
-}
-
-engine::OptionChoices SlotsWindow::optionChoices() const {
-    return {betAmount_->checkedIndex(), bannerMenu_->checkedIndex(), spinSpeed_->checkedIndex()};
-}
-
-void SlotsWindow::showOptionChoices(const engine::OptionChoices& choices) {
-    betAmount_->checkOnly(choices.coinValue);
-    spinSpeed_->checkOnly(choices.spinSpeed);
-    bannerClick(choices.banner);
-    surface().fill(background());
-    RedrawMachine();
-}
-
-void SlotsWindow::payLinesClick(int index) {
-    if (index < 0 || index > 1)
-        return;
-    payLines_->checkOnly(index);
-    Machine().PayLinesShown = index == 0 ? 1 : 0;
-    RedrawMachine();
-}
-
-void SlotsWindow::digitColorClick(int index) {
-    if (index < 0 || index > 6)
-        return;
-    digitColors_->checkOnly(index);
-    Machine().DigitColor = std::int16_t(index);
-    refresh();
-}
-
-void SlotsWindow::bannerClick(int index) {
-    if (index < 0 || index > 1)
-        return;
-    if (index == 1) {
-        bannerMenu_->items()[0]->setChecked(false);
-        banner_->Clear();
-    } else {
-        bannerMenu_->items()[1]->setChecked(false);
-        banner_->timer.setEnabled(true);
-    }
-    bannerMenu_->items()[index]->setChecked(true);
 }
 
 // Keys ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "display/graphics.h"
 #include "display/payoffs_window.h"
 #include "display/winstop_dialog.h"
+#include "engine/machine_state.h"
 #include "storage/banner_file.h"
 #include "ui/dialogs.h"
 
@@ -64,7 +65,7 @@ void SlotsWindow::ClearBanner() {
 }
 
 void SlotsWindow::restartBannerIfOn() {
-    if (bannerMenu_->items()[0]->isChecked())
+    if (engine::Machine().Choices.banner == 0)
         banner_->timer.setEnabled(true);
 }
 

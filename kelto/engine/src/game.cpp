@@ -35,15 +35,15 @@ void StartUp() {
     const ui::DataFolder data = ui::findDataFolder("kelto", kDataMarker);
     m.AppPath = data.path;
     m.FilesPath = ui::filesFolder(data, "kelto");
-    m.PayLinesShown = 1;
+    m.PayLinesShown = kStartPayLinesShown;
     m.PayoffsLeft = 0;
     m.PayoffsTop = 0;
     ResetGameState();
     m.ProgramName = "Kelto";
     m.ProgramVersion = "v4.3";
     m.ProgramBlurb = std::string(kBlurb) + m.CrLf + m.CrLf + kOwnershipNotice;
-    m.SoundOn = 1;
-    m.SpinSpeed = kSpinSpeeds[kStartChoices.spinSpeed];
+    m.SoundOn = kStartSoundOn;
+    SetSpinSpeed(kStartChoices.spinSpeed);
     m.Wager = 0;
     m.LastWager = 0;
     m.SpinReady = 1;
@@ -53,8 +53,9 @@ void StartUp() {
 void MachineWindowLoaded() {
     auto& m = Machine();
     NewGame();
-    m.DigitColor = 2;
+    m.DigitColor = kStartDigitColor;
     ApplyCoinValue(kStartChoices.coinValue);
+    SetBannerChoice(kStartChoices.banner);
     m.CreditsIn = m.Credits;
     View().setButtonFace(MachineButton::Spin, ButtonFace::Normal);
     View().setButtonFace(MachineButton::Bet1, ButtonFace::Normal);
@@ -80,7 +81,7 @@ void StartNewGame() {
     View().loadBannerText();
     BuildWheels();
     for (int i = 1; i <= 3; ++i)
-        m.SoundNames[i] = std::string("KELTO") + "ABCDE"[i - 1];
+        m.SoundNames[std::size_t(i)] = std::string("KELTO") + "ABCDE"[i - 1];
     ResetGameState();
     m.BannerFlag = 0;
 }

@@ -31,6 +31,7 @@ void ApplyCoinValue(int coinIndex) {
     if (!InMenu(kCoinChoices, coinIndex))
         return;
     auto& m = Machine();
+    m.Choices.coinValue = coinIndex;
     m.CoinValue = kCoinChoices[std::size_t(coinIndex)].value;
     m.CoinValueText = kCoinChoices[std::size_t(coinIndex)].text;
     m.MaxWager = MaxWagerFor(coinIndex);
@@ -48,18 +49,41 @@ bool SetCoinValue(int coinIndex) {
 }
 
 bool SetSpinSpeed(int speedIndex) {
-    if (!InMenu(kSpinSpeeds, speedIndex))
+    if (!InMenu(kSpeedChoices, speedIndex))
         return false;
-    Machine().SpinSpeed = kSpinSpeeds[std::size_t(speedIndex)];
+    auto& m = Machine();
+    m.Choices.spinSpeed = speedIndex;
+    m.SpinSpeed = kSpeedChoices[std::size_t(speedIndex)].milliseconds;
+    return true;
+}
+
+bool SetBannerChoice(int bannerIndex) {
+    if (bannerIndex != 0 && bannerIndex != 1)
+        return false;
+    Machine().Choices.banner = bannerIndex;
+    return true;
+}
+
+bool SetPayLinesShown(int index) {
+    if (index != 0 && index != 1)
+        return false;
+    Machine().PayLinesShown = index == 0 ? 1 : 0;
+    return true;
+}
+
+bool SetDigitColor(int colorIndex) {
+    if (!InMenu(kDigitColors, colorIndex))
+        return false;
+    Machine().DigitColor = std::int16_t(colorIndex);
     return true;
 }
 
 bool Borrow(int borrowIndex) {
-    if (!InMenu(kBorrowAmounts, borrowIndex))
+    if (!InMenu(kBorrowChoices, borrowIndex))
         return false;
     auto& m = Machine();
-    m.CreditsIn += kBorrowAmounts[std::size_t(borrowIndex)];
-    m.Credits += kBorrowAmounts[std::size_t(borrowIndex)];
+    m.CreditsIn += kBorrowChoices[std::size_t(borrowIndex)].dollars;
+    m.Credits += kBorrowChoices[std::size_t(borrowIndex)].dollars;
     return true;
 }
 

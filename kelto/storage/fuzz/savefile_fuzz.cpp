@@ -117,7 +117,8 @@ void WriteMachine(std::span<const std::uint8_t> data) {
     const int coin = Take<std::int8_t>(data), banner = Take<std::int8_t>(data),
               speed = Take<std::int8_t>(data);
     const std::string name(data.begin(), data.end());
-    const SavedGame game = GameFromMachine(m, name, {coin, banner, speed});
+    m.Choices = {coin, banner, speed};
+    const SavedGame game = GameFromMachine(m, name);
     const EncodedGame encoded = EncodeRecord(game);
     Require(encoded.record.has_value() != !encoded.problem.empty());
     if (!encoded.record)

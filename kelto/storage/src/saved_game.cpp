@@ -224,32 +224,12 @@ EncodedGame EncodeRecord(const SavedGame& game) {
     return {record, {}};
 }
 
-SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name,
-                          const engine::OptionChoices& choices) {
+SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name) {
     SavedGame g;
+    static_cast<engine::GameRecord&>(g) = engine::RecordOf(m);
     g.SlotName = name;
-    g.Credits = m.Credits;
-    g.TotalBets = m.TotalBets;
-    g.BonusPool = m.BonusPool;
-    g.StatFreeSpinWon = m.StatFreeSpinWon;
-    g.StatReserved = m.StatReserved;
-    g.StatPoolWon = m.StatPoolWon;
-    g.CreditsIn = m.CreditsIn;
-    g.CardGameNet = m.CardGameNet;
-    g.BonusNeedA = m.BonusNeedA;
-    g.BonusNeedC = m.BonusNeedC;
-    g.BonusNeedB = m.BonusNeedB;
-    g.PoolNeed = m.PoolNeed;
     g.SpinCount = std::min(m.SpinCount, kMostSpinsKept);
-    g.LastWager = m.LastWager;
-    g.CoinValueIndex = std::int16_t(choices.coinValue);
-    g.BannerIndex = std::int16_t(choices.banner);
-    g.SpeedIndex = std::int16_t(choices.spinSpeed);
     return g;
-}
-
-engine::OptionChoices ChoicesOf(const SavedGame& game) {
-    return {game.CoinValueIndex, game.BannerIndex, game.SpeedIndex};
 }
 
 std::string FreshSlotName(int slot) {

@@ -1,8 +1,8 @@
 #include "storage/saved_games.h"
 
+#include "engine/game_record.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
-#include "engine/strips.h"
 #include "storage/files_folder.h"
 #include "storage/save_file.h"
 #include "storage/saved_game.h"
@@ -32,29 +32,6 @@ std::string SlotWord(int slot) {
 
 void TellUnreadable(const std::string& title) {
     Tell(title, "The saved games file could not be read:\n" + SaveFileName() + kUnchanged);
-}
-
-// The steps of a load, in their order: the coin value change clears the last
-// wager, so the saved one is set after it.
-void Apply(const SavedGame& g) {
-    auto& m = Machine();
-    m.Credits = g.Credits;
-    m.TotalBets = g.TotalBets;
-    m.BonusPool = g.BonusPool;
-    m.SpinCount = g.SpinCount;
-    engine::SetCoinValue(g.CoinValueIndex);
-    engine::SetSpinSpeed(g.SpeedIndex);
-    m.BonusNeedA = g.BonusNeedA;
-    m.BonusNeedC = g.BonusNeedC;
-    m.BonusNeedB = g.BonusNeedB;
-    m.PoolNeed = g.PoolNeed;
-    m.StatFreeSpinWon = g.StatFreeSpinWon;
-    m.StatReserved = g.StatReserved;
-    m.StatPoolWon = g.StatPoolWon;
-    m.CardGameNet = g.CardGameNet;
-    m.CreditsIn = g.CreditsIn;
-    m.LastWager = g.LastWager;
-    engine::BuildWheels();
 }
 
 } // namespace
@@ -87,11 +64,11 @@ std::optional<std::array<std::string, 10>> ReadSlotNames() {
     return read.names;
 }
 
-bool SaveGameToSlot(int slot, const std::string& name, const engine::OptionChoices& choices) {
+bool SaveGameToSlot(int slot, const std::string& name) {
     const char* const title = "Save a Game";
     if (slot < 0 || slot >= kSlotCount)
         return false;
-    const SavedGame game = GameFromMachine(Machine(), ui::toWindows1252(name), choices);
+    const SavedGame game = GameFromMachine(Machine(), ui::toWindows1252(name));
     const EncodedGame encoded = EncodeRecord(game);
     if (!encoded.record) {
         Tell(title,
@@ -134,32 +111,32 @@ bool SaveGameToSlot(int slot, const std::string& name, const engine::OptionChoic
     return true;
 }
 
-std::optional<engine::OptionChoices> LoadSavedGame(int slot) {
+bool LoadSavedGame(int slot) {
     const char* const title = "Load a Game";
     if (slot < 0 || slot >= kSlotCount)
-        return std::nullopt;
+        return false;
     const std::string path = SaveFileName();
     const SlotBytes read = ReadSlotAt(path, slot);
     if (read.error != ui::FileError::None) {
         TellUnreadable(title);
-        return std::nullopt;
+        return false;
     }
     if (read.record.size() < std::size_t(kRecordSize)) {
         Tell(title, "Game " + SlotWord(slot) +
                         " is missing from the saved games file, which is only " +
                         Count(read.fileLength) + " bytes long instead of " + Count(kSaveFileSize) +
                         ".\n" + path + kUnchanged);
-        return std::nullopt;
+        return false;
     }
     const DecodedGame decoded = DecodeRecord(read.record);
     if (!decoded.game) {
         const std::string name = ui::fromWindows1252(SlotNameIn(read.record, 0));
         Tell(title, "The saved game \"" + name + "\" in " + SlotWord(slot) +
                         " is damaged and cannot be loaded: " + decoded.problem + kUnchanged);
-        return std::nullopt;
+        return false;
     }
-    Apply(*decoded.game);
-    return ChoicesOf(*decoded.game);
+    engine::RestoreGame(*decoded.game);
+    return true;
 }
 
 } // namespace storage

@@ -277,7 +277,11 @@ TEST(SaveFileBytes, MachineStateBecomesASlot) {
     m.SpinCount = 42;
     m.LastWager = 0.5f;
     m.BonusNeedA = 0;
-    const SavedGame g = GameFromMachine(m, "Mine", {1, 1, 3});
+    m.Choices = {1, 1, 3};
+    const SavedGame g = GameFromMachine(m, "Mine");
+    EXPECT_EQ(g.CoinValueIndex, 1);
+    EXPECT_EQ(g.BannerIndex, 1);
+    EXPECT_EQ(g.SpeedIndex, 3);
     const auto decoded = DecodeRecord(*EncodeRecord(g).record);
     ASSERT_TRUE(decoded.game) << decoded.problem;
     EXPECT_EQ(*decoded.game, g);
@@ -287,7 +291,7 @@ TEST(SaveFileBytes, SpinsPastTheFieldHoldAtItsLargest) {
     engine::MachineState m;
     for (const std::int32_t spins : {999999, 1000000, 2147483647}) {
         m.SpinCount = spins;
-        const SavedGame g = GameFromMachine(m, "Long", {2, 0, 1});
+        const SavedGame g = GameFromMachine(m, "Long");
         EXPECT_EQ(g.SpinCount, 999999) << spins;
         const auto encoded = EncodeRecord(g);
         ASSERT_TRUE(encoded.record) << spins << ": " << encoded.problem;

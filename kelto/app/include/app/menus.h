@@ -20,7 +20,7 @@ void LoadSaveClick(display::SlotsWindow& machine, int index);
 // Loads a slot and shows its choices in the machine's menus; false when the slot
 // could not be loaded (the player has been told, nothing changed).
 bool LoadGame(display::SlotsWindow& machine, int slot);
-// Saves the running game with the machine's menu choices into a slot.
+// Saves the running game with its menu choices (the engine's) into a slot.
 bool SaveGame(display::SlotsWindow& machine, int slot, const std::string& name);
 
 } // namespace app

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/machine_view.h"
-#include "engine/options.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/readout.h"
@@ -50,6 +49,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     ui::Menu* bannerMenu() const { return bannerMenu_; }
     ui::Menu* spinSpeedMenu() const { return spinSpeed_; }
     ui::Menu* soundMenu() const { return sound_; }
+    ui::Menu* borrowMenu() const { return borrow_; }
     ui::Menu* sizeMenu() const { return size_; }
     ui::MenuItem* coachItem() const { return coach_; }
     // What a screen reader hears of the readouts drawn on the machine.
@@ -65,10 +65,12 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     void digitColorClick(int index);
     void bannerClick(int index);
 
-    // The choices a saved game keeps, as the menus hold them, and showing the
-    // choices of a loaded game (the engine has already applied them).
-    engine::OptionChoices optionChoices() const;
-    void showOptionChoices(const engine::OptionChoices& choices);
+    // Checks the menu items of the options the engine holds; the menus keep no
+    // choice of their own.
+    void showOptions();
+    // After a load: the loaded game's options in the menus, its banner choice on
+    // the band, and the machine repainted (the engine has already restored it).
+    void showLoadedGame();
 
     // engine::MachineView
     void DrawStatusPanel() override;
@@ -102,6 +104,12 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     static const std::array<ui::Picture, 3>& facesOf(engine::MachineButton button);
     void buildControls();
     void buildMenus();
+    void buildFileMenu();
+    void buildOptionChoiceMenus();
+    void buildViewMenus();
+    void buildHelpMenu();
+    std::function<void()> wired(std::function<void()> SlotsWindow::*command);
+    void showBannerChoice();
     void drawPayLines();
     void drawWheels(int frame);
     void copyWheelWindows(int frame);

@@ -71,10 +71,11 @@ struct MachineState {
     std::int16_t AutoSpinOn = 0;
     std::int16_t AutoSpinCount = 0;
     std::int32_t WinStopValue = 0;
-    std::int16_t SoundOn = 1;
-    std::int16_t SpinSpeed = kSpinSpeeds[kStartChoices.spinSpeed];
-    std::int16_t PayLinesShown = 1;
-    std::int16_t DigitColor = 2;
+    OptionChoices Choices = kStartChoices; // the menu items of coin value, banner, speed
+    std::int16_t SoundOn = kStartSoundOn;
+    std::int16_t SpinSpeed = kSpeedChoices[kStartChoices.spinSpeed].milliseconds;
+    std::int16_t PayLinesShown = kStartPayLinesShown;
+    std::int16_t DigitColor = kStartDigitColor;
 
     // Statistics.
     Money TotalBets = 0;

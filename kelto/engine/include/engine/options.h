@@ -1,6 +1,7 @@
 // The values a new game starts with, and the choices of the Options and Bank menus
-// that change the machine: coin value, spin speed and borrowing. The window shows
-// the choices (its menus keep which item is checked); the engine applies them.
+// that change the machine: coin value, spin speed, banner and borrowing. The engine
+// keeps and applies the choices (MachineState::Choices); the menus are built from
+// these tables and only show what the engine holds.
 #pragma once
 
 #include "engine/money.h"
@@ -31,10 +32,33 @@ inline constexpr std::array<CoinChoice, 5> kCoinChoices{{
     {0.10, "10\u00a2"},
     {0.05, "5\u00a2"},
 }};
-// Options > Spin Speed: milliseconds between frames, Very Fast to Slow.
-inline constexpr std::array<std::int16_t, 4> kSpinSpeeds{10, 25, 40, 60};
-// Bank > Borrow: dollars, in menu order.
-inline constexpr std::array<int, 5> kBorrowAmounts{1000, 500, 250, 100, 50};
+struct SpeedChoice {
+    std::int16_t milliseconds; // between frames of the spin animation
+    const char* text;
+};
+// Options > Spin Speed, in menu order.
+inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{{
+    {10, "Very Fast"},
+    {25, "Fast"},
+    {40, "Medium"},
+    {60, "Slow"},
+}};
+struct BorrowChoice {
+    int dollars;
+    const char* text;
+};
+// Bank > Borrow, in menu order.
+inline constexpr std::array<BorrowChoice, 5> kBorrowChoices{{
+    {1000, "$1000"},
+    {500, "$500"},
+    {250, "$250"},
+    {100, "$100"},
+    {50, "$50"},
+}};
+
+// Options > Digit Colors: the colour rows of the digit pictures, in menu order.
+inline constexpr std::array<const char*, 7> kDigitColors{"Blue", "Cyan",  "Green", "Purple",
+                                                         "Red",  "White", "Yellow"};
 
 // The choices a saved game keeps, as item indexes of their menus. The defaults are
 // the start-up items: 25 cents, banner on, fast.
@@ -46,18 +70,29 @@ struct OptionChoices {
 };
 inline constexpr OptionChoices kStartChoices{};
 
+// The options a saved game does not keep, as every start-up sets them.
+inline constexpr std::int16_t kStartDigitColor = 2; // green
+inline constexpr std::int16_t kStartPayLinesShown = 1;
+inline constexpr std::int16_t kStartSoundOn = 1;
+
 // Dollars of a 64-coin wager at the coin value of `coinIndex`; 0 for no such choice.
 Money MaxWagerFor(int coinIndex);
 // The Bet Amount index of a coin value in dollars, or -1 when there is none.
 int CoinIndexOf(double dollars);
 
-// Sets the coin value, its text and the maximum wager; nothing else.
+// Sets the coin value, its choice, its text and the maximum wager; nothing else.
 void ApplyCoinValue(int coinIndex);
 // Bet Amount: the wager on the table is dropped without a refund, the last wager is
 // forgotten, and the new coin value applies. False for an index outside the menu.
 bool SetCoinValue(int coinIndex);
 // Spin Speed. False (and the speed unchanged) for an index outside the menu.
 bool SetSpinSpeed(int speedIndex);
+// Banner On (0) or Off (1). False (and the choice unchanged) for another index.
+bool SetBannerChoice(int bannerIndex);
+// Pay Lines On (0) or Off (1). False (and the choice unchanged) for another index.
+bool SetPayLinesShown(int index);
+// Digit Colors. False (and the colour unchanged) for an index outside the menu.
+bool SetDigitColor(int colorIndex);
 // Borrow: the amount goes into the credits and into the money brought in.
 bool Borrow(int borrowIndex);
 

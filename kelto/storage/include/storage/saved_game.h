@@ -3,8 +3,7 @@
 // Nothing here touches files or windows, so the fuzz target can drive it directly.
 #pragma once
 
-#include "engine/money.h"
-#include "engine/options.h"
+#include "engine/game_record.h"
 #include "ui/files.h"
 
 #include <array>
@@ -30,26 +29,10 @@ constexpr std::int32_t kMostSpinsKept = 999999;
 // One slot's record, byte for byte (single-byte Windows-1252 text).
 using SavedGameRecord = std::array<std::uint8_t, kRecordSize>;
 
-// What a slot holds, as the machine keeps it. Defaults are a fresh slot.
-struct SavedGame {
+// What a slot holds: its name and the game the engine keeps (engine::GameRecord).
+// Defaults are a fresh slot.
+struct SavedGame : engine::GameRecord {
     std::string SlotName; // Windows-1252, surrounding blanks removed
-    engine::Money Credits = engine::kStartCredits;
-    engine::Money TotalBets = 0;
-    engine::Money BonusPool = 0;
-    engine::Money StatFreeSpinWon = 0;
-    engine::Money StatReserved = 0;
-    engine::Money StatPoolWon = 0;
-    engine::Money CreditsIn = engine::kStartCredits;
-    engine::Money CardGameNet = 0;
-    std::int16_t BonusNeedA = engine::kStartBonusNeedA;
-    std::int16_t BonusNeedC = engine::kStartBonusNeedC;
-    std::int16_t BonusNeedB = engine::kStartBonusNeedB;
-    std::int16_t PoolNeed = engine::kStartPoolNeed;
-    std::int32_t SpinCount = 0;
-    engine::Money LastWager = 0;
-    std::int16_t CoinValueIndex = engine::kStartChoices.coinValue;
-    std::int16_t BannerIndex = engine::kStartChoices.banner;
-    std::int16_t SpeedIndex = engine::kStartChoices.spinSpeed;
     bool operator==(const SavedGame&) const = default;
 };
 
@@ -70,12 +53,9 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record);
 // Writes a game; refuses rather than write a value that would read back as another number.
 EncodedGame EncodeRecord(const SavedGame& game);
 
-// The money, counters and statistics of the machine with the three menu choices.
-// The spin count holds at kMostSpinsKept, so that a long game can still be saved.
-SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name,
-                          const engine::OptionChoices& choices);
-// The choices a game keeps, for the machine's menus.
-engine::OptionChoices ChoicesOf(const SavedGame& game);
+// The game of the machine (engine::RecordOf) under `name`. The spin count holds at
+// kMostSpinsKept, so that a long game can still be saved.
+SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name);
 
 // "Game Slot #1" to "Game Slot #10".
 std::string FreshSlotName(int slot);

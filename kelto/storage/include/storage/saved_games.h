@@ -3,8 +3,6 @@
 // (engine::View().showMessage) and leaves the running game and the file as they were.
 #pragma once
 
-#include "engine/options.h"
-
 #include <array>
 #include <optional>
 #include <string>
@@ -20,13 +18,13 @@ bool CreateSaveFile();
 // The ten slot names (UTF-8, blanks removed); nothing (after a message) when the
 // file cannot be read.
 std::optional<std::array<std::string, 10>> ReadSlotNames();
-// Writes the running game and the menus' `choices` into one slot under `name`
-// (UTF-8; cut to 40 characters). The whole file is replaced at once, so a failed
-// save leaves the old file intact.
-bool SaveGameToSlot(int slot, const std::string& name, const engine::OptionChoices& choices);
-// Reads and checks the whole slot, then makes it the running game and returns the
-// menu choices it keeps, for the window to show; a slot that cannot be loaded
-// changes nothing and returns nothing.
-std::optional<engine::OptionChoices> LoadSavedGame(int slot);
+// Writes the running game with its menu choices into one slot under `name` (UTF-8;
+// cut to 40 characters). The whole file is replaced at once, so a failed save
+// leaves the old file intact.
+bool SaveGameToSlot(int slot, const std::string& name);
+// Reads and checks the whole slot, then makes it the running game, menu choices
+// included (engine::RestoreGame); false, with nothing changed, for a slot that
+// cannot be loaded.
+bool LoadSavedGame(int slot);
 
 } // namespace storage
