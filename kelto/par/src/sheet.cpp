@@ -113,6 +113,90 @@ Reward MoveReward(const CounterChain& chain, const std::vector<double>& p, Test 
     return r;
 }
 
+// A run of free spins F: independent spins at the same line bets (mean, second moment).
+struct FreeSpinRun {
+    double mean = 0;
+    double square = 0;
+};
+
+FreeSpinRun RunOfFreeSpins(const Odds& odds, const std::array<std::int16_t, kLines>& bets) {
+    double freeMean = 0;
+    for (int l = 0; l < kLines; ++l)
+        for (int c = 0; c < kFreeSpinClasses; ++c)
+            freeMean += bets[std::size_t(l)] * odds.freeSpinClass(l, c) *
+                        engine::FreeSpinPays()[std::size_t(c)];
+    const double spins = engine::kFreeSpinsAwarded;
+    return {spins * freeMean,
+            spins * SquareOfLineWins(odds, bets, true) + spins * (spins - 1) * freeMean * freeMean};
+}
+
+// The pool a spin takes, and its products with the spin's other wins, summed over
+// the counters' long run. The pool a spin takes is what it held at the start of the
+// spin plus the spin's growth.
+struct PoolPaid {
+    double mean = 0;
+    double square = 0;
+    double crossFree = 0; // E[W, free spins won]
+    double crossPool = 0; // E[W x pool]
+    double crossBoth = 0; // E[pool, free spins won too]
+};
+
+PoolPaid PoolPaidOf(const CounterChain& chain, const ChainRun& run, const Weighed& x) {
+    std::vector<double> m1, m2;
+    run.poolMoments(x.g, x.g2, m1, m2);
+    const auto& pi = run.stationary();
+    PoolPaid paid;
+    for (int s = 0; s < chain.states(); ++s)
+        for (int k = 0; k < chain.categories(); ++k) {
+            const auto& move = chain.move(s, k);
+            const std::size_t i = std::size_t(s), j = std::size_t(k);
+            if (move.freeSpins)
+                paid.crossFree += pi[i] * x.w[j];
+            if (!move.pool)
+                continue;
+            paid.mean += m1[i] * x.p[j] + pi[i] * x.g[j];
+            paid.square += x.p[j] * m2[i] + 2 * m1[i] * x.g[j] + pi[i] * x.g2[j];
+            paid.crossPool += m1[i] * x.w[j] + pi[i] * x.wg[j];
+            if (move.freeSpins)
+                paid.crossBoth += m1[i] * x.p[j] + pi[i] * x.g[j];
+        }
+    return paid;
+}
+
+// The spread of the long-run return and of each of its parts. Over a long game a
+// pool pays out what the Stars put in, a spin's growth counts as paid at once: the
+// difference is the one pool still standing at the end.
+void FillSpreads(Sheet& sheet, const CounterChain& chain, const ChainRun& run, const Weighed& x,
+                 const Odds& odds, const std::array<std::int16_t, kLines>& bets,
+                 const FreeSpinRun& freeRun) {
+    const auto freeSpins = [](const CounterChain::Move& m) { return m.freeSpins; };
+    const auto pool = [](const CounterChain::Move& m) { return m.pool; };
+    const double meanW = Sum(x.w);
+    const double squareW = SquareOfLineWins(odds, bets, false);
+    const double meanG = Sum(x.g);
+    const double squareG = Sum(x.g2);
+    const double squareV = squareW + 2 * Sum(x.wg) + squareG;
+    const std::size_t states = std::size_t(chain.states());
+    const std::size_t cats = std::size_t(chain.categories());
+    Reward total{std::vector<double>(states * cats), std::vector<double>(states, squareV)};
+    for (std::size_t s = 0; s < states; ++s)
+        for (std::size_t k = 0; k < cats; ++k) {
+            const bool won = chain.move(int(s), int(k)).freeSpins;
+            total.mean[s * cats + k] = x.w[k] + x.g[k] + (won ? x.p[k] * freeRun.mean : 0);
+            if (won)
+                total.second[s] += 2 * freeRun.mean * (x.w[k] + x.g[k]) + freeRun.square * x.p[k];
+        }
+    sheet.longRunSd = std::sqrt(std::max(0.0, run.follow(total).variance));
+    sheet.lineSd = std::sqrt(std::max(0.0, squareW - meanW * meanW));
+    sheet.poolSd = std::sqrt(std::max(0.0, squareG - meanG * meanG));
+    sheet.freeSpinSd = std::sqrt(std::max(
+        0.0, run.follow(MoveReward(chain, x.p, freeSpins, freeRun.mean, freeRun.square)).variance));
+    sheet.freeSpinRunsSd =
+        std::sqrt(std::max(0.0, run.follow(MoveReward(chain, x.p, freeSpins, 1, 1)).variance));
+    sheet.poolWinsSd =
+        std::sqrt(std::max(0.0, run.follow(MoveReward(chain, x.p, pool, 1, 1)).variance));
+}
+
 } // namespace
 
 Sheet Compute(const Odds& odds, int coins) {
@@ -125,85 +209,31 @@ Sheet Compute(const Odds& odds, int coins) {
     const Weighed x = Weigh(odds.byCategory(MaskFor(coins)), bets, perStar);
     const CounterChain chain(odds.categories());
     const ChainRun run(chain, x.p);
-    const auto freeSpins = [](const CounterChain::Move& m) { return m.freeSpins; };
-    const auto pool = [](const CounterChain::Move& m) { return m.pool; };
+    const FreeSpinRun freeRun = RunOfFreeSpins(odds, bets);
 
-    // The paid spin's own lines W and its Stars' growth G, whatever the counters.
-    const double meanW = Sum(x.w);
-    const double squareW = SquareOfLineWins(odds, bets, false);
-    const double meanG = Sum(x.g);
-    const double squareG = Sum(x.g2);
-    const double squareV = squareW + 2 * Sum(x.wg) + squareG;
-
-    // A run of free spins F: independent spins at the same line bets.
-    double freeMean = 0;
-    for (int l = 0; l < kLines; ++l)
-        for (int c = 0; c < kFreeSpinClasses; ++c)
-            freeMean += bets[std::size_t(l)] * odds.freeSpinClass(l, c) *
-                        engine::FreeSpinPays()[std::size_t(c)];
-    const double spins = engine::kFreeSpinsAwarded;
-    const double runMean = spins * freeMean;
-    const double runSquare =
-        spins * SquareOfLineWins(odds, bets, true) + spins * (spins - 1) * freeMean * freeMean;
-
-    sheet.freeSpinRuns = run.rate(freeSpins);
-    sheet.poolWins = run.rate(pool);
-    sheet.freeSpinRunMean = runMean;
+    sheet.freeSpinRuns = run.rate([](const CounterChain::Move& m) { return m.freeSpins; });
+    sheet.poolWins = run.rate([](const CounterChain::Move& m) { return m.pool; });
+    sheet.freeSpinRunMean = freeRun.mean;
     sheet.hitFrequency = x.hit;
 
-    // The pool a spin takes is what it held at the start of the spin plus the spin's growth.
-    std::vector<double> m1, m2;
-    run.poolMoments(x.g, x.g2, m1, m2);
-    const auto& pi = run.stationary();
-    double poolPaid = 0, poolSquare = 0, crossFree = 0, crossPool = 0, crossBoth = 0;
-    for (int s = 0; s < chain.states(); ++s)
-        for (int k = 0; k < chain.categories(); ++k) {
-            const auto& move = chain.move(s, k);
-            const std::size_t i = std::size_t(s), j = std::size_t(k);
-            if (move.freeSpins)
-                crossFree += pi[i] * x.w[j];
-            if (!move.pool)
-                continue;
-            poolPaid += m1[i] * x.p[j] + pi[i] * x.g[j];
-            poolSquare += x.p[j] * m2[i] + 2 * m1[i] * x.g[j] + pi[i] * x.g2[j];
-            crossPool += m1[i] * x.w[j] + pi[i] * x.wg[j];
-            if (move.freeSpins)
-                crossBoth += m1[i] * x.p[j] + pi[i] * x.g[j];
-        }
-    const double meanY = meanW + runMean * sheet.freeSpinRuns + poolPaid;
-    const double squareY = squareW + runSquare * sheet.freeSpinRuns + poolSquare +
-                           2 * runMean * crossFree + 2 * crossPool + 2 * runMean * crossBoth;
+    // The paid spin's own lines W, whatever the counters, its free spins and its pool.
+    const double meanW = Sum(x.w);
+    const double squareW = SquareOfLineWins(odds, bets, false);
+    const PoolPaid pool = PoolPaidOf(chain, run, x);
+    const double meanY = meanW + freeRun.mean * sheet.freeSpinRuns + pool.mean;
+    const double squareY = squareW + freeRun.square * sheet.freeSpinRuns + pool.square +
+                           2 * freeRun.mean * pool.crossFree + 2 * pool.crossPool +
+                           2 * freeRun.mean * pool.crossBoth;
     sheet.spinSd = std::sqrt(std::max(0.0, squareY - meanY * meanY));
-    sheet.meanPool = sheet.poolWins > 0 ? poolPaid / sheet.poolWins : 0;
+    sheet.meanPool = sheet.poolWins > 0 ? pool.mean / sheet.poolWins : 0;
 
     sheet.lineReturn = meanW / n;
-    sheet.freeSpinReturn = runMean * sheet.freeSpinRuns / n;
-    sheet.poolReturn = poolPaid / n;
+    sheet.freeSpinReturn = freeRun.mean * sheet.freeSpinRuns / n;
+    sheet.poolReturn = pool.mean / n;
     sheet.totalReturn = sheet.lineReturn + sheet.freeSpinReturn + sheet.poolReturn;
 
-    // Over a long game a pool pays out what the Stars put in, a spin's growth counts
-    // as paid at once: the difference is the one pool still standing at the end.
-    const std::size_t states = std::size_t(chain.states());
-    const std::size_t cats = std::size_t(chain.categories());
-    Reward total{std::vector<double>(states * cats), std::vector<double>(states, squareV)};
-    for (std::size_t s = 0; s < states; ++s)
-        for (std::size_t k = 0; k < cats; ++k) {
-            const bool won = chain.move(int(s), int(k)).freeSpins;
-            total.mean[s * cats + k] = x.w[k] + x.g[k] + (won ? x.p[k] * runMean : 0);
-            if (won)
-                total.second[s] += 2 * runMean * (x.w[k] + x.g[k]) + runSquare * x.p[k];
-        }
-    sheet.longRunSd = std::sqrt(std::max(0.0, run.follow(total).variance));
-    sheet.lineSd = std::sqrt(std::max(0.0, squareW - meanW * meanW));
-    sheet.poolSd = std::sqrt(std::max(0.0, squareG - meanG * meanG));
-    sheet.freeSpinSd = std::sqrt(
-        std::max(0.0, run.follow(MoveReward(chain, x.p, freeSpins, runMean, runSquare)).variance));
-    sheet.freeSpinRunsSd =
-        std::sqrt(std::max(0.0, run.follow(MoveReward(chain, x.p, freeSpins, 1, 1)).variance));
-    sheet.poolWinsSd =
-        std::sqrt(std::max(0.0, run.follow(MoveReward(chain, x.p, pool, 1, 1)).variance));
-
-    FillLines(sheet, odds, bets, spins * sheet.freeSpinRuns);
+    FillSpreads(sheet, chain, run, x, odds, bets, freeRun);
+    FillLines(sheet, odds, bets, engine::kFreeSpinsAwarded * sheet.freeSpinRuns);
     FillSteps(sheet, odds, x.p);
     return sheet;
 }
