@@ -1,0 +1,21 @@
+// The Odds and Returns window's size, fonts and texts, shared by its controls
+// (odds_window.cpp) and its drawing (odds_window_drawing.cpp).
+#pragma once
+
+#include "par/par.h"
+#include "ui/picture.h"
+
+#include <string>
+
+namespace display::odds {
+
+inline constexpr int kWidth = 660;
+inline constexpr int kHeight = 500;
+
+ui::Font Bold(double points);
+ui::Font Plain(double points);
+std::string Percent(double share);
+std::string Spins(double spins);
+std::string Dollars(double dollars);
+
+} // namespace display::odds
