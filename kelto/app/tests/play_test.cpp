@@ -112,8 +112,7 @@ bool machineAtRest(Script& script) {
 Script::Act guess(bool right) {
     return [right] {
         CardGame* g = shownWindowOf<CardGame>();
-        const int card = cards::CardGameCards(g->game().CardCount());
-        const int rank = card % 13 == 0 ? 13 : card % 13;
+        const int rank = cards::RankOf(cards::CardGameCards(g->game().CardCount()));
         const bool higherWins = rank >= 8;
         const bool higher = higherWins == right;
         uitest::click(*g, higher ? g->higherButton() : g->lowerButton());

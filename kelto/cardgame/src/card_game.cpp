@@ -154,7 +154,7 @@ std::string SpokenCardTable(int cardCount, bool turnedUp) {
     auto list = [](int from, int to) {
         std::string text;
         for (int p = from; p <= to; ++p)
-            text += (p > from ? ", " : "") + cards::SpokenCard(cards::CardGameCards(p));
+            text += (p > from ? ", " : "") + cards::spokenCard(cards::CardGameCards(p));
         return text;
     };
     std::string text = "The last 6 cards: " + list(1, kHistoryCards) + ".";
@@ -162,7 +162,7 @@ std::string SpokenCardTable(int cardCount, bool turnedUp) {
         text += " Played: " + list(kFirstPlayPosition, cardCount - 1) + ".";
     text +=
         " Your card: " +
-        (turnedUp ? cards::SpokenCard(cards::CardGameCards(cardCount)) : std::string("face down")) +
+        (turnedUp ? cards::spokenCard(cards::CardGameCards(cardCount)) : std::string("face down")) +
         ".";
     return text;
 }

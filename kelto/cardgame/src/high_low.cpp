@@ -44,7 +44,7 @@ void SetCardGameView(CardGameView* view) {
 GuessOdds OddsAfterSeeing(int seen) {
     int higher = 0, lower = 0, left = 0;
     for (int p = seen + 1; p <= cards::CardDeck::size(); ++p) {
-        const int rank = cards::DecodeCard(cards::CardGameCards(p)).rank;
+        const int rank = cards::RankOf(cards::CardGameCards(p));
         higher += GuessWins(Guess::Higher, rank) ? 1 : 0;
         lower += GuessWins(Guess::Lower, rank) ? 1 : 0;
         ++left;

@@ -20,10 +20,9 @@ namespace cardgame::test {
 // "7C" is the seven of clubs, "AH" the ace of hearts, "TD" the ten of diamonds, "KS"
 // the king of spades.
 inline std::int16_t Card(std::string_view text) {
-    const std::string_view ranks = "A23456789TJQK", suits = "CHDS";
-    const auto rank = ranks.find(text.at(0)), suit = suits.find(text.at(1));
-    EXPECT_TRUE(text.size() == 2 && rank != ranks.npos && suit != suits.npos) << text;
-    return std::int16_t(suit * 13 + rank + 1);
+    const auto card = cards::parseCard(text);
+    EXPECT_TRUE(card.has_value()) << text;
+    return card.value_or(std::int16_t(0));
 }
 
 // Puts the given cards at deck positions first, first + 1, ...

@@ -41,7 +41,7 @@ class CardGameWindowTest : public CardGameFixture {
     static std::string SpokenHistory() {
         std::string text;
         for (int p = 1; p <= kHistoryCards; ++p)
-            text += (p > 1 ? ", " : "") + cards::SpokenCard(cards::CardGameCards(p));
+            text += (p > 1 ? ", " : "") + cards::spokenCard(cards::CardGameCards(p));
         return text;
     }
     CardGame window_;

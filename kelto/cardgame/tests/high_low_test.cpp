@@ -239,7 +239,7 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
 
     for (int position = 7; position <= 52; ++position) {
         ASSERT_EQ(game_.CardCount(), position);
-        game_.MakeGuess(RightGuess(cards::DecodeCard(cards::CardGameCards(position)).rank));
+        game_.MakeGuess(RightGuess(cards::RankOf(cards::CardGameCards(position))));
         ASSERT_EQ(view_.result, "You Won!") << "position " << position;
         if (position < 52) {
             ASSERT_EQ(view_.visibleButtons(), "Double Take") << "position " << position;
