@@ -39,7 +39,8 @@ extern std::int16_t CardRank;   // 1 ace .. 13 king
 extern std::int16_t CardSuit;   // 0 clubs, 1 hearts, 2 diamonds, 3 spades
 extern std::int16_t CardColour; // 0 black, 1 red
 
-// The deck ShuffleCards fills, positions 1..52.
+// The deck ShuffleCards fills, positions 1..52, for callers that deal from the
+// renderer; the high/low game keeps a deck of its own.
 extern CardDeck CardGameCards;
 
 // Face-up card with its top-left corner at (x, y); sets CardRank, CardSuit, CardColour.
