@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ui/numbers.h"
-#include "ui/random.h"
 
 #include <span>
 
@@ -130,7 +129,7 @@ void composeFace(CardDosk& d, int card) {
     ui::Picture& work = d.CardPic[0];
     ui::blit(work, 0, 0, kCardWidth, kCardHeight, d.Blank, 0, 0);
 
-    const DecodedCard dc = DecodeCard(std::int16_t(card));
+    const DecodedCard dc = decodeCard(std::int16_t(card));
     CardRank = dc.rank;
     CardSuit = dc.suit;
     CardColour = dc.colour;
@@ -161,10 +160,6 @@ void composeFace(CardDosk& d, int card) {
              kSmallSuitHeight);
 }
 
-int firstDeck(int card) {
-    return card > 52 ? card - 52 : card;
-}
-
 // Masked laying: the mask clears the card's shape, the OR paints it in.
 void layCard(ui::Picture& surface, int x, int y, int w, int h, const ui::Picture& mask,
              const ui::Picture& image) {
@@ -177,25 +172,6 @@ void layCard(ui::Picture& surface, int x, int y, int w, int h, const ui::Picture
 CardDosk& cardDosk() {
     static CardDosk dosk = loadDosk();
     return dosk;
-}
-
-DecodedCard DecodeCard(std::int16_t card) {
-    DecodedCard dc{};
-    dc.rank = std::int16_t(card % 13 == 0 ? 13 : card % 13);
-    dc.suit = std::int16_t((card - 1) / 13);
-    dc.colour = std::int16_t(card >= 14 && card <= 39 ? 1 : 0);
-    return dc;
-}
-
-std::string SpokenCard(std::int16_t card) {
-    static const char* const kRanks[13] = {"ace",  "two",   "three", "four", "five",
-                                           "six",  "seven", "eight", "nine", "ten",
-                                           "jack", "queen", "king"};
-    static const char* const kSuits[4] = {"clubs", "hearts", "diamonds", "spades"};
-    if (card < 1 || card > 104)
-        return "no card";
-    const DecodedCard c = DecodeCard(std::int16_t(firstDeck(card)));
-    return std::string(kRanks[c.rank - 1]) + " of " + kSuits[c.suit];
 }
 
 void DrawCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
@@ -239,11 +215,7 @@ void DrawTableCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y,
 }
 
 void ShuffleCards() {
-    for (int i = 1; i <= CardDeck::size(); ++i)
-        CardGameCards(i) = std::int16_t(i);
-    ui::shuffleInPasses(CardDeck::size(), 20, ui::DrawPrecision::Double, [](int j, int k) {
-        std::swap(CardGameCards(j + 1), CardGameCards(k + 1));
-    });
+    shuffleDeck(CardGameCards);
 }
 
 } // namespace cards

@@ -2,6 +2,7 @@
 // card numbers' rank, suit and colour.
 #include "cards/cards.h"
 #include "picture_match.h"
+#include "ui/random.h"
 
 namespace cards::test {
 namespace {
@@ -155,7 +156,8 @@ TEST_P(CourtLayout, FigureCellMarksAndIndices) {
     const Court c = GetParam();
     const CardDosk& d = cardDosk();
     const ui::Picture& face = composed(c.card);
-    const int suit = (c.card - 1) / 13, rank = c.card % 13 == 0 ? 13 : c.card % 13;
+    const DecodedCard dc = decodeCard(std::int16_t(c.card));
+    const int suit = dc.suit, rank = dc.rank;
 
     // The figure as it lies on the card before the marks.
     ui::Picture figure(73, 98);
@@ -272,12 +274,17 @@ TEST(TableCard, CardsPartlyOffTheSurfaceAreClipped) {
 } // namespace
 } // namespace cards::test
 
-TEST(SpokenCards, EveryCardOfBothDecksIsSaidByRankAndSuit) {
-    const std::pair<std::int16_t, const char*> cases[] = {
-        {1, "ace of clubs"},       {13, "king of clubs"},  {14, "ace of hearts"},
-        {33, "seven of diamonds"}, {52, "king of spades"}, {53, "ace of clubs"},
-        {104, "king of spades"},   {0, "no card"},         {105, "no card"},
-    };
-    for (const auto& [card, said] : cases)
-        EXPECT_EQ(cards::SpokenCard(card), said) << card;
+// The renderer's own deck deals as the shuffle of card numbers does, draw for draw.
+TEST(ShuffleCards, FillsTheRenderersDeckAsTheDeckShuffleDoes) {
+    ui::ScriptedRandom random;
+    for (int shuffle = 0; shuffle < 2; ++shuffle) // the same draws for each
+        for (int i = 0; i < 20 * 52; ++i)
+            random.push(double((i * 37) % 101) / 101.0);
+    ui::setRng(&random);
+    cards::ShuffleCards();
+    cards::CardDeck expected;
+    cards::shuffleDeck(expected);
+    ui::setRng(nullptr);
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_EQ(cards::CardGameCards(i), expected(i)) << "position " << i;
 }

@@ -3,7 +3,7 @@
 // the state draws, and at 2x and 3x exactly its 1x picture enlarged.
 #include "app/menus.h"
 #include "cardgame/card_game.h"
-#include "cards/cards.h"
+#include "cards/codes.h"
 #include "display/load_save_dialog.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
@@ -112,8 +112,7 @@ bool machineAtRest(Script& script) {
 Script::Act guess(bool right) {
     return [right] {
         CardGame* g = shownWindowOf<CardGame>();
-        const int card = cards::CardGameCards(g->game().CardCount());
-        const int rank = card % 13 == 0 ? 13 : card % 13;
+        const int rank = cards::RankOf(g->game().deck()(g->game().CardCount()));
         const bool higherWins = rank >= 8;
         const bool higher = higherWins == right;
         uitest::click(*g, higher ? g->higherButton() : g->lowerButton());
@@ -128,7 +127,7 @@ bool cardTurned() {
     CardGame* g = shownWindowOf<CardGame>();
     return g && g->game().Guessed();
 }
-const std::function<bool()> payoffsShown = uitest::shows<PayoffsWindow>();
+const std::function<bool()> kPayoffsShown = uitest::shows<PayoffsWindow>();
 
 // A click on a button of the Payoffs window or of the card game that shows.
 template <class W> Script::Act press(ui::Button* (W::*button)() const) {
@@ -169,16 +168,16 @@ void writeGame(Script& script, Game& g) {
     script.step("bet one", [&m] { uitest::click(m, m.machineButton(1)); });
     script.step("a losing spin", spin(kLosing), rest);
     script.step("bet eight", [&m] { uitest::click(m, m.machineButton(2)); });
-    script.step("a row of bars", spin(kBars), payoffsShown);
+    script.step("a row of bars", spin(kBars), kPayoffsShown);
     script.step("take", kTakeWin, rest);
     script.step("the coach on", menu({"Options", "Coach"}));
-    script.step("bars again", spin(kBars), payoffsShown);
+    script.step("bars again", spin(kBars), kPayoffsShown);
     script.step("double", kDoubleWin, cardDealt);
     script.step("a right guess", guess(true), cardTurned);
     script.step("double again", press(&CardGame::doubleButton), cardDealt);
     script.step("a wrong guess", guess(false), cardTurned);
     script.step("OK after the loss", press(&CardGame::takeButton), rest);
-    script.step("bars once more", spin(kBars), payoffsShown);
+    script.step("bars once more", spin(kBars), kPayoffsShown);
     script.step("double once more", kDoubleWin, cardDealt);
     script.step("a right guess", guess(true), cardTurned);
     script.step("take the doubled win", press(&CardGame::takeButton), rest);
@@ -187,7 +186,7 @@ void writeGame(Script& script, Game& g) {
                              "Apple Apple Apple / Apple Apple Apple / Apple Apple Apple",
                              "Watermelon Watermelon Watermelon / Watermelon Watermelon Watermelon"
                              " / Watermelon Watermelon Watermelon"}) {
-        script.step(std::string("nine of a kind: ") + grid, spin(grid), payoffsShown);
+        script.step(std::string("nine of a kind: ") + grid, spin(grid), kPayoffsShown);
         script.step(
             "take",
             [&g] {
@@ -195,7 +194,7 @@ void writeGame(Script& script, Game& g) {
                 g.freeSpinLast = Machine().FreeSpinsLeft > 0;
                 kTakeWin();
             },
-            [&script] { return payoffsShown() || machineAtRest(script); });
+            [&script] { return kPayoffsShown() || machineAtRest(script); });
     }
     for (int i = 0; i < 4; ++i)
         script.step(
@@ -205,7 +204,7 @@ void writeGame(Script& script, Game& g) {
                 if (auto* p = shownWindowOf<PayoffsWindow>())
                     uitest::click(*p, p->takeButton());
             },
-            [&script] { return payoffsShown() || machineAtRest(script); });
+            [&script] { return kPayoffsShown() || machineAtRest(script); });
     script.step(
         "Auto Spin asks for its win stop",
         [&m] {
@@ -225,10 +224,10 @@ void writeGame(Script& script, Game& g) {
             g.draws->thenSpinTo(kBars);
             uitest::click(m, m.machineButton(0));
         },
-        payoffsShown);
+        kPayoffsShown);
     script.step(
         "Auto Spin stopped at the win",
-        [] { uitest::key(*shownWindowOf<PayoffsWindow>(), Qt::Key_S); }, payoffsShown);
+        [] { uitest::key(*shownWindowOf<PayoffsWindow>(), Qt::Key_S); }, kPayoffsShown);
     script.step("take", kTakeWin, rest);
     script.step("saved: the slots", menu({"File", "Save"}), uitest::shows<LoadSaveDialog>());
     script.step(
@@ -279,7 +278,7 @@ void writeGame(Script& script, Game& g) {
         QApplication::processEvents();
         ui::setZoom(z);
     });
-    script.step("a last spin", spin(kBars), payoffsShown);
+    script.step("a last spin", spin(kBars), kPayoffsShown);
     script.step("take", kTakeWin, rest);
 }
 

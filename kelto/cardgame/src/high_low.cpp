@@ -1,9 +1,5 @@
 #include "cardgame/high_low.h"
 
-#include "cards/cards.h"
-#include "engine/cues.h"
-#include "engine/machine_state.h"
-#include "engine/settle.h"
 #include "ui/numbers.h"
 #include "ui/random.h"
 
@@ -11,21 +7,10 @@
 
 namespace cardgame {
 
-using engine::Machine;
-
 namespace {
 
-std::string Amount(engine::Money dollars) {
-    return ui::formatNumber(dollars.dollars(), "$######0.00");
-}
-
-void LayFace(ui::Picture& surface, CardPlace place, int position) {
-    cards::DrawCard(surface, std::int16_t(place.x), std::int16_t(place.y),
-                    cards::CardGameCards(position));
-}
-
-void LayBack(ui::Picture& surface, CardPlace place) {
-    cards::DrawCardBack(surface, std::int16_t(place.x), std::int16_t(place.y));
+std::string Amount(double dollars) {
+    return ui::formatNumber(dollars, "$######0.00");
 }
 
 CardGameView* registered = nullptr;
@@ -41,10 +26,10 @@ void SetCardGameView(CardGameView* view) {
     registered = view;
 }
 
-GuessOdds OddsAfterSeeing(int seen) {
+GuessOdds OddsAfterSeeing(const cards::CardDeck& deck, int seen) {
     int higher = 0, lower = 0, left = 0;
     for (int p = seen + 1; p <= cards::CardDeck::size(); ++p) {
-        const int rank = cards::DecodeCard(cards::CardGameCards(p)).rank;
+        const int rank = cards::RankOf(deck(p));
         higher += GuessWins(Guess::Higher, rank) ? 1 : 0;
         lower += GuessWins(Guess::Lower, rank) ? 1 : 0;
         ++left;
@@ -54,16 +39,15 @@ GuessOdds OddsAfterSeeing(int seen) {
     return {double(higher) / left, double(lower) / left};
 }
 
-double DoubleWorth(double amount, int seen) {
-    return 2 * amount * OddsAfterSeeing(seen).best();
+double DoubleWorth(const cards::CardDeck& deck, double amount, int seen) {
+    return 2 * amount * OddsAfterSeeing(deck, seen).best();
 }
 
 void HighLowGame::Load() {
-    cards::ShuffleCards();
+    cards::shuffleDeck(deck_);
     cardCount_ = 0;
-    auto& m = Machine();
-    View().showWinnings(Amount(m.SpinWin));
-    engine::StakeOnCardGame();
+    View().showWinnings(Amount(machine_.stake()));
+    machine_.bookStake();
 }
 
 void HighLowGame::Deal() {
@@ -71,14 +55,13 @@ void HighLowGame::Deal() {
         return;
     cardCount_ = 0;
     // The game is played with this second order; the first one only filled the deck.
-    cards::ShuffleCards();
-    ui::Picture& surface = View().cardSurface();
+    cards::shuffleDeck(deck_);
     for (int i = 1; i <= kHistoryCards; ++i) {
         ++cardCount_;
-        LayFace(surface, HistoryPlace(i), i);
+        View().showCard(i, deck_(i));
     }
     ++cardCount_;
-    LayBack(surface, PlayPlace(cardCount_));
+    View().showCardBack(cardCount_);
     dealt_ = true;
     View().showCards();
     View().enableGuesses();
@@ -89,28 +72,28 @@ void HighLowGame::MakeGuess(Guess guess) {
         return;
     ui::rng().reseedFromClock();
     guessed_ = true;
-    LayFace(View().cardSurface(), PlayPlace(cardCount_), cardCount_);
+    const std::int16_t card = deck_(cardCount_);
+    View().showCard(cardCount_, card);
     View().showCards();
     View().showButton(GameButton::Higher, false);
     View().showButton(GameButton::Lower, false);
 
-    auto& m = Machine();
-    won_ = GuessWins(guess, cards::CardRank);
+    won_ = GuessWins(guess, cards::RankOf(card));
     if (!won_) {
         View().showResult("You Lost");
-        m.SpinWin = 0;
+        machine_.loseStake();
         View().setTakeCaption("&OK");
-        engine::PlayLoseSound();
+        machine_.playLoseCue();
     } else {
         View().showResult("You Won!");
-        m.SpinWin = m.SpinWin * 2;
+        machine_.doubleStake();
         // After the last card of the deck there is nothing left to double on.
         if (cardCount_ < kLastPlayPosition)
             View().showButton(GameButton::Double, true);
-        engine::PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
+        machine_.playWinCue(int(std::floor(ui::rng().next() * 3)) + 1);
     }
     // The win and lose cues hold the game until they end, so the amount changes after them.
-    View().showWinnings(Amount(m.SpinWin));
+    View().showWinnings(Amount(machine_.stake()));
     View().showButton(GameButton::Take, true);
 }
 
@@ -125,32 +108,31 @@ void HighLowGame::Double() {
     ++cardCount_;
     guessed_ = false;
     won_ = false;
-    LayBack(View().cardSurface(), PlayPlace(cardCount_));
+    View().showCardBack(cardCount_);
     View().showCards();
-    engine::PlayTickSound();
+    machine_.playTickCue();
 }
 
 void HighLowGame::Take() {
     if (!guessed_ || taken_)
         return;
     taken_ = true;
-    engine::TakeCardGameWin();
+    machine_.takeStake();
     View().closeGame();
 }
 
 void HighLowGame::Paint() {
     if (!dealt_)
         return;
-    ui::Picture& surface = View().cardSurface();
     for (int i = 1; i <= kHistoryCards; ++i)
-        LayFace(surface, HistoryPlace(i), i);
+        View().showCard(i, deck_(i));
     // Earlier cards first, so each one lies over the right part of the one before.
     for (int n = kFirstPlayPosition; n < cardCount_; ++n)
-        LayFace(surface, PlayPlace(n), n);
+        View().showCard(n, deck_(n));
     if (guessed_)
-        LayFace(surface, PlayPlace(cardCount_), cardCount_);
+        View().showCard(cardCount_, deck_(cardCount_));
     else
-        LayBack(surface, PlayPlace(cardCount_));
+        View().showCardBack(cardCount_);
     View().showCards();
 }
 

@@ -1,10 +1,11 @@
-// Shared by the card game's tests: cards written as short strings, a stacked deck,
-// a sound player that writes into an event log, and card pictures to compare with.
+// Shared by the card game window's tests: the machine of the engine as a game finds
+// it, a sound player that writes into an event log, and card pictures to compare with.
 #pragma once
 
-#include "cardgame/high_low.h"
+#include "cardgame/card_game.h"
 #include "cards/cards.h"
 #include "engine/machine_state.h"
+#include "rules_fixtures.h"
 #include "ui/random.h"
 #include "ui/sound.h"
 
@@ -16,34 +17,6 @@
 #include <vector>
 
 namespace cardgame::test {
-
-// "7C" is the seven of clubs, "AH" the ace of hearts, "TD" the ten of diamonds, "KS"
-// the king of spades.
-inline std::int16_t Card(std::string_view text) {
-    const std::string_view ranks = "A23456789TJQK", suits = "CHDS";
-    const auto rank = ranks.find(text.at(0)), suit = suits.find(text.at(1));
-    EXPECT_TRUE(text.size() == 2 && rank != ranks.npos && suit != suits.npos) << text;
-    return std::int16_t(suit * 13 + rank + 1);
-}
-
-// Puts the given cards at deck positions first, first + 1, ...
-inline void StackDeck(int first, const std::vector<std::string_view>& cards) {
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        cards::CardGameCards(first + int(i)) = Card(cards[i]);
-}
-
-// A whole deck in the order ace to king of clubs, hearts, diamonds, spades, with
-// `top` moved to the top in the order given.
-inline void StackWholeDeck(const std::vector<std::string_view>& top) {
-    std::vector<std::int16_t> order;
-    for (std::string_view c : top)
-        order.push_back(Card(c));
-    for (std::int16_t card = 1; card <= 52; ++card)
-        if (std::find(order.begin(), order.end(), card) == order.end())
-            order.push_back(card);
-    for (int p = 1; p <= 52; ++p)
-        cards::CardGameCards(p) = order[std::size_t(p - 1)];
-}
 
 // Every sound request, as "sound NAME sync|async" ("tick" for the in-memory cue).
 class LoggingSoundPlayer final : public ui::SoundPlayer {
@@ -80,9 +53,6 @@ class CardGameFixture : public testing::Test {
         ui::setSoundPlayer(nullptr);
         engine::ResetMachine();
     }
-
-    // The guess that wins against a card of this rank (none wins against a 7).
-    static Guess RightGuess(int rank) { return rank >= 8 ? Guess::Higher : Guess::Lower; }
 
     std::vector<std::string> log_;
     ui::ScriptedRandom random_;

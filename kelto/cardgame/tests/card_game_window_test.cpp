@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace cardgame::test {
 namespace {
 
@@ -22,7 +24,7 @@ class CardGameWindowTest : public CardGameFixture {
     // down, so the picture the player saw stays true.
     void DealWith(const std::vector<std::string_view>& cards) {
         window_.dealTimer.fire();
-        StackDeck(kFirstPlayPosition, cards);
+        StackDeck(window_.game().deck(), kFirstPlayPosition, cards);
     }
     std::string visibleButtons() const {
         std::string names;
@@ -38,12 +40,13 @@ class CardGameWindowTest : public CardGameFixture {
         window_.refresh();
         QApplication::processEvents();
     }
-    static std::string SpokenHistory() {
+    std::string SpokenHistory() {
         std::string text;
         for (int p = 1; p <= kHistoryCards; ++p)
-            text += (p > 1 ? ", " : "") + cards::SpokenCard(cards::CardGameCards(p));
+            text += (p > 1 ? ", " : "") + cards::spokenCard(Dealt(p));
         return text;
     }
+    std::int16_t Dealt(int position) { return window_.game().deck()(position); }
     CardGame window_;
 };
 
@@ -71,7 +74,21 @@ TEST_F(CardGameWindowTest, TheTimerDealsOnceAndEnablesTheGuesses) {
     EXPECT_TRUE(window_.higherButton()->isEnabled());
     EXPECT_TRUE(window_.lowerButton()->isEnabled());
     EXPECT_TRUE(ShowsCard(window_.surface(), PlayPlace(7)));
-    EXPECT_TRUE(ShowsCard(window_.surface(), HistoryPlace(6), cards::CardGameCards(6)));
+    EXPECT_TRUE(ShowsCard(window_.surface(), HistoryPlace(6), Dealt(6)));
+}
+
+TEST_F(CardGameWindowTest, DealLaysSixHistoryCardsFaceUpAndTheFirstCardFaceDown) {
+    window_.dealTimer.fire();
+    for (int i = 1; i <= 6; ++i) {
+        const int visible = i < 6 ? 33 : cards::kCardWidth; // each covered by the next
+        EXPECT_TRUE(ShowsCard(window_.surface(), HistoryPlace(i), Dealt(i), visible))
+            << "history card " << i;
+    }
+    EXPECT_TRUE(ShowsCard(window_.surface(), PlayPlace(7)));
+    EXPECT_EQ(PlayPlace(7).x, 43);
+    EXPECT_EQ(HistoryPlace(6).x, 208);
+    EXPECT_EQ(PlaceOf(6).y, HistoryPlace(6).y);
+    EXPECT_EQ(PlaceOf(7).y, PlayPlace(7).y);
 }
 
 TEST_F(CardGameWindowTest, ThreeWinsClickedThenTakeCreditForty) {
@@ -132,12 +149,11 @@ TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
 }
 
 TEST_F(CardGameWindowTest, TheCoachShowsEachGuessesChanceAndWhatDoubleIsWorth) {
-    window_.dealTimer.setEnabled(false); // its deal would shuffle the one deck again
     SetCoachShown(true);
     CardGame coached;
     coached.show();
     coached.dealTimer.fire();
-    StackWholeDeck({"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D"});
+    StackWholeDeck(coached.game().deck(), {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D"});
     coached.game().Paint();
     EXPECT_TRUE(coached.upperCoachLabel()->isVisible());
     EXPECT_EQ(coached.upperCoachLabel()->text(), "wins 52%");     // 24 of 46
@@ -187,17 +203,84 @@ TEST_F(CardGameWindowTest, UncoveringRepaintsThePlayRow) {
         SCOPED_TRACE(s.name);
         if (s.click)
             s.click->click();
+        const ui::Picture built = window_.surface();
         Uncover();
         const ui::Picture& surface = window_.surface();
+        EXPECT_TRUE(surface.image() == built.image()) << "the repaint differs from the play";
         EXPECT_EQ(surface.pixel(0, 0), kCyan);
         EXPECT_TRUE(ShowsCard(surface, PlayPlace(s.current),
-                              s.faceUp ? cards::CardGameCards(s.current) : std::int16_t(0)));
+                              s.faceUp ? Dealt(s.current) : std::int16_t(0)));
         for (int n = 7; n < s.current; ++n)
-            EXPECT_TRUE(ShowsCard(surface, PlayPlace(n), cards::CardGameCards(n), 33));
+            EXPECT_TRUE(ShowsCard(surface, PlayPlace(n), Dealt(n), 33));
         for (int i = 1; i <= 6; ++i)
-            EXPECT_TRUE(ShowsCard(surface, HistoryPlace(i), cards::CardGameCards(i),
-                                  i < 6 ? 33 : cards::kCardWidth));
+            EXPECT_TRUE(
+                ShowsCard(surface, HistoryPlace(i), Dealt(i), i < 6 ? 33 : cards::kCardWidth));
     }
+}
+
+// The rules' machine on the engine: each step moves the engine's money and cues.
+TEST_F(CardGameFixture, TheEngineMachineBooksAndPlaysThroughTheEngine) {
+    // SpinWin 5 and CardGameNet 0 at the start of each case.
+    struct Case {
+        const char* name;
+        std::function<void(EngineMachine&)> act;
+        double spinWin, credits, net;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"book", [](EngineMachine& m) { m.bookStake(); }, 5, 1000, -5, {}},
+        {"double", [](EngineMachine& m) { m.doubleStake(); }, 10, 1000, 0, {}},
+        {"lose", [](EngineMachine& m) { m.loseStake(); }, 0, 1000, 0, {}},
+        {"book, double, take",
+         [](EngineMachine& m) {
+             m.bookStake();
+             m.doubleStake();
+             m.takeStake();
+         },
+         10,
+         1010,
+         5,
+         {}},
+        {"win cue",
+         [](EngineMachine& m) { m.playWinCue(2); },
+         5,
+         1000,
+         0,
+         {"sound KELTOB.WAV sync"}},
+        {"lose cue",
+         [](EngineMachine& m) { m.playLoseCue(); },
+         5,
+         1000,
+         0,
+         {"sound KELTO0.WAV sync"}},
+        {"tick", [](EngineMachine& m) { m.playTickCue(); }, 5, 1000, 0, {"sound tick async"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine().SpinWin = 5;
+        Machine().Credits = 1000;
+        Machine().CardGameNet = 0;
+        log_.clear();
+        EngineMachine machine;
+        c.act(machine);
+        EXPECT_EQ(Machine().SpinWin, c.spinWin);
+        EXPECT_EQ(Machine().Credits, c.credits);
+        EXPECT_EQ(Machine().CardGameNet, c.net);
+        EXPECT_EQ(log_, c.sounds);
+        EXPECT_EQ(machine.stake(), c.spinWin);
+    }
+}
+
+// 46 won doubles are the most a deck allows; the amount stays exact in cents.
+TEST_F(CardGameFixture, TheEngineMachineDoublesAWholeDeckExactly) {
+    EngineMachine machine;
+    machine.bookStake();
+    for (int i = 0; i < 46; ++i)
+        machine.doubleStake();
+    const auto won = engine::Money(5) * (std::int64_t(1) << 46);
+    machine.takeStake();
+    EXPECT_EQ(Machine().Credits, 1000 + won);
+    EXPECT_EQ(Machine().CardGameNet, won - 5);
 }
 
 // The entry point the Payoffs window calls: modal until the player has taken.
@@ -213,7 +296,7 @@ TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
     std::function<void()> play = [&] {
         auto* game = qobject_cast<CardGame*>(QApplication::activeModalWidget());
         if (game && !guessed && game->higherButton()->isEnabled()) {
-            cards::CardGameCards(7) = Card("7S");
+            game->game().deck()(7) = Card("7S");
             game->higherButton()->click();
             guessed = true;
         }

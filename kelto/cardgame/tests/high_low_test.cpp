@@ -1,81 +1,41 @@
-// The rules of Double or Nothing, played against a fake window that logs what it is told.
-#include "card_fixtures.h"
+// The rules of Double or Nothing, played against a fake window and a fake machine
+// that log what they are told.
+#include "rules_fixtures.h"
 
 #include "cardgame/high_low.h"
-#include "engine/machine_state.h"
-#include "ui/numbers.h"
+#include "ui/random.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <functional>
-#include <map>
 
 namespace cardgame::test {
 namespace {
 
-using engine::Machine;
-
-class FakeView final : public CardGameView {
-  public:
-    explicit FakeView(std::vector<std::string>& log) : log_(log) {}
-    ui::Picture& cardSurface() override { return surface; }
-    void showCards() override { log_.push_back("cards"); }
-    void showWinnings(const std::string& amount) override {
-        winnings = amount;
-        log_.push_back("winnings " + amount);
-    }
-    void showResult(const std::string& text) override {
-        result = text;
-        log_.push_back("result " + text);
-    }
-    void showButton(GameButton button, bool visible) override {
-        shown[button] = visible;
-        log_.push_back(std::string(visible ? "show " : "hide ") + Name(button));
-    }
-    void enableGuesses() override { log_.push_back("enable guesses"); }
-    void setTakeCaption(const std::string& caption) override {
-        takeCaption = caption;
-        log_.push_back("take caption " + caption);
-    }
-    void closeGame() override { log_.push_back("close"); }
-
-    // Buttons as the window would show them, by name: "Higher Lower" before a guess.
-    std::string visibleButtons() const {
-        std::string names;
-        for (auto [button, on] : shown)
-            if (on)
-                names += (names.empty() ? "" : " ") + std::string(Name(button));
-        return names;
-    }
-    static const char* Name(GameButton b) {
-        const char* names[] = {"Higher", "Lower", "Double", "Take"};
-        return names[int(b)];
-    }
-
-    ui::Picture surface{321, 350, ui::rgb(0, 255, 255)};
-    std::string winnings, result, takeCaption = "Take";
-    std::map<GameButton, bool> shown{{GameButton::Higher, true},
-                                     {GameButton::Lower, true},
-                                     {GameButton::Double, false},
-                                     {GameButton::Take, false}};
-
-  private:
-    std::vector<std::string>& log_;
-};
-
-class HighLowTest : public CardGameFixture {
+// A fresh game with $5 at stake, and a random source that always draws 0.
+class HighLowTest : public testing::Test {
   protected:
-    HighLowTest() { SetCardGameView(&view_); }
-    ~HighLowTest() override { SetCardGameView(nullptr); }
+    HighLowTest() {
+        ui::setRng(&random_);
+        SetCardGameView(&view_);
+    }
+    ~HighLowTest() override {
+        SetCardGameView(nullptr);
+        ui::setRng(nullptr);
+    }
     // Loads and deals, then puts `cards` at deck positions 7, 8, ... (still face down).
     void StartWith(const std::vector<std::string_view>& cards) {
         game_.Load();
         game_.Deal();
-        StackDeck(kFirstPlayPosition, cards);
+        StackDeck(game_.deck(), kFirstPlayPosition, cards);
         log_.clear();
     }
+
+    std::vector<std::string> log_;
+    ui::ScriptedRandom random_;
     FakeView view_{log_};
-    HighLowGame game_;
+    FakeMachine machine_{log_};
+    HighLowGame game_{machine_};
 };
 
 struct GuessCase {
@@ -96,7 +56,7 @@ TEST_P(GuessTest, JudgesTheCardAgainstSeven) {
     StartWith({c.card});
     game_.MakeGuess(c.guess);
     EXPECT_EQ(view_.result, c.wins ? "You Won!" : "You Lost");
-    EXPECT_EQ(Machine().SpinWin, c.wins ? 10.0f : 0.0f);
+    EXPECT_EQ(machine_.amount, c.wins ? 10.0 : 0.0);
     EXPECT_EQ(view_.winnings, c.wins ? "$10.00" : "$0.00");
 }
 
@@ -113,17 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Ranks, GuessTest,
                                          GuessCase{"KingLosesLower", "KH", Guess::Lower, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(HighLowTest, LoadShowsTheStakeAndBooksItAsLost) {
-    Machine().CardGameNet = 2;
+TEST_F(HighLowTest, LoadShowsTheStakeAndThenBooksIt) {
     game_.Load();
-    EXPECT_EQ(view_.winnings, "$5.00");
-    EXPECT_EQ(Machine().CardGameNet, -3.0f);
-    EXPECT_EQ(Machine().Credits, 1000.0f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"winnings $5.00", "book"}));
     EXPECT_EQ(game_.CardCount(), 0);
     EXPECT_FALSE(game_.GuessAwaited());
 }
 
-TEST_F(HighLowTest, ThreeWinsOnFiveDollarsTakeFortyAndNetThirtyFive) {
+TEST_F(HighLowTest, ThreeWinsOnFiveDollarsTakeForty) {
     StartWith({"KC", "2H", "9D"});
     game_.MakeGuess(Guess::Higher);
     game_.Double();
@@ -132,12 +89,12 @@ TEST_F(HighLowTest, ThreeWinsOnFiveDollarsTakeFortyAndNetThirtyFive) {
     game_.MakeGuess(Guess::Higher);
     EXPECT_EQ(view_.winnings, "$40.00");
     game_.Take();
-    EXPECT_EQ(Machine().Credits, 1040.0f);
-    EXPECT_EQ(Machine().CardGameNet, 35.0f);
+    EXPECT_EQ(machine_.taken, 40.0);
     EXPECT_EQ(log_.back(), "close");
+    EXPECT_TRUE(game_.Taken());
 }
 
-TEST_F(HighLowTest, FirstLossLeavesOnlyOkAndBooksTheWholeStake) {
+TEST_F(HighLowTest, FirstLossLeavesOnlyOkAndTakesNothing) {
     StartWith({"7S"});
     game_.MakeGuess(Guess::Higher);
     EXPECT_EQ(view_.visibleButtons(), "Take");
@@ -145,8 +102,18 @@ TEST_F(HighLowTest, FirstLossLeavesOnlyOkAndBooksTheWholeStake) {
     game_.Double(); // nothing to double after a loss
     EXPECT_EQ(game_.CardCount(), 7);
     game_.Take();
-    EXPECT_EQ(Machine().Credits, 1000.0f);
-    EXPECT_EQ(Machine().CardGameNet, -5.0f);
+    EXPECT_EQ(machine_.taken, 0.0);
+}
+
+// Take before a guess, a second Take and a guess after Take are refused.
+TEST_F(HighLowTest, TakeCountsOnceAndOnlyAfterAGuess) {
+    StartWith({"KC"});
+    game_.Take();
+    EXPECT_EQ(machine_.taken, -1.0);
+    game_.MakeGuess(Guess::Higher);
+    game_.Take();
+    game_.Take();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "take"), 1);
 }
 
 // Positions 1 to 6 are only history: stack them (and 8) so that any card but
@@ -155,24 +122,24 @@ TEST_F(HighLowTest, FirstCardGuessedIsDeckPositionSeven) {
     game_.Load();
     game_.Deal();
     EXPECT_EQ(game_.CardCount(), 7);
-    StackDeck(1, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "2D"});
+    StackDeck(game_.deck(), 1, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "2D"});
     game_.MakeGuess(Guess::Higher);
     EXPECT_EQ(view_.result, "You Won!");
-    EXPECT_TRUE(ShowsCard(view_.surface, PlayPlace(7), Card("KH")));
+    EXPECT_EQ(view_.table.at(7), Card("KH"));
 }
 
 TEST_F(HighLowTest, DealLaysSixHistoryCardsFaceUpAndTheFirstCardFaceDown) {
     game_.Load();
+    log_.clear();
     game_.Deal();
-    for (int i = 1; i <= 6; ++i) {
-        const int visible = i < 6 ? 33 : cards::kCardWidth; // each covered by the next
-        EXPECT_TRUE(ShowsCard(view_.surface, HistoryPlace(i), cards::CardGameCards(i), visible))
-            << "history card " << i;
-    }
-    EXPECT_TRUE(ShowsCard(view_.surface, PlayPlace(7)));
-    EXPECT_EQ(PlayPlace(7).x, 43);
-    EXPECT_EQ(HistoryPlace(6).x, 208);
-    EXPECT_EQ(log_.back(), "enable guesses");
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 6; ++i)
+        expected.push_back("up " + std::to_string(i) + " " + Text(game_.deck()(i)));
+    for (const char* step : {"back 7", "cards", "enable guesses"})
+        expected.push_back(step);
+    EXPECT_EQ(log_, expected);
+    game_.Deal(); // the timer deals once
+    EXPECT_EQ(log_.size(), expected.size());
 }
 
 // The order the player sees: the card turns, the cue plays to its end, and only then
@@ -184,19 +151,19 @@ TEST_F(HighLowTest, GuessPlaysItsCueBeforeTheAmountChanges) {
     };
     const Case cases[] = {
         {"QD",
-         {"cards", "hide Higher", "hide Lower", "result You Won!", "show Double",
-          "sound KELTOA.WAV sync", "winnings $10.00", "show Take"}},
+         {"up 7 QD", "cards", "hide Higher", "hide Lower", "result You Won!", "double",
+          "show Double", "win cue 1", "winnings $10.00", "show Take"}},
         {"4D",
-         {"cards", "hide Higher", "hide Lower", "result You Lost", "take caption &OK",
-          "sound KELTO0.WAV sync", "winnings $0.00", "show Take"}},
+         {"up 7 4D", "cards", "hide Higher", "hide Lower", "result You Lost", "lose",
+          "take caption &OK", "lose cue", "winnings $0.00", "show Take"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
-        Machine().SpinWin = 5;
-        HighLowGame game;
+        FakeMachine machine{log_};
+        HighLowGame game{machine};
         game.Load();
         game.Deal();
-        StackDeck(7, {c.card});
+        StackDeck(game.deck(), 7, {c.card});
         log_.clear();
         game.MakeGuess(Guess::Higher);
         EXPECT_EQ(log_, c.steps);
@@ -205,9 +172,11 @@ TEST_F(HighLowTest, GuessPlaysItsCueBeforeTheAmountChanges) {
 
 TEST_F(HighLowTest, WinSoundIsChosenByADrawAfterTheReseed) {
     StartWith({"KC"});
+    const int reseeds = random_.reseeds();
     random_.push(0.7); // floor(0.7 * 3) + 1 = 3
     game_.MakeGuess(Guess::Higher);
-    EXPECT_NE(std::find(log_.begin(), log_.end(), "sound KELTOC.WAV sync"), log_.end());
+    EXPECT_EQ(random_.reseeds(), reseeds + 1);
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "win cue 3"), log_.end());
 }
 
 TEST_F(HighLowTest, DoubleTurnsUpNothingAndTicks) {
@@ -216,11 +185,10 @@ TEST_F(HighLowTest, DoubleTurnsUpNothingAndTicks) {
     log_.clear();
     game_.Double();
     EXPECT_EQ(log_, (std::vector<std::string>{"result ", "hide Double", "hide Take", "show Higher",
-                                              "show Lower", "cards", "sound tick async"}));
+                                              "show Lower", "back 8", "cards", "tick"}));
     EXPECT_EQ(game_.CardCount(), 8);
     EXPECT_TRUE(game_.GuessAwaited());
-    EXPECT_TRUE(ShowsCard(view_.surface, PlayPlace(7), Card("KC"), 33));
-    EXPECT_TRUE(ShowsCard(view_.surface, PlayPlace(8)));
+    EXPECT_EQ(view_.table.at(7), Card("KC"));
 }
 
 // Deck positions 7 to 52 are the only cards to guess: after the 46th correct guess
@@ -229,17 +197,11 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
     game_.Load();
     game_.Deal();
     // The four sevens and two more cards are history; the 46 others can all be won.
-    std::vector<std::int16_t> deck = {Card("7C"), Card("7H"), Card("7D"),
-                                      Card("7S"), Card("AC"), Card("KC")};
-    for (std::int16_t c = 1; c <= 52; ++c)
-        if (std::find(deck.begin(), deck.end(), c) == deck.end())
-            deck.push_back(c);
-    for (int i = 1; i <= 52; ++i)
-        cards::CardGameCards(i) = deck[std::size_t(i - 1)];
+    StackWholeDeck(game_.deck(), {"7C", "7H", "7D", "7S", "AC", "KC"});
 
     for (int position = 7; position <= 52; ++position) {
         ASSERT_EQ(game_.CardCount(), position);
-        game_.MakeGuess(RightGuess(cards::DecodeCard(cards::CardGameCards(position)).rank));
+        game_.MakeGuess(RightGuess(cards::RankOf(game_.deck()(position))));
         ASSERT_EQ(view_.result, "You Won!") << "position " << position;
         if (position < 52) {
             ASSERT_EQ(view_.visibleButtons(), "Double Take") << "position " << position;
@@ -251,15 +213,12 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
     game_.Double(); // refused: there is no 53rd card
     EXPECT_EQ(game_.CardCount(), 52);
     EXPECT_FALSE(game_.GuessAwaited());
-
-    const auto won = engine::Money(5) * (std::int64_t(1) << 46);
     game_.Take();
-    EXPECT_EQ(Machine().Credits, 1000 + won);
-    EXPECT_EQ(Machine().CardGameNet, won - 5);
+    EXPECT_EQ(machine_.taken, 5.0 * double(std::int64_t(1) << 46));
 }
 
-// A repaint starts from a blank surface; laying the cards again from the state must
-// give the very picture the game built step by step.
+// A repaint starts from a blank surface; laying the cards again from the state, each
+// over the one before, must leave the very table the game built step by step.
 TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
     StartWith({"KC", "2H", "9D"});
     struct Step {
@@ -277,34 +236,90 @@ TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.act();
-        const ui::Picture built = view_.surface;
-        view_.surface.fill(ui::rgb(0, 255, 255));
+        const auto built = view_.table;
+        view_.table.clear();
+        log_.clear();
         game_.Paint();
-        EXPECT_TRUE(view_.surface.image() == built.image());
+        EXPECT_EQ(view_.table, built);
         const int n = game_.CardCount();
-        EXPECT_TRUE(ShowsCard(view_.surface, PlayPlace(n),
-                              s.currentFaceUp ? cards::CardGameCards(n) : std::int16_t(0)));
-        for (int earlier = 7; earlier < n; ++earlier)
-            EXPECT_TRUE(
-                ShowsCard(view_.surface, PlayPlace(earlier), cards::CardGameCards(earlier), 33));
+        EXPECT_EQ(view_.table.at(n), s.currentFaceUp ? game_.deck()(n) : 0);
+        // Positions in ascending order, each laid once, then shown.
+        std::vector<std::string> expected;
+        for (const auto& [position, card] : built)
+            expected.push_back(card ? "up " + std::to_string(position) + " " + Text(card)
+                                    : "back " + std::to_string(position));
+        expected.push_back("cards");
+        EXPECT_EQ(log_, expected);
     }
 }
 
 TEST_F(HighLowTest, PaintBeforeTheDealLaysNoCard) {
     game_.Load();
-    const ui::Picture blank = view_.surface;
+    log_.clear();
     game_.Paint();
-    EXPECT_TRUE(view_.surface.image() == blank.image());
+    EXPECT_TRUE(log_.empty());
 }
 
-} // namespace
-} // namespace cardgame::test
+// Each game deals from a deck of its own: a second game's shuffle leaves the cards
+// of the first where they were.
+TEST_F(HighLowTest, EachGameKeepsItsOwnDeck) {
+    StartWith({"KC"});
+    const cards::CardDeck before = game_.deck();
+    random_.setFallback(0.5);
+    FakeMachine otherMachine{log_};
+    HighLowGame other{otherMachine};
+    other.Load();
+    other.Deal();
+    for (int p = 1; p <= 52; ++p)
+        ASSERT_EQ(game_.deck()(p), before(p)) << "position " << p;
+    game_.MakeGuess(Guess::Higher);
+    EXPECT_EQ(view_.result, "You Won!");
+}
 
-namespace cardgame::test {
-namespace {
+// A source that gives the same draws from the same seed and ignores the clock.
+class SeededRandom final : public ui::RandomSource {
+  public:
+    explicit SeededRandom(std::uint64_t seed) : inner_(seed) {}
+    double next() override { return inner_.next(); }
+    void reseedFromClock() override {}
+
+  private:
+    ui::MixingRandom inner_;
+};
+
+// A seeded game deals the very cards it dealt before the game had a deck of its own:
+// the load's shuffle, then the deal's, each twenty passes over the 52 positions.
+TEST(SeededGame, DealsTheRecordedCards) {
+    struct Case {
+        std::uint64_t seed;
+        std::array<std::int16_t, 52> deck;
+    };
+    const Case cases[] = {
+        {1, {15, 46, 19, 6,  45, 39, 29, 11, 18, 49, 42, 10, 43, 37, 17, 36, 41, 35,
+             23, 31, 26, 25, 4,  1,  13, 14, 48, 3,  16, 51, 21, 12, 28, 33, 20, 47,
+             40, 24, 34, 22, 2,  7,  8,  9,  50, 27, 52, 30, 32, 44, 38, 5}},
+        {2026, {11, 47, 10, 13, 40, 25, 20, 30, 50, 41, 33, 28, 6,  38, 18, 3,  2,  31,
+                48, 16, 27, 51, 1,  5,  9,  39, 43, 14, 35, 24, 23, 12, 44, 37, 21, 22,
+                45, 17, 4,  15, 29, 26, 32, 52, 42, 36, 46, 7,  34, 49, 8,  19}},
+    };
+    for (const Case& c : cases) {
+        SeededRandom random(c.seed);
+        ui::setRng(&random);
+        std::vector<std::string> log;
+        FakeMachine machine{log};
+        HighLowGame game{machine};
+        game.Load();
+        game.Deal();
+        ui::setRng(nullptr);
+        for (int p = 1; p <= 52; ++p)
+            EXPECT_EQ(game.deck()(p), c.deck[std::size_t(p - 1)])
+                << "seed " << c.seed << ", position " << p;
+    }
+}
 
 TEST(CoachOdds, EachGuessesChanceCountsTheCardsNotYetSeen) {
-    StackWholeDeck({"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D", "7H"});
+    cards::CardDeck deck;
+    StackWholeDeck(deck, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D", "7H"});
     struct Case {
         int seen;
         int higher, lower, left; // winning cards among those left
@@ -315,13 +330,13 @@ TEST(CoachOdds, EachGuessesChanceCountsTheCardsNotYetSeen) {
         {9, 22, 19, 43}, // an 8 and a 7 more
     };
     for (const auto& c : cases) {
-        const GuessOdds odds = OddsAfterSeeing(c.seen);
+        const GuessOdds odds = OddsAfterSeeing(deck, c.seen);
         EXPECT_DOUBLE_EQ(odds.higher, double(c.higher) / c.left) << c.seen;
         EXPECT_DOUBLE_EQ(odds.lower, double(c.lower) / c.left) << c.seen;
     }
     // Double on $10 after the king: 23 of 45 cards win Higher, paying $20.
-    EXPECT_DOUBLE_EQ(DoubleWorth(10, 7), 20.0 * 23 / 45);
-    const GuessOdds none = OddsAfterSeeing(52);
+    EXPECT_DOUBLE_EQ(DoubleWorth(deck, 10, 7), 20.0 * 23 / 45);
+    const GuessOdds none = OddsAfterSeeing(deck, 52);
     EXPECT_EQ(none.higher + none.lower, 0.0) << "no card left to guess";
 }
 

@@ -4,6 +4,8 @@
 #include "coach/chart.h"
 #include "coach/coach.h"
 
+#include "cards/codes.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,9 +18,9 @@ using ev::Action;
 // "AS" = ace of spades (suits as the game numbers them: clubs, hearts,
 // diamonds, spades), "TD" = ten of diamonds.
 std::int16_t cardOf(const std::string& text) {
-    const int rank = int(std::string("A23456789TJQK").find(text[0])) + 1;
-    const int suit = int(std::string("CHDS").find(text[1]));
-    return std::int16_t(suit * 13 + rank);
+    const auto card = cards::parseCard(text);
+    EXPECT_TRUE(card.has_value()) << "bad card " << text;
+    return card.value_or(std::int16_t(0));
 }
 
 std::vector<std::int16_t> cardsOf(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "ev/cards.h"
 
+#include "cards/codes.h"
+
 #include <cctype>
 #include <sstream>
 
@@ -60,15 +62,7 @@ std::optional<int> parseRank(const std::string& text) {
         t += char(std::toupper(static_cast<unsigned char>(c)));
     if (!t.empty() && std::string("CDHS").find(t.back()) != std::string::npos && t.size() > 1)
         t.pop_back();
-    if (t == "10")
-        return 10;
-    if (t.size() != 1)
-        return std::nullopt;
-    static const std::string names = "A23456789TJQK";
-    const auto at = names.find(t[0]);
-    if (at == std::string::npos)
-        return std::nullopt;
-    return int(at) + 1;
+    return cards::parseRank(t);
 }
 
 std::optional<std::vector<int>> parseRanks(const std::string& text) {

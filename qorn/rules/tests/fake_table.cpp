@@ -1,5 +1,7 @@
 #include "fake_table.h"
 
+#include "cards/codes.h"
+
 #include "rules/blackjack.h"
 #include "rules/state.h"
 
@@ -9,13 +11,9 @@
 namespace rules::testing {
 
 std::int16_t cardOf(const std::string& text) {
-    const std::string rankText = text.substr(0, text.size() - 1);
-    const char suitChar = text.back();
-    static const std::string ranks = "A23456789TJQK";
-    int rank = rankText == "10" ? 10 : int(ranks.find(rankText[0])) + 1;
-    int suit = int(std::string("CHDS").find(suitChar));
-    EXPECT_TRUE(rank >= 1 && rank <= 13 && suit >= 0) << "bad card " << text;
-    return std::int16_t(suit * 13 + rank);
+    const auto card = cards::parseCard(text);
+    EXPECT_TRUE(card.has_value()) << "bad card " << text;
+    return card.value_or(std::int16_t(0));
 }
 
 std::vector<std::int16_t> cardsOf(const std::string& text) {

@@ -1,16 +1,12 @@
 #include "qorn/table_text.h"
 
-#include "rules/shoe.h"
+#include "cards/codes.h"
 
 #include <vector>
 
 namespace qorn {
 
 namespace {
-
-const char* const kRankNames[14] = {"",      "ace",   "two",  "three", "four", "five",  "six",
-                                    "seven", "eight", "nine", "ten",   "jack", "queen", "king"};
-const char* const kSuitNames[4] = {"clubs", "hearts", "diamonds", "spades"};
 
 // The cards of slots first to last, joined by commas; "no cards" when empty.
 std::string listOf(const std::vector<std::string>& names) {
@@ -26,19 +22,11 @@ std::vector<std::string> playerSlots(const rules::TableState& t, int first, int 
     std::vector<std::string> names;
     for (int slot = first; slot <= last; ++slot)
         if (t.PlayerCards[std::size_t(slot)] != 0)
-            names.push_back(cardName(t.PlayerCards[std::size_t(slot)]));
+            names.push_back(cards::spokenCard(t.PlayerCards[std::size_t(slot)]));
     return names;
 }
 
 } // namespace
-
-std::string cardName(std::int16_t card) {
-    if (card < 1 || card > 2 * 52)
-        return "no card";
-    const std::int16_t face = card > 52 ? std::int16_t(card - 52) : card;
-    const int suit = (face - 1) / 13;
-    return std::string(kRankNames[rules::RankOf(face)]) + " of " + kSuitNames[suit];
-}
 
 std::string describeTable(const rules::TableState& t, bool holeShown) {
     std::vector<std::string> dealer;
@@ -47,7 +35,7 @@ std::string describeTable(const rules::TableState& t, bool holeShown) {
         if (card == 0)
             continue;
         const bool hidden = slot == 2 && t.HandActive == 1 && !holeShown;
-        dealer.push_back(hidden ? "hidden card" : cardName(card));
+        dealer.push_back(hidden ? "hidden card" : cards::spokenCard(card));
     }
     if (dealer.empty() && t.PlayerCards[1] == 0)
         return "No cards on the table";

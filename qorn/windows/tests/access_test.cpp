@@ -305,23 +305,5 @@ TEST(ProgramAccess, TheApplicationIsNamedByItsTitleAndKeepsItsSettingsFile) {
         EXPECT_TRUE(file.endsWith("/casino/qorn.conf")) << file.toStdString();
 }
 
-struct NameRow {
-    std::int16_t card;
-    const char* name;
-};
-
-TEST(CardNames, EveryRankAndSuitOfBothDecks) {
-    const NameRow rows[] = {
-        {1, "ace of clubs"},   {2, "two of clubs"},     {10, "ten of clubs"},
-        {11, "jack of clubs"}, {12, "queen of clubs"},  {13, "king of clubs"},
-        {14, "ace of hearts"}, {27, "ace of diamonds"}, {39, "king of diamonds"},
-        {40, "ace of spades"}, {50, "jack of spades"},  {52, "king of spades"},
-        {66, "ace of hearts"}, {104, "king of spades"}, {0, "no card"},
-        {105, "no card"},
-    };
-    for (const NameRow& row : rows)
-        EXPECT_EQ(cardName(row.card), row.name) << "card " << row.card;
-}
-
 } // namespace
 } // namespace qorn::testing

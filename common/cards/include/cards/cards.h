@@ -1,8 +1,9 @@
-// Playing cards shared by both games: the card numbers, the hidden picture store the
-// faces are composed from, face-up and face-down drawing at 73 x 98 and at double
-// size, and the 52-card deck of the high/low game.
+// Playing cards shared by both games as pictures: the hidden picture store the
+// faces are composed from, and face-up and face-down drawing at 73 x 98 and at
+// double size. The card numbers themselves are in cards/codes.h.
 #pragma once
 
+#include "cards/codes.h"
 #include "ui/picture.h"
 
 #include <array>
@@ -15,7 +16,6 @@ constexpr int kCardWidth = 73;
 constexpr int kCardHeight = 98;
 constexpr int kLargeCardWidth = 2 * kCardWidth;
 constexpr int kLargeCardHeight = 2 * kCardHeight;
-// The old names, kept until kelto's card tests use the ones above.
 
 // The hidden picture form. Never shown: its pictures are only sources of block copies.
 // CardPic[0] and CardBig[1] are work surfaces overwritten by every drawing call;
@@ -39,27 +39,8 @@ extern std::int16_t CardRank;   // 1 ace .. 13 king
 extern std::int16_t CardSuit;   // 0 clubs, 1 hearts, 2 diamonds, 3 spades
 extern std::int16_t CardColour; // 0 black, 1 red
 
-struct DecodedCard {
-    std::int16_t rank;
-    std::int16_t suit;
-    std::int16_t colour;
-};
-// Rank, suit and colour of a card 1..52 (no state touched).
-DecodedCard DecodeCard(std::int16_t card);
-
-// How a screen reader says a card 1..104: "seven of clubs", "ace of spades".
-std::string SpokenCard(std::int16_t card);
-
-// The high/low game's deck, indexed 1..52 like the old code: CardGameCards(1) is the top.
-class CardDeck {
-  public:
-    std::int16_t& operator()(int i) { return cards_.at(std::size_t(i - 1)); }
-    std::int16_t operator()(int i) const { return cards_.at(std::size_t(i - 1)); }
-    static constexpr int size() { return 52; }
-
-  private:
-    std::array<std::int16_t, 52> cards_{};
-};
+// The deck ShuffleCards fills, positions 1..52, for callers that deal from the
+// renderer; the high/low game keeps a deck of its own.
 extern CardDeck CardGameCards;
 
 // Face-up card with its top-left corner at (x, y); sets CardRank, CardSuit, CardColour.
@@ -77,7 +58,7 @@ void DrawTableCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::in
 void DrawTableCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y,
                        std::int16_t largeMode);
 
-// Fills CardGameCards with 1..52 in random order (ui::rng(), reseeded from the clock).
+// Fills CardGameCards with 1..52 in random order, as shuffleDeck does.
 void ShuffleCards();
 
 } // namespace cards

@@ -1,10 +1,11 @@
 // The rules of Double or Nothing: the player stakes a spin's win on whether the
-// next card is higher or lower than 7, doubling it on every correct guess. The
-// rules know nothing of widgets; they reach their window through the registered
-// CardGameView.
+// next card is higher or lower than 7, doubling it on every correct guess. Plain
+// C++: the rules own their deck, judge by card numbers and reach the window through
+// the registered CardGameView, the slot machine's money and cues through a
+// CardGameMachine.
 #pragma once
 
-#include "ui/picture.h"
+#include "cards/codes.h"
 
 #include <cstdint>
 #include <string>
@@ -18,18 +19,7 @@ enum class GameButton { Higher, Lower, Double, Take };
 // to guess are 7, 8, ... up to the last card of the deck.
 constexpr int kHistoryCards = 6;
 constexpr int kFirstPlayPosition = kHistoryCards + 1;
-constexpr int kLastPlayPosition = 52;
-
-struct CardPlace {
-    int x, y;
-};
-// Neighbouring cards overlap by 40 pixels, each one 33 pixels right of the last.
-constexpr CardPlace HistoryPlace(int position) {
-    return {10 + 33 * position, 165};
-}
-constexpr CardPlace PlayPlace(int position) {
-    return {33 * position - 188, 35};
-}
+constexpr int kLastPlayPosition = cards::CardDeck::size();
 
 // A 7 loses either way; aces count 1, so they are low.
 constexpr bool GuessWins(Guess guess, int rank) {
@@ -43,18 +33,21 @@ struct GuessOdds {
     double lower = 0;  // chance that Lower wins
     double best() const { return higher > lower ? higher : lower; }
 };
-GuessOdds OddsAfterSeeing(int seen);
+GuessOdds OddsAfterSeeing(const cards::CardDeck& deck, int seen);
 // What staking `amount` on one more guess is worth on average, guessing the better
 // side: twice the amount times the better chance. Take is worth the amount itself.
-double DoubleWorth(double amount, int seen);
+double DoubleWorth(const cards::CardDeck& deck, double amount, int seen);
 
-// What the rules need from the game's window. The window implements it; tests fake it.
+// What the rules need from the game's window. The window implements it and lays
+// the cards out; tests fake it.
 class CardGameView {
   public:
     virtual ~CardGameView() = default;
-    // The picture the cards are laid on, and a request to show what was laid.
-    virtual ui::Picture& cardSurface() = 0;
-    virtual void showCards() = 0;
+    // Lays the card of deck position `position` at that position's place, face up
+    // (`card`) or face down. A later position lies over the one before.
+    virtual void showCard(int position, std::int16_t card) = 0;
+    virtual void showCardBack(int position) = 0;
+    virtual void showCards() = 0;                             // what was laid may be shown now
     virtual void showWinnings(const std::string& amount) = 0; // the amount at stake
     virtual void showResult(const std::string& text) = 0;     // "You Won!", "You Lost" or ""
     virtual void showButton(GameButton button, bool shown) = 0;
@@ -66,7 +59,8 @@ class CardGameView {
 // A window that shows nothing; stands in while no card game window is registered.
 class SilentCardGameView : public CardGameView {
   public:
-    ui::Picture& cardSurface() override { return surface_; }
+    void showCard(int, std::int16_t) override {}
+    void showCardBack(int) override {}
     void showCards() override {}
     void showWinnings(const std::string&) override {}
     void showResult(const std::string&) override {}
@@ -74,9 +68,6 @@ class SilentCardGameView : public CardGameView {
     void enableGuesses() override {}
     void setTakeCaption(const std::string&) override {}
     void closeGame() override {}
-
-  private:
-    ui::Picture surface_;
 };
 
 // The window the rules talk to: the one the card game's window registers while it
@@ -84,10 +75,27 @@ class SilentCardGameView : public CardGameView {
 CardGameView& View();
 void SetCardGameView(CardGameView* view); // nullptr restores the stand-in
 
-// One game, from the window's load to Take. Money lives in engine::Machine():
-// SpinWin is the amount at stake; the engine books the stake and the Take.
+// The slot machine the game is played on: the spin's win is the amount at stake,
+// and the machine keeps the books and plays the cues. The window library wires it
+// to the engine, where money changes; tests keep it in a fake.
+class CardGameMachine {
+  public:
+    virtual ~CardGameMachine() = default;
+    virtual double stake() const = 0; // in dollars
+    virtual void bookStake() = 0;     // the stake counts as lost until Take
+    virtual void doubleStake() = 0;
+    virtual void loseStake() = 0;
+    virtual void takeStake() = 0;           // into the credits, booked as won
+    virtual void playWinCue(int sound) = 0; // sound 1..3; holds the game until it ends
+    virtual void playLoseCue() = 0;         // holds the game until it ends
+    virtual void playTickCue() = 0;
+};
+
+// One game, from the window's load to Take.
 class HighLowGame {
   public:
+    explicit HighLowGame(CardGameMachine& machine) : machine_(machine) {}
+
     // Window load: shuffles, shows the stake and books it as lost until Take.
     void Load();
     // The deal, a moment after the load: the six history cards and the first card face down.
@@ -105,7 +113,13 @@ class HighLowGame {
     bool Guessed() const { return guessed_; }
     bool Taken() const { return taken_; }
 
+    const cards::CardDeck& deck() const { return deck_; }
+    // For tests that stack the cards still face down.
+    cards::CardDeck& deck() { return deck_; }
+
   private:
+    CardGameMachine& machine_;
+    cards::CardDeck deck_;
     std::int16_t cardCount_ = 0;
     bool dealt_ = false;
     bool guessed_ = false;

@@ -1,6 +1,8 @@
 // The two-deck shoe and what a card is worth.
 #pragma once
 
+#include "cards/codes.h"
+
 #include <cstdint>
 
 namespace rules {
@@ -13,13 +15,8 @@ void ShuffleShoe();
 // hand, the cards that are not on the table are reshuffled first.
 std::int16_t DealCard();
 
-// 1 ace, 2 to 10, 11 jack, 12 queen, 13 king; both decks alike. Inline with
-// CardValue: every total counts ten places with them, and a simulator counts
-// millions of totals a second.
-constexpr std::int16_t RankOf(std::int16_t card) {
-    const auto rank = static_cast<std::int16_t>(card % 13);
-    return rank == 0 ? std::int16_t(13) : rank;
-}
+// 1 ace, 2 to 10, 11 jack, 12 queen, 13 king; both decks alike.
+using cards::RankOf;
 // A card's count in a total: picture cards 10, an ace 11 (made soft later).
 constexpr std::int16_t CardValue(std::int16_t card) {
     const std::int16_t rank = RankOf(card);

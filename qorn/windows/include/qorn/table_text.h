@@ -9,12 +9,9 @@
 
 namespace qorn {
 
-// "seven of clubs", "ace of hearts"; cards of the second deck alike.
-std::string cardName(std::int16_t card);
-
-// "Dealer: seven of clubs, hidden card; Player: six of diamonds, nine of
-// diamonds"; after a split "Player, hand 1: ...; hand 2: ...", with the hand in
-// play marked. `holeShown`: the hole card has been turned up on the table.
+// Each card is said as cards::spokenCard says it: "Dealer: seven of clubs, hidden card; Player: six
+// of diamonds, nine of diamonds"; after a split "Player, hand 1: ...; hand 2: ...", with the hand
+// in play marked. `holeShown`: the hole card has been turned up on the table.
 std::string describeTable(const rules::TableState& table, bool holeShown);
 
 } // namespace qorn

@@ -132,12 +132,12 @@ void CardGame::showCoach() {
     if (count < kFirstPlayPosition) {
         // Not dealt yet.
     } else if (!game_.Guessed()) {
-        const GuessOdds odds = OddsAfterSeeing(count - 1);
+        const GuessOdds odds = OddsAfterSeeing(game_.deck(), count - 1);
         text = {"wins " + percent(odds.higher), "wins " + percent(odds.lower)};
         spoken = {"Higher wins " + percent(odds.higher), "Lower wins " + percent(odds.lower)};
     } else if (!double_->isHidden()) {
         const double stake = engine::Machine().SpinWin.dollars();
-        const double worth = DoubleWorth(stake, count);
+        const double worth = DoubleWorth(game_.deck(), stake, count);
         text = {"worth " + dollars(worth), "worth " + dollars(stake)};
         spoken = {"Double is worth " + dollars(worth) + " on average",
                   "Take is worth " + dollars(stake)};
@@ -148,27 +148,35 @@ void CardGame::showCoach() {
     }
 }
 
-std::string SpokenCardTable(int cardCount, bool turnedUp) {
+std::string SpokenCardTable(const cards::CardDeck& deck, int cardCount, bool turnedUp) {
     if (cardCount < kFirstPlayPosition)
         return "not dealt yet";
-    auto list = [](int from, int to) {
+    auto list = [&deck](int from, int to) {
         std::string text;
         for (int p = from; p <= to; ++p)
-            text += (p > from ? ", " : "") + cards::SpokenCard(cards::CardGameCards(p));
+            text += (p > from ? ", " : "") + cards::spokenCard(deck(p));
         return text;
     };
     std::string text = "The last 6 cards: " + list(1, kHistoryCards) + ".";
     if (cardCount > kFirstPlayPosition)
         text += " Played: " + list(kFirstPlayPosition, cardCount - 1) + ".";
-    text +=
-        " Your card: " +
-        (turnedUp ? cards::SpokenCard(cards::CardGameCards(cardCount)) : std::string("face down")) +
-        ".";
+    text += " Your card: " +
+            (turnedUp ? cards::spokenCard(deck(cardCount)) : std::string("face down")) + ".";
     return text;
 }
 
+void CardGame::showCard(int position, std::int16_t card) {
+    const CardPlace place = PlaceOf(position);
+    cards::DrawCard(surface(), std::int16_t(place.x), std::int16_t(place.y), card);
+}
+
+void CardGame::showCardBack(int position) {
+    const CardPlace place = PlaceOf(position);
+    cards::DrawCardBack(surface(), std::int16_t(place.x), std::int16_t(place.y));
+}
+
 void CardGame::showCards() {
-    cards_->setValue(SpokenCardTable(game_.CardCount(), game_.Guessed()));
+    cards_->setValue(SpokenCardTable(game_.deck(), game_.CardCount(), game_.Guessed()));
     showCoach();
     present();
 }

@@ -1,5 +1,5 @@
 // The high/low game's deck shuffle.
-#include "cards/cards.h"
+#include "cards/codes.h"
 
 #include "ui/random.h"
 
@@ -17,10 +17,10 @@ class ShuffleTest : public testing::Test {
     void SetUp() override { ui::setRng(&random_); }
     void TearDown() override { ui::setRng(nullptr); }
 
-    std::vector<int> deck() const {
+    std::vector<int> cards() const {
         std::vector<int> v;
         for (int i = 1; i <= 52; ++i)
-            v.push_back(CardGameCards(i));
+            v.push_back(deck_(i));
         return v;
     }
     static bool isPermutation(std::vector<int> v) {
@@ -32,10 +32,11 @@ class ShuffleTest : public testing::Test {
     }
 
     ui::ScriptedRandom random_;
+    CardDeck deck_;
 };
 
 TEST_F(ShuffleTest, ReseedsOnceAndDrawsTwentyPassesOfFiftyTwo) {
-    ShuffleCards();
+    shuffleDeck(deck_);
     EXPECT_EQ(random_.reseeds(), 1);
     EXPECT_EQ(random_.drawn(), 20 * 52);
 }
@@ -44,34 +45,34 @@ TEST_F(ShuffleTest, ReseedsOnceAndDrawsTwentyPassesOfFiftyTwo) {
 // one place, twenty passes by twenty.
 TEST_F(ShuffleTest, AllZeroDrawsRotateTheDeckByTwenty) {
     random_.setFallback(0.0);
-    ShuffleCards();
+    shuffleDeck(deck_);
     for (int i = 1; i <= 52; ++i)
-        EXPECT_EQ(CardGameCards(i), (i - 21 + 52) % 52 + 1) << "index " << i;
+        EXPECT_EQ(deck_(i), (i - 21 + 52) % 52 + 1) << "index " << i;
 }
 
 TEST_F(ShuffleTest, RefillsTheDeckBeforeShuffling) {
     for (int i = 1; i <= 52; ++i)
-        CardGameCards(i) = 7;
+        deck_(i) = 7;
     random_.setFallback(0.5);
-    ShuffleCards();
-    EXPECT_TRUE(isPermutation(deck()));
+    shuffleDeck(deck_);
+    EXPECT_TRUE(isPermutation(cards()));
 }
 
 // A source returning exactly 1 would name card 53; held at 52, every draw swaps card j
 // with the bottom card, which again rotates the deck by one place a pass.
 TEST_F(ShuffleTest, DrawOfOneStaysInsideTheDeck) {
     random_.setFallback(1.0);
-    ShuffleCards();
+    shuffleDeck(deck_);
     for (int i = 1; i <= 52; ++i)
-        EXPECT_EQ(CardGameCards(i), (i - 21 + 52) % 52 + 1) << "index " << i;
+        EXPECT_EQ(deck_(i), (i - 21 + 52) % 52 + 1) << "index " << i;
 }
 
 TEST_F(ShuffleTest, VariedDrawsGiveAPermutation) {
     for (int i = 0; i < 20 * 52; ++i)
         random_.push(double((i * 37) % 101) / 101.0);
-    ShuffleCards();
-    EXPECT_TRUE(isPermutation(deck()));
-    EXPECT_NE(deck(), [] {
+    shuffleDeck(deck_);
+    EXPECT_TRUE(isPermutation(cards()));
+    EXPECT_NE(cards(), [] {
         std::vector<int> v(52);
         for (int i = 0; i < 52; ++i)
             v[std::size_t(i)] = i + 1;
@@ -80,10 +81,11 @@ TEST_F(ShuffleTest, VariedDrawsGiveAPermutation) {
 }
 
 TEST(Shuffle, TheSharedGeneratorGivesAPermutation) {
-    ShuffleCards();
+    CardDeck deck;
+    shuffleDeck(deck);
     std::vector<int> v;
     for (int i = 1; i <= 52; ++i)
-        v.push_back(CardGameCards(i));
+        v.push_back(deck(i));
     std::sort(v.begin(), v.end());
     for (int i = 0; i < 52; ++i)
         EXPECT_EQ(v[std::size_t(i)], i + 1);

@@ -1,6 +1,7 @@
 // Double or Nothing: the high/low card game the Payoffs window's Double opens.
 #pragma once
 
+#include "cardgame/engine_machine.h"
 #include "cardgame/high_low.h"
 #include "ui/controls.h"
 #include "ui/readout.h"
@@ -12,6 +13,21 @@
 class QWidget;
 
 namespace cardgame {
+
+// Where the window lays each deck position's card, in pixels.
+struct CardPlace {
+    int x, y;
+};
+// Neighbouring cards overlap by 40 pixels, each one 33 pixels right of the last.
+constexpr CardPlace HistoryPlace(int position) {
+    return {10 + 33 * position, 165};
+}
+constexpr CardPlace PlayPlace(int position) {
+    return {33 * position - 188, 35};
+}
+constexpr CardPlace PlaceOf(int position) {
+    return position <= kHistoryCards ? HistoryPlace(position) : PlayPlace(position);
+}
 
 // Whether the game shows the coach's figures: each guess's chance and what Double
 // is worth against Take (kelto's Options > Coach).
@@ -55,7 +71,8 @@ class CardGame : public ui::Window, private CardGameView {
     bool onCloseRequest() override { return false; }
 
   private:
-    ui::Picture& cardSurface() override { return surface(); }
+    void showCard(int position, std::int16_t card) override;
+    void showCardBack(int position) override;
     void showCards() override;
     void showWinnings(const std::string& amount) override;
     void showResult(const std::string& text) override;
@@ -69,7 +86,8 @@ class CardGame : public ui::Window, private CardGameView {
     void showCoach();
     ui::Button* button(GameButton which) const;
 
-    HighLowGame game_;
+    EngineMachine machine_;
+    HighLowGame game_{machine_};
     ui::Button* higher_ = nullptr;
     ui::Button* lower_ = nullptr;
     ui::Button* double_ = nullptr;
@@ -82,6 +100,6 @@ class CardGame : public ui::Window, private CardGameView {
 
 // The cards on the table as a screen reader says them: the six history cards, the
 // cards already played and the card in play, face down until the guess.
-std::string SpokenCardTable(int cardCount, bool turnedUp);
+std::string SpokenCardTable(const cards::CardDeck& deck, int cardCount, bool turnedUp);
 
 } // namespace cardgame
