@@ -28,18 +28,7 @@ void LayBack(ui::Picture& surface, CardPlace place) {
     cards::DrawCardBack(surface, std::int16_t(place.x), std::int16_t(place.y));
 }
 
-CardGameView* registered = nullptr;
-
 } // namespace
-
-CardGameView& View() {
-    static SilentCardGameView none;
-    return registered ? *registered : none;
-}
-
-void SetCardGameView(CardGameView* view) {
-    registered = view;
-}
 
 GuessOdds OddsAfterSeeing(int seen) {
     int higher = 0, lower = 0, left = 0;

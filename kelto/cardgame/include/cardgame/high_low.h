@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/picture.h"
+#include "ui/registered_view.h"
 
 #include <cstdint>
 #include <string>
@@ -81,8 +82,13 @@ class SilentCardGameView : public CardGameView {
 
 // The window the rules talk to: the one the card game's window registers while it
 // exists (tests register a fake), else the silent stand-in.
-CardGameView& View();
-void SetCardGameView(CardGameView* view); // nullptr restores the stand-in
+using RegisteredCardGameView = ui::RegisteredView<CardGameView, SilentCardGameView>;
+inline CardGameView& View() {
+    return RegisteredCardGameView::get();
+}
+inline void SetCardGameView(CardGameView* view) { // nullptr restores the stand-in
+    RegisteredCardGameView::set(view);
+}
 
 // One game, from the window's load to Take. Money lives in engine::Machine():
 // SpinWin is the amount at stake; the engine books the stake and the Take.
