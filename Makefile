@@ -1,7 +1,7 @@
 # Set-up in one command: each target installs what is missing, builds, then acts.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-qorn test package fuzz clean
+.PHONY: all deps build run run-qorn test package fuzz check-sanitize clean
 
 all: build
 
@@ -34,5 +34,18 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
+# The whole suite built and run with AddressSanitizer and UBSan (build-sanitize), then
+# the threaded simulators and their tests with ThreadSanitizer (build-tsan). Slow: a
+# second and third build of the tree; kept out of `make test`.
+check-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@mkdir -p build-sanitize/xdg-runtime && chmod 700 build-sanitize/xdg-runtime
+	@QT_QPA_PLATFORM=offscreen ctest --preset sanitize -j $(JOBS)
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@mkdir -p build-tsan/xdg-runtime && chmod 700 build-tsan/xdg-runtime
+	@QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS)
+
 clean:
-	rm -rf build build-fuzz
+	rm -rf build build-fuzz build-sanitize build-tsan

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace ui {
 
@@ -59,77 +60,92 @@ Picture parse(std::string_view pic) {
 
 } // namespace
 
+namespace {
+
+// The value's digits, rounded to the picture's decimals: integer digits and exactly
+// `decimals` digits after the point, or nothing when the value has no text.
+struct Digits {
+    std::string whole;
+    std::string decimals;
+};
+
+// Rounds half away from zero on the shortest decimal text of the value, so that a
+// float such as 2.675 prints the way it reads.
+std::optional<Digits> roundedDigits(double magnitude, int decimals) {
+    // to_chars ignores the C locale, which Qt sets from the environment. The buffer
+    // holds the largest double's 309 integer digits, the point and every decimal asked for.
+    std::string buf(std::size_t(decimals) + 320, '\0');
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                   std::chars_format::fixed, decimals + 6);
+    if (res.ec != std::errc{})
+        return std::nullopt;
+    const std::string digits(buf.data(), res.ptr);
+    const std::size_t point = digits.find('.');
+    const std::string frac = point == std::string::npos ? "" : digits.substr(point + 1);
+    // Drop the extra precision in two steps: first to 6 guard digits' nearest, then half-up.
+    std::string all = digits.substr(0, point) + frac.substr(0, std::size_t(decimals));
+    if (frac.size() > std::size_t(decimals) && frac[std::size_t(decimals)] >= '5') {
+        int i = int(all.size()) - 1;
+        for (; i >= 0 && all[std::size_t(i)] == '9'; --i)
+            all[std::size_t(i)] = '0';
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[std::size_t(i)];
+    }
+    const std::size_t split = all.size() - std::size_t(decimals);
+    return Digits{all.substr(0, split), all.substr(split)};
+}
+
+// "1234567" as "1,234,567".
+std::string grouped(const std::string& whole) {
+    std::string g;
+    const int n = int(whole.size());
+    for (int i = 0; i < n; ++i) {
+        g += whole[std::size_t(i)];
+        const int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0)
+            g += ',';
+    }
+    return g;
+}
+
+// Shapes the rounded digits as the picture asks: optional decimals trimmed, integer
+// digits without leading zeros but padded to the picture's '0's, thousands grouped.
+Digits shaped(Digits d, const Picture& p) {
+    while (int(d.decimals.size()) > p.minDecimals && !d.decimals.empty() &&
+           d.decimals.back() == '0')
+        d.decimals.pop_back();
+    const std::size_t nz = d.whole.find_first_not_of('0');
+    d.whole = nz == std::string::npos ? "" : d.whole.substr(nz);
+    while (int(d.whole.size()) < p.minInt)
+        d.whole.insert(d.whole.begin(), '0');
+    if (p.grouping)
+        d.whole = grouped(d.whole);
+    return d;
+}
+
+} // namespace
+
 std::string formatNumber(double value, std::string_view picture) {
-    Picture p = parse(picture);
+    const Picture p = parse(picture);
     if (!std::isfinite(value))
         value = 0;
     if (p.percent)
         value *= 100;
-    bool negative = value < 0;
-    double mag = std::fabs(value);
-
-    // Round half away from zero on the shortest decimal text of the value, so that
-    // a float such as 2.675 prints the way it reads.
-    // to_chars ignores the C locale, which Qt sets from the environment. The buffer
-    // holds the largest double's 309 integer digits, the point and every decimal asked for.
-    std::string buf(std::size_t(p.decimals) + 320, '\0');
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag,
-                                   std::chars_format::fixed, p.decimals + 6);
-    if (res.ec != std::errc{})
+    const std::optional<Digits> rounded = roundedDigits(std::fabs(value), p.decimals);
+    if (!rounded)
         return p.prefix + "?" + p.suffix;
-    std::string digits(buf.data(), res.ptr);
-    std::size_t point = digits.find('.');
-    std::string intPart = digits.substr(0, point);
-    std::string frac = point == std::string::npos ? "" : digits.substr(point + 1);
-    // Drop the extra precision in two steps: first to 6 guard digits' nearest, then half-up.
-    std::string kept = frac.substr(0, p.decimals);
-    bool roundUp = frac.size() > std::size_t(p.decimals) && frac[p.decimals] >= '5';
-    std::string all = intPart + kept;
-    if (roundUp) {
-        int i = int(all.size()) - 1;
-        while (i >= 0) {
-            if (all[i] == '9') {
-                all[i] = '0';
-                --i;
-            } else {
-                ++all[i];
-                break;
-            }
-        }
-        if (i < 0)
-            all.insert(all.begin(), '1');
-    }
-    intPart = all.substr(0, all.size() - p.decimals);
-    kept = all.substr(all.size() - p.decimals);
-
-    // Trim optional decimals.
-    while (int(kept.size()) > p.minDecimals && !kept.empty() && kept.back() == '0')
-        kept.pop_back();
-    // Integer digits: strip leading zeros, then pad to the '0' count.
-    std::size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? "" : intPart.substr(nz);
-    while (int(intPart.size()) < p.minInt)
-        intPart.insert(intPart.begin(), '0');
-    if (p.grouping) {
-        std::string g;
-        int n = int(intPart.size());
-        for (int i = 0; i < n; ++i) {
-            g += intPart[i];
-            int left = n - 1 - i;
-            if (left > 0 && left % 3 == 0)
-                g += ',';
-        }
-        intPart = g;
-    }
-    bool allZero = intPart.find_first_not_of("0,") == std::string::npos &&
-                   kept.find_first_not_of('0') == std::string::npos;
-    std::string out = p.prefix + intPart;
-    if (p.decimals > 0 && (!kept.empty() || picture.find('.') != std::string_view::npos)) {
+    const Digits d = shaped(*rounded, p);
+    const bool allZero = d.whole.find_first_not_of("0,") == std::string::npos &&
+                         d.decimals.find_first_not_of('0') == std::string::npos;
+    std::string out = p.prefix + d.whole;
+    if (p.decimals > 0 && (!d.decimals.empty() || picture.find('.') != std::string_view::npos)) {
         out += '.';
-        out += kept;
+        out += d.decimals;
     }
     out += p.suffix;
-    if (negative && !allZero)
+    if (value < 0 && !allZero)
         out.insert(out.begin(), '-');
     return out;
 }

@@ -3,6 +3,7 @@
 #include "ui/readout.h"
 #include "ui/window.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -88,6 +89,26 @@ PictureButton::PictureButton(Window* window, int x, int y, int w, int h)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setPicture(Picture(w, h, window->background()));
     installAccessibleControls();
+}
+
+bool PictureButton::press() {
+    if (!isVisibleTo(window()) || !isEnabled() || !onClick)
+        return false;
+    onClick();
+    return true;
+}
+
+void PictureButton::setChecked(bool on) {
+    const bool changed = !checkable_ || checked_ != on;
+    checkable_ = true;
+    checked_ = on;
+    if (!changed)
+        return;
+    QAccessible::State state;
+    state.checkable = true;
+    state.checked = true;
+    QAccessibleStateChangeEvent event(this, state);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <utility>
 
 namespace ui {
 
@@ -50,12 +51,41 @@ void WindowPlaces::setValue(const QString& key, const QVariant& value) {
     settings_->setValue(key, value);
 }
 
+bool WindowPlaces::switchOn(const QString& key, const QString& formerKey) {
+    if (!formerKey.isEmpty() && !settings_->contains(key) && settings_->contains(formerKey)) {
+        const QVariant former = settings_->value(formerKey);
+        settings_->remove(formerKey);
+        settings_->setValue(key, former);
+        settings_->sync();
+    }
+    return settings_->value(key).toString() == QLatin1String("true");
+}
+
+void WindowPlaces::setSwitch(const QString& key, bool on) {
+    settings_->setValue(key, on);
+    settings_->sync();
+}
+
 QString WindowPlaces::fileName() const {
     return settings_->fileName();
 }
 
 WindowPlaces* WindowPlaces::current() {
     return living;
+}
+
+KeptSwitch::KeptSwitch(QString key, QString formerKey)
+    : key_(std::move(key)), formerKey_(std::move(formerKey)) {}
+
+bool KeptSwitch::on() {
+    WindowPlaces* places = WindowPlaces::current();
+    return places ? places->switchOn(key_, formerKey_) : thisRun_;
+}
+
+void KeptSwitch::set(bool on) {
+    thisRun_ = on;
+    if (WindowPlaces* places = WindowPlaces::current())
+        places->setSwitch(key_, on);
 }
 
 bool onTheScreens(const QRect& frame) {

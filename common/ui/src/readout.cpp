@@ -30,18 +30,25 @@ class AccessibleReadout : public QAccessibleWidget {
 };
 
 // A picture that acts as a button is a push button to a screen reader, and pressing it
-// from there clicks it as the mouse would.
+// from there clicks it as the mouse would; a switch tells whether it is on.
 class AccessiblePictureButton : public QAccessibleWidget {
   public:
     explicit AccessiblePictureButton(PictureButton* b)
         : QAccessibleWidget(b, QAccessible::Button) {}
     QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        auto* b = static_cast<PictureButton*>(widget());
-        // As for the mouse: a hidden or disabled button cannot be pressed.
-        if (action == pressAction() && b->isEnabled() && !b->isHidden() && b->onClick)
-            b->onClick();
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isChecked();
+        return s;
     }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->press();
+    }
+
+  private:
+    PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
 };
 
 // A command button as Qt tells it, but with its key as the window takes it: the

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "expected_frame.h"
 #include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/menu.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
 namespace ui {
 
@@ -67,103 +65,6 @@ class SurfaceWidget : public QWidget {
   private:
     Window* window_;
 };
-
-namespace {
-
-// The frames a window manager has drawn, by the window flags that ask for them.
-QHash<int, QMargins>& framesSeen() {
-    static QHash<int, QMargins> seen;
-    return seen;
-}
-
-// A frame like the last one seen on a window with the same decoration; an
-// unseen kind of decoration is guessed from any window with (or without) a frame.
-QMargins expectedFrame(const QWidget* window) {
-    const int flags = int(window->windowFlags());
-    if (auto it = framesSeen().constFind(flags); it != framesSeen().constEnd())
-        return *it;
-    const int frameless = Qt::FramelessWindowHint;
-    for (auto it = framesSeen().constBegin(); it != framesSeen().constEnd(); ++it)
-        if ((it.key() & frameless) == (flags & frameless))
-            return it.value();
-    return {};
-}
-
-} // namespace
-
-FramePlacement::FramePlacement(QWidget* window) : QObject(window), window_(window) {
-    window_->installEventFilter(this);
-}
-
-void FramePlacement::place(Rule rule) {
-    rule_ = std::move(rule);
-    watchWindow();
-    apply();
-}
-
-QWindow* FramePlacement::framedWindow() const {
-    QWindow* w = window_->windowHandle();
-    return w && w->isExposed() ? w : nullptr;
-}
-
-// The client goes where the rule puts the frame, allowing for the frame it has
-// or, before it is framed, the one it is expected to get.
-void FramePlacement::apply() {
-    if (!rule_)
-        return;
-    QWindow* framed = framedWindow();
-    const QMargins frame = framed ? framed->frameMargins() : expectedFrame(window_);
-    const QRect client = rule_(window_->size().grownBy(frame)).marginsRemoved(frame);
-    // Set even if unchanged before showing: a place never set is left to the window manager.
-    if (!framed || client != window_->geometry())
-        window_->setGeometry(client);
-    assumed_ = frame;
-    if (framed)
-        rule_ = nullptr;
-}
-
-void FramePlacement::watchWindow() {
-    QWindow* w = window_->windowHandle();
-    if (!w || w == watched_)
-        return;
-    w->installEventFilter(this);
-    watched_ = w;
-}
-
-QPoint FramePlacement::framePosition() const {
-    if (QWindow* framed = framedWindow())
-        return framed->framePosition();
-    return window_->geometry().topLeft() - QPoint(assumed_.left(), assumed_.top());
-}
-
-QSize FramePlacement::frameSize() const {
-    if (QWindow* framed = framedWindow())
-        return framed->frameGeometry().size();
-    return window_->size().grownBy(expectedFrame(window_));
-}
-
-bool FramePlacement::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == window_ && e->type() == QEvent::Show) {
-        watchWindow();
-    } else if (e->type() == QEvent::Expose && watched == watched_) {
-        // Exposed: a window manager has framed the window by now.
-        if (QWindow* framed = framedWindow()) {
-            const QMargins frame = framed->frameMargins();
-            framesSeen()[int(window_->windowFlags())] = frame;
-            // Again with the real frame, and the size the window took on showing.
-            apply();
-            assumed_ = frame;
-            rule_ = nullptr;
-        }
-    }
-    return false;
-}
-
-QRect frameRect(const QWidget* window) {
-    if (QWindow* w = window->windowHandle(); w && w->isExposed())
-        return w->frameGeometry();
-    return window->frameGeometry();
-}
 
 Window::Window(int clientWidth, int clientHeight, QWidget* owner)
     : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window), width_(clientWidth),
@@ -479,67 +380,6 @@ void Window::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && !isMinimized())
         refresh();
-}
-
-namespace {
-int characterOf(QKeyEvent* e) {
-    QString t = e->text();
-    if (t.isEmpty())
-        return 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        return 13;
-    return t.at(0).unicode();
-}
-} // namespace
-
-namespace {
-
-bool pressable(const QAbstractButton* b, const QWidget* client) {
-    return b && b->isEnabled() && b->isVisibleTo(client) && !b->isHidden();
-}
-
-} // namespace
-
-void Window::setEscapeButton(QAbstractButton* button) {
-    escapeButton_ = button;
-}
-
-bool Window::pressAccessKey(QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (e->key() == Qt::Key_Escape && pressable(escapeButton_, client_)) {
-        escapeButton_->click();
-        return true;
-    }
-    const QString text = e->text();
-    if (text.size() != 1 || !text[0].isLetterOrNumber())
-        return false;
-    const QChar letter = text[0].toUpper();
-    for (QPushButton* b : client_->findChildren<QPushButton*>()) {
-        if (pressable(b, client_) && accessKeyOf(b->text()) == letter) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-void Window::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        showHelp(helpContext_, this);
-        return;
-    }
-    if (pressAccessKey(e))
-        return;
-    onKeyDown(e->key());
-    if (int c = characterOf(e))
-        onKeyPress(c);
-}
-
-void Window::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat())
-        return;
-    onKeyUp(e->key());
 }
 
 } // namespace ui

@@ -128,6 +128,67 @@ TEST_F(Places, APlaceNotWhollyOnTheScreenIsCentredInstead) {
     }
 }
 
+struct SwitchRow {
+    const char* what;
+    const char* key;    // the value under "coach" before the run, or null
+    const char* former; // the value under "coach/on" before the run, or null
+    bool on;
+};
+
+// A switch is kept under one key; the value an earlier version kept under another
+// key is read once and moved, so the player keeps it; a hand-edited value is off.
+TEST_F(Places, ASwitchIsReadFromItsKeyOrOnceFromItsFormerKey) {
+    const SwitchRow rows[] = {
+        {"never set", nullptr, nullptr, false},
+        {"on", "true", nullptr, true},
+        {"off", "false", nullptr, false},
+        {"hand-edited", "yes", nullptr, false},
+        {"on under the former key", nullptr, "true", true},
+        {"off under the former key", nullptr, "false", false},
+        {"the key wins over the former key", "false", "true", false},
+    };
+    for (const SwitchRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        forget();
+        if (row.key)
+            settings()->setValue("coach", row.key);
+        if (row.former)
+            settings()->setValue("coach/on", row.former);
+        {
+            ui::WindowPlaces places(kOrganisation, application);
+            EXPECT_EQ(ui::KeptSwitch("coach", "coach/on").on(), row.on);
+        }
+        const auto file = settings();
+        EXPECT_FALSE(file->contains("coach/on") && !row.key) << "the former key is moved";
+        if (row.former && !row.key) {
+            EXPECT_EQ(file->value("coach").toString(), row.former);
+        }
+        {
+            ui::WindowPlaces places(kOrganisation, application);
+            EXPECT_EQ(ui::KeptSwitch("coach", "coach/on").on(), row.on) << "the next run";
+        }
+    }
+}
+
+TEST_F(Places, ASwitchSetIsKeptForTheNextRunOrWithoutAFileForItsOwnLife) {
+    {
+        ui::WindowPlaces places(kOrganisation, application);
+        ui::KeptSwitch("coach").set(true);
+    }
+    {
+        ui::WindowPlaces places(kOrganisation, application);
+        ui::KeptSwitch coach("coach");
+        EXPECT_TRUE(coach.on());
+        coach.set(false);
+        EXPECT_FALSE(ui::KeptSwitch("coach").on());
+    }
+    ui::KeptSwitch withoutFile("coach");
+    EXPECT_FALSE(withoutFile.on());
+    withoutFile.set(true);
+    EXPECT_TRUE(withoutFile.on());
+    EXPECT_EQ(settings()->value("coach").toString(), "false") << "the file is not written";
+}
+
 // Tests and tools make no place book: nothing is read or written then.
 TEST_F(Places, WithoutAPlaceBookNothingIsKept) {
     saveRaw("plain", QPoint(100, 80));

@@ -175,6 +175,15 @@ TEST(Timer, FiresRepeatedlyAtItsInterval) {
 }
 
 TEST(Help, F1OpensTheDocumentAtTheWindowsTopic) {
+    // Left open, the help window would stay where this test had it when the next one
+    // opens it, and the help file named would be gone.
+    struct HelpPutBack {
+        std::string file = ui::helpFile();
+        ~HelpPutBack() {
+            ui::helpWindow()->hide();
+            ui::setHelpFile(file);
+        }
+    } putBack;
     QTemporaryDir dir;
     QString path = dir.filePath("GAME.html");
     QFile f(path);

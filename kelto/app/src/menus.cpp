@@ -40,14 +40,12 @@ void ConnectMenus(display::SlotsWindow& machine) {
     };
     machine.onCatalog = [&machine] { about::ShowCatalog(&machine); };
     // The coach is remembered between runs beside the window places.
-    ui::WindowPlaces* places = ui::WindowPlaces::current();
-    const bool coach = places && places->value(kCoachKey).toBool();
+    const bool coach = ui::KeptSwitch(kCoachKey).on();
     cardgame::SetCoachShown(coach);
     machine.coachItem()->setChecked(coach);
     machine.onCoach = [](bool on) {
         cardgame::SetCoachShown(on);
-        if (ui::WindowPlaces* kept = ui::WindowPlaces::current())
-            kept->setValue(kCoachKey, on);
+        ui::KeptSwitch(kCoachKey).set(on);
     };
 }
 

@@ -13,18 +13,7 @@ std::string Amount(double dollars) {
     return ui::formatNumber(dollars, "$######0.00");
 }
 
-CardGameView* registered = nullptr;
-
 } // namespace
-
-CardGameView& View() {
-    static SilentCardGameView none;
-    return registered ? *registered : none;
-}
-
-void SetCardGameView(CardGameView* view) {
-    registered = view;
-}
 
 GuessOdds OddsAfterSeeing(const cards::CardDeck& deck, int seen) {
     int higher = 0, lower = 0, left = 0;

@@ -27,9 +27,6 @@ Insure::Insure(QWidget* owner) : ui::Window(ui::twips(2880), ui::twips(2865), ow
                            rules::kInsuranceQuestion);
     Label1->setColour(ui::fromBgr(0x00FFFF));
     Label1->setAlign(ui::Align::Centre);
-    // Before any button is named: a name tells screen readers, which then keep
-    // the interface they are given.
-    presentPictureButtonsAsButtons();
     for (std::int16_t i = 0; i < rules::kInsuranceChips; ++i) {
         Image1[i] =
             new ui::PictureButton(this, ui::twips(kChipLeft[i]), ui::twips(kChipTop[i]), 32, 32);

@@ -57,7 +57,6 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
     font = ui::Font{"MS Sans Serif", 8.25, true};
-    presentPictureButtonsAsButtons(); // before any control exists
 
     Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
     Label4->setColour(ui::rgb(255, 255, 255));

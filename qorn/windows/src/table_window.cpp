@@ -64,9 +64,6 @@ ZUNO::ZUNO() : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
     font = kTableFont;
-    // Before any control exists: screen readers keep the first interface a
-    // control is given.
-    presentPictureButtonsAsButtons();
     buildControls();
     buildCoach();
     describeControls();

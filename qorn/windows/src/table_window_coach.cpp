@@ -12,7 +12,6 @@
 #include "rules/state.h"
 #include "table_places.h"
 
-#include <QAccessible>
 #include <QPixmap>
 #include <algorithm>
 #include <array>
@@ -114,11 +113,7 @@ void ZUNO::showCoachSwitch() {
     const bool on = coachOn();
     CoachButton->setPicture(loadPicture(on ? "btn_coach_on" : "btn_coach_off"));
     // Screen readers hear it as a switch that is on or off, and when it flips.
-    CoachButton->setProperty(kCheckedProperty, on);
-    QAccessible::State flipped;
-    flipped.checked = true;
-    QAccessibleStateChangeEvent event(CoachButton, flipped);
-    QAccessible::updateAccessibility(&event);
+    CoachButton->setChecked(on);
 }
 
 void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string& spoken) {

@@ -300,9 +300,7 @@ TEST(ProgramAccess, TheApplicationIsNamedByItsTitleAndKeepsItsSettingsFile) {
     EXPECT_EQ(said(qApp), "ZUNO Video Blackjack");
     // Named by the short name still: ~/.config/casino/qorn.conf.
     const ui::WindowPlaces places("casino", "qorn");
-    const Preferences preferences("casino", "qorn");
-    for (const QString& file : {places.fileName(), preferences.fileName()})
-        EXPECT_TRUE(file.endsWith("/casino/qorn.conf")) << file.toStdString();
+    EXPECT_TRUE(places.fileName().endsWith("/casino/qorn.conf")) << places.fileName().toStdString();
 }
 
 } // namespace

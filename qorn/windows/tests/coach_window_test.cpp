@@ -14,12 +14,14 @@
 #include "qorn/table_window.h"
 #include "rules/layout.h"
 #include "rules/state.h"
+#include "ui/places.h"
 #include "ui/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -242,17 +244,36 @@ TEST_F(CoachAtTheTable, TheSwitchIsAButtonWithACheckedState) {
 
 TEST(CoachSwitch, IsOffAtFirstAndKeptBetweenRuns) {
     const QString organisation = "casino-tests", application = "qorn-coach";
-    QFile::remove(Preferences(organisation, application).fileName());
+    QFile::remove(ui::WindowPlaces(organisation, application).fileName());
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        Preferences preferences(organisation, application);
+        ui::WindowPlaces settings(organisation, application);
         EXPECT_EQ(coachOn(), run == 2);
         if (run == 1)
             setCoachOn(true);
     }
-    Preferences preferences(organisation, application);
+    ui::WindowPlaces settings(organisation, application);
     setCoachOn(false);
-    QFile::remove(preferences.fileName());
+    QFile::remove(settings.fileName());
+}
+
+// Earlier versions kept the switch under "coach/on": a player who had the coach on
+// still has it, and the file keeps it under the one key from then on.
+TEST(CoachSwitch, AnEarlierVersionsSettingIsKept) {
+    const QString organisation = "casino-tests", application = "qorn-coach-former";
+    auto file = [&] {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           organisation, application);
+    };
+    QFile::remove(file()->fileName());
+    file()->setValue("coach/on", true);
+    {
+        ui::WindowPlaces settings(organisation, application);
+        EXPECT_TRUE(coachOn());
+    }
+    EXPECT_FALSE(file()->contains("coach/on"));
+    EXPECT_EQ(file()->value("coach").toString(), "true");
+    QFile::remove(file()->fileName());
 }
 
 // The summary's figures, from a session of two hands with one mistake and

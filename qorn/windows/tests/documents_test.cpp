@@ -57,7 +57,6 @@ TEST(Documents, TheManualPageNamesAllThatTheSettingsFileKeeps) {
         // The program's own settings, written as a session writes them.
         QuietProgram quiet;
         ui::WindowPlaces places(organisation, application);
-        Preferences preferences(organisation, application);
         rules::resetProgramState();
         rules::resetTableState();
         StartUp();

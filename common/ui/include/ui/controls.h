@@ -50,13 +50,26 @@ class PictureBox : public QWidget {
 };
 
 // A picture that acts as a button: click, mouse down and up with button and position.
+// Screen readers meet it as a push button they can press, and one that switches
+// something on and off (after its first setChecked) as checked or not.
 class PictureButton : public PictureBox {
     Q_OBJECT
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked)
   public:
     PictureButton(Window* window, int x, int y, int w, int h);
     std::function<void()> onClick;
     std::function<void(int buttons, int x, int y)> onMouseDown;
     std::function<void(int buttons, int x, int y)> onMouseUp;
+
+    // Runs onClick as a click would, when the mouse could reach the button: shown
+    // (within its window, which itself need not be on the screen yet) and enabled.
+    // True when it ran. Keys and screen readers press through here.
+    bool press();
+
+    // The state of a switch; the picture showing it is the caller's to draw.
+    void setChecked(bool on);
+    bool isChecked() const { return checked_; }
+    bool isCheckable() const { return checkable_; }
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -64,6 +77,8 @@ class PictureButton : public PictureBox {
 
   private:
     bool pressedInside_ = false;
+    bool checkable_ = false;
+    bool checked_ = false;
 };
 
 // A command button; "&OK" makes O its access key, which presses it alone (without Alt:

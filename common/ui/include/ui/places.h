@@ -35,6 +35,12 @@ class WindowPlaces {
     // Other display choices kept beside the places (the zoom); null when unset.
     QVariant value(const QString& key) const;
     void setValue(const QString& key, const QVariant& value);
+    // A player's on/off choice kept beside the places (the coach). Only "true" in
+    // the file is on: anything else a hand-edited file holds counts as off. When the
+    // key is not there yet but `formerKey` is (where an earlier version kept the same
+    // switch), that value is read once and moved under `key`, so players keep it.
+    bool switchOn(const QString& key, const QString& formerKey = {});
+    void setSwitch(const QString& key, bool on);
     // Where they are kept.
     QString fileName() const;
 
@@ -43,6 +49,21 @@ class WindowPlaces {
 
   private:
     std::unique_ptr<QSettings> settings_;
+};
+
+// An on/off choice of the player's under one key: in the settings file while a
+// WindowPlaces lives (as in the programs), else for this object's life only (tests,
+// tools). Off until first set.
+class KeptSwitch {
+  public:
+    explicit KeptSwitch(QString key, QString formerKey = {});
+    bool on();
+    void set(bool on);
+
+  private:
+    QString key_;
+    QString formerKey_;
+    bool thisRun_ = false;
 };
 
 // Whether a frame lies wholly within the screens' available areas (their union, so

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cards/codes.h"
+#include "ui/registered_view.h"
 
 #include <cstdint>
 #include <string>
@@ -72,8 +73,13 @@ class SilentCardGameView : public CardGameView {
 
 // The window the rules talk to: the one the card game's window registers while it
 // exists (tests register a fake), else the silent stand-in.
-CardGameView& View();
-void SetCardGameView(CardGameView* view); // nullptr restores the stand-in
+using RegisteredCardGameView = ui::RegisteredView<CardGameView, SilentCardGameView>;
+inline CardGameView& View() {
+    return RegisteredCardGameView::get();
+}
+inline void SetCardGameView(CardGameView* view) { // nullptr restores the stand-in
+    RegisteredCardGameView::set(view);
+}
 
 // The slot machine the game is played on: the spin's win is the amount at stake,
 // and the machine keeps the books and plays the cues. The window library wires it

@@ -2,6 +2,8 @@
 // display implements it; tests implement it with a scripted fake.
 #pragma once
 
+#include "ui/registered_view.h"
+
 #include <string>
 
 namespace engine {
@@ -77,18 +79,14 @@ class SilentMachineView : public MachineView {
     std::string askWinStopValue() override { return "0"; }
 };
 
-namespace detail {
-// One registration per thread, like the machine record.
-extern thread_local constinit MachineView* attachedView;
-MachineView& StandInView();
-} // namespace detail
-
 // The window the engine talks to on this thread. Without one set, a silent
 // stand-in is used that never minimizes, answers "0" and takes every win.
+using RegisteredMachineView = ui::RegisteredView<MachineView, SilentMachineView>;
 inline MachineView& View() {
-    MachineView* view = detail::attachedView;
-    return view ? *view : detail::StandInView();
+    return RegisteredMachineView::get();
 }
-void SetMachineView(MachineView* view); // nullptr restores the stand-in
+inline void SetMachineView(MachineView* view) { // nullptr restores the stand-in
+    RegisteredMachineView::set(view);
+}
 
 } // namespace engine

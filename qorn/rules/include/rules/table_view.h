@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/layout.h"
+#include "ui/registered_view.h"
 
 #include <cstdint>
 #include <string>
@@ -81,21 +82,15 @@ class SilentTableView : public TableView {
     std::int16_t runInsuranceDialog() override { return 0; }
 };
 
-namespace detail {
-// One registration per thread, like the Program and Table records: a simulator
-// that plays tables on several threads gives each its own view without locks.
-// Constant initialisation keeps the read a plain thread-local load; the game
-// talks to its view dozens of times a hand.
-extern thread_local constinit TableView* registeredView;
-TableView& silentView();
-} // namespace detail
-
 // The view the game routines talk to: the one registered on this thread, else
-// the silent stand-in.
+// the silent stand-in. Per thread, like the Program and Table records: a
+// simulator that plays tables on several threads gives each its own view.
+using RegisteredTableView = ui::RegisteredView<TableView, SilentTableView>;
 inline TableView& View() {
-    TableView* view = detail::registeredView;
-    return view ? *view : detail::silentView();
+    return RegisteredTableView::get();
 }
-void SetTableView(TableView* view); // nullptr restores the stand-in
+inline void SetTableView(TableView* view) { // nullptr restores the stand-in
+    RegisteredTableView::set(view);
+}
 
 } // namespace rules
