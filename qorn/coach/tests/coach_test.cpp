@@ -127,7 +127,7 @@ TEST_P(HandsThisMachineChanges, TheCoachGivesTheEnginesBestPlayAndValues) {
     EXPECT_EQ(advice->hand, row.said);
     EXPECT_EQ(advice->stake, split ? 2 : 4);
 
-    ev::Engine machine(ev::machineRules());
+    ev::Engine machine(house::kMachine);
     const ev::ActionValues exact = engineValues(machine, row.hand, row.up, row.otherHand, split);
     const bool offered[ev::kActions] = {true, row.offered.hit, row.offered.doubleDown,
                                         row.offered.split};
@@ -138,7 +138,7 @@ TEST_P(HandsThisMachineChanges, TheCoachGivesTheEnginesBestPlayAndValues) {
             EXPECT_DOUBLE_EQ(advice->values.value(a), exact.value(a)) << ev::actionName(a);
         }
     }
-    ev::Engine common(ev::commonRules());
+    ev::Engine common(house::commonGame());
     EXPECT_EQ(engineValues(common, row.hand, row.up, row.otherHand, split).best(), row.usually)
         << "the usual answer differs";
 }
@@ -182,7 +182,7 @@ TEST(Insurance, NeverPaysOnTheCardsThePlayerSees) {
 // credits, and the session's figures.
 TEST(Record, MistakesCostTheirShortfallOnTheirOwnBet) {
     Coach coach;
-    ev::Engine engine(ev::machineRules());
+    ev::Engine engine(house::kMachine);
     coach.noteHand(4);
     // Standing on 16 against a 10 with 4 coins in: hit was worth more.
     const HandAdvice sixteen = *coach.advise(tableOf("TS 6D", "TC", 4), kHitOnly);

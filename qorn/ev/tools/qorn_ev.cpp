@@ -14,7 +14,7 @@
 namespace {
 
 struct Options {
-    ev::RuleSet rules;
+    house::Rules rules;
     QString rulesName;
     bool json = false;
     bool detail = false;
@@ -58,7 +58,7 @@ Options Parse() {
 
     Options o;
     o.rulesName = cli::oneOf("--rules", parser.value(rules), {"machine", "common"});
-    o.rules = o.rulesName == "machine" ? ev::machineRules() : ev::commonRules();
+    o.rules = o.rulesName == "machine" ? house::kMachine : house::commonGame();
     o.json = parser.isSet(json);
     o.detail = parser.isSet(detail);
     if (parser.isSet(hand) != parser.isSet(up))
@@ -105,14 +105,14 @@ std::string percent(double v) {
     return text;
 }
 
-QString rulesText(const ev::RuleSet& r) {
+QString rulesText(const house::Rules& r) {
     auto limit = [](int n) { return n > 0 ? QString::number(n) : QString("any number of"); };
     return QStringLiteral("%1 decks, dealer %2 soft 17, blackjack pays %3 to 1, double on %4%5, "
                           "one split, %6 cards a hand, %7 a split hand, %8 for the dealer")
         .arg(r.decks)
-        .arg(r.dealerHitsSoft17 ? "hits" : "stands on")
-        .arg(r.blackjackPays)
-        .arg(r.doubleAnyTwo ? "any two cards" : "9 to 11")
+        .arg(r.soft17 == house::Soft17::Hit ? "hits" : "stands on")
+        .arg(r.blackjack.perCoin())
+        .arg(r.doubleOn == house::DoubleOn::AnyTwo ? "any two cards" : "9 to 11")
         .arg(r.doubleAfterSplit ? " also after a split" : ", not after a split")
         .arg(limit(r.handCardLimit), limit(r.splitHandCardLimit), limit(r.dealerCardLimit));
 }

@@ -2,6 +2,7 @@
 
 #include "qorn/artwork.h"
 #include "qorn/program.h"
+#include "rules/state.h"
 #include "ui/help.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -362,11 +364,20 @@ void drawInfo(QPainter& p, ChartRow row, int up, const ev::ActionValues& cell) {
     p.setPen(kGrey);
     p.drawText(QRect(kMargin, kInfoTop + 54, kWidth - 2 * kMargin, 16),
                Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Per coin of the first bet, from a fresh two-deck shoe, when the "
-                              "dealer has no blackjack."));
+               QString::fromStdString("Per coin of the first bet, from a fresh " +
+                                      house::shoeWord(rules::houseRules()) +
+                                      " shoe, when the dealer has no blackjack."));
     p.drawText(QRect(kMargin, kInfoTop + 70, kWidth - 2 * kMargin, 16),
                Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Point at a cell, or move with the arrow keys.  Esc closes."));
+}
+
+// The table's rules under the title, one line with dots between the phrases.
+QString rulesLine() {
+    QStringList phrases;
+    for (const std::string& phrase : house::describe(rules::houseRules()))
+        phrases << QString::fromStdString(phrase);
+    return phrases.join(QString::fromUtf8(" \u00b7 "));
 }
 
 } // namespace
@@ -382,9 +393,7 @@ void StrategyWindow::onPaint() {
     p.setFont(fontOf(11, false));
     p.setPen(kGrey);
     p.drawText(QRect(kMargin, 31, kWidth - 2 * kMargin, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Two decks \u00b7 the dealer hits a soft 17 \u00b7 blackjack pays "
-                                 "2 to 1 \u00b7 double on 9, 10 or 11 only, not after a split "
-                                 "\u00b7 one split"));
+               rulesLine());
     for (const Block& b : {kBlocks[0], kBlocks[1]}) {
         p.setFont(fontOf(11, false));
         p.setPen(kGrey);
