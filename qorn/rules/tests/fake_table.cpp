@@ -8,42 +8,6 @@
 
 namespace rules::testing {
 
-std::int16_t cardOf(const std::string& text) {
-    const std::string rankText = text.substr(0, text.size() - 1);
-    const char suitChar = text.back();
-    static const std::string ranks = "A23456789TJQK";
-    int rank = rankText == "10" ? 10 : int(ranks.find(rankText[0])) + 1;
-    int suit = int(std::string("CHDS").find(suitChar));
-    EXPECT_TRUE(rank >= 1 && rank <= 13 && suit >= 0) << "bad card " << text;
-    return std::int16_t(suit * 13 + rank);
-}
-
-std::vector<std::int16_t> cardsOf(const std::string& text) {
-    std::vector<std::int16_t> cards;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        cards.push_back(cardOf(word));
-    return cards;
-}
-
-void stackShoe(const std::string& text) {
-    std::vector<std::int16_t> stack = cardsOf(text);
-    // The second deck serves a card already stacked from the first.
-    std::vector<bool> used(kShoeCards + 1, false);
-    for (auto& c : stack) {
-        if (used[c])
-            c = std::int16_t(c + 52);
-        used[c] = true;
-    }
-    int place = Table.ShoePosition + 1;
-    for (std::int16_t c : stack)
-        if (place <= kShoeCards)
-            Program.Shoe[place++] = c;
-    for (std::int16_t c = 1; c <= kShoeCards && place <= kShoeCards; ++c)
-        if (!used[c])
-            Program.Shoe[place++] = c;
-}
-
 std::int16_t FakeTable::runInsuranceDialog() {
     ++insuranceDialogs;
     while (!chipClicks.empty()) {

@@ -2,7 +2,6 @@
 // the player sees (a split hand in both card sizes and the insurance dialog)
 // as PNG files in the folder given, to look at the screens without luck.
 #include "cli/cli.h"
-#include "fake_table.h"
 
 #include "qorn/insure_dialog.h"
 #include "qorn/preferences.h"
@@ -12,6 +11,7 @@
 #include "qorn/table_window.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
+#include "stacked_shoe.h"
 
 #include <QApplication>
 #include <QPainter>
