@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     qorn::StartUp();
     rules::Program.SoundOn = 0;
 
-    qorn::ZUNO table;
+    qorn::TableWindow table;
     // A pair of eights split; the first hand drew to 19 and stands, the second is played.
     rules::testing::stackShoe("8H TC 8D 7S 3C 2C 8S 4D");
     bet(4);
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     save(&table, "split_large.png");
     rules::Hit();
     rules::Stand();
-    table.Timer2.fire();
+    table.blinkTimer().fire();
     save(&table, "split_large_settled.png");
     table.ToggleCardMode();
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     rules::SplitPair();
     rules::Hit();
     rules::Hit();
-    table.Timer2.fire();
+    table.blinkTimer().fire();
     save(&table, "split_both_busted.png");
 
     // The dealer shows an ace: the dialog is photographed over the table.
@@ -133,15 +133,15 @@ int main(int argc, char** argv) {
     rules::Deal();
     table.showHint();
     save(&table, "coach_hint_small.png");
-    table.Image1->onClick(); // stand: the coach notes it
-    table.Timer2.fire();
+    table.controls().stand->onClick(); // stand: the coach notes it
+    table.blinkTimer().fire();
     save(&table, "coach_mistake_small.png");
     table.ToggleCardMode();
     rules::testing::stackShoe("TS TC 6D 9S 5C");
     rules::Deal();
     table.showHint();
     save(&table, "coach_hint_large.png");
-    table.Image1->onClick();
+    table.controls().stand->onClick();
     save(&table, "coach_mistake_large.png");
     table.ToggleCardMode();
 
