@@ -38,6 +38,8 @@ TEST_F(QornZoom, EveryWindowIsItsPlainPictureEnlarged) {
     opening.show();
     EXPECT_EQ(uitest::zoomsExactly(opening), "");
     TableWindow table;
+    // The demo hand would draw between two of the check's pictures on a slow machine.
+    table.demoTimer().setEnabled(false);
     table.show();
     EXPECT_EQ(uitest::zoomsExactly(table), "") << "small cards";
     table.ToggleCardMode();
