@@ -29,6 +29,38 @@ std::vector<int> ranksOrFail(const QString& what, const QString& text) {
     return *ranks;
 }
 
+// The hand of --hand, --up, --seen and --split-hand, with the cards it leaves
+// in a fresh shoe of `rules`.
+ev::Query handQuery(const QCommandLineParser& parser, const house::Rules& rules) {
+    ev::Query q;
+    q.unseen = ev::RankCounts::decks(rules.decks);
+    q.player = ranksOrFail("--hand", parser.value("hand"));
+    const std::vector<int> upCard = ranksOrFail("--up", parser.value("up"));
+    if (upCard.size() != 1)
+        cli::fail("--up must be one card, not \"" + parser.value("up") + "\"");
+    q.up = upCard[0];
+    q.splitHand = parser.isSet("split-hand");
+    if (q.player.size() < 2)
+        cli::fail("--hand needs at least two cards");
+    std::vector<int> out = q.player;
+    out.push_back(q.up);
+    for (int rank : ranksOrFail("--seen", parser.value("seen")))
+        out.push_back(rank);
+    for (int rank : out)
+        if (!q.unseen.remove(rank))
+            cli::fail("more cards of a rank than the shoe's " + QString::number(rules.decks) +
+                      " decks hold");
+    if (ev::Hand::of([&] {
+            std::vector<int> v;
+            for (int r : q.player)
+                v.push_back(ev::valueOfRank(r));
+            return v;
+        }())
+            .busted())
+        cli::fail("--hand is over 21");
+    return q;
+}
+
 Options Parse() {
     QCommandLineParser parser;
     cli::setUp(parser, "qorn-ev",
@@ -68,33 +100,7 @@ Options Parse() {
             cli::fail("--seen and --split-hand need --hand");
         return o;
     }
-    ev::Query q;
-    q.unseen = ev::RankCounts::decks(o.rules.decks);
-    q.player = ranksOrFail("--hand", parser.value(hand));
-    const std::vector<int> upCard = ranksOrFail("--up", parser.value(up));
-    if (upCard.size() != 1)
-        cli::fail("--up must be one card, not \"" + parser.value(up) + "\"");
-    q.up = upCard[0];
-    q.splitHand = parser.isSet(splitHand);
-    if (q.player.size() < 2)
-        cli::fail("--hand needs at least two cards");
-    std::vector<int> out = q.player;
-    out.push_back(q.up);
-    for (int rank : ranksOrFail("--seen", parser.value(seen)))
-        out.push_back(rank);
-    for (int rank : out)
-        if (!q.unseen.remove(rank))
-            cli::fail("more cards of a rank than the shoe's " + QString::number(o.rules.decks) +
-                      " decks hold");
-    if (ev::Hand::of([&] {
-            std::vector<int> v;
-            for (int r : q.player)
-                v.push_back(ev::valueOfRank(r));
-            return v;
-        }())
-            .busted())
-        cli::fail("--hand is over 21");
-    o.hand = q;
+    o.hand = handQuery(parser, o.rules);
     o.handText = parser.value(hand);
     return o;
 }
