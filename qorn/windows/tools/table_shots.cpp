@@ -34,23 +34,8 @@ void bet(int coins) {
         rules::BetOne();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QCommandLineParser parser;
-    cli::setUp(parser, "qorn-table-shots",
-               "Plays stacked hands on the real table window and saves a split hand in both card "
-               "sizes, the insurance dialog, the coach's hint and notes, the session summary and "
-               "the strategy chart as PNG files.");
-    parser.addPositionalArgument("folder", "Where the pictures go (default: the current folder).",
-                                 "[folder]");
-    cli::parse(parser, 0, 1);
-    folder = parser.positionalArguments().value(0, ".");
-    qorn::StartUp();
-    rules::Program.SoundOn = 0;
-
-    qorn::TableWindow table;
+// A pair of eights split in both card sizes, and both split hands busted.
+void shootSplits(qorn::TableWindow& table) {
     // A pair of eights split; the first hand drew to 19 and stands, the second is played.
     rules::testing::stackShoe("8H TC 8D 7S 3C 2C 8S 4D");
     bet(4);
@@ -76,7 +61,10 @@ int main(int argc, char** argv) {
     rules::Hit();
     table.blinkTimer().fire();
     save(&table, "split_both_busted.png");
+}
 
+// The insurance dialog, alone and over the table.
+void shootInsurance(qorn::TableWindow& table) {
     // The dealer shows an ace: the dialog is photographed over the table.
     rules::testing::stackShoe("TH AS 9C 5D");
     QTimer::singleShot(300, [&] {
@@ -99,7 +87,11 @@ int main(int argc, char** argv) {
     rules::Deal();
     save(&table, "after_insurance.png");
     rules::Stand();
+}
 
+// The coach: its hint at the insurance question, and a hint and a mistake in both
+// card sizes.
+void shootCoach(qorn::TableWindow& table) {
     // The coach: a hint at the insurance question, photographed with the dialog.
     rules::testing::stackShoe("TH AS 9C 5D");
     QTimer::singleShot(300, [&] {
@@ -144,7 +136,10 @@ int main(int argc, char** argv) {
     table.controls().stand->onClick();
     save(&table, "coach_mistake_large.png");
     table.ToggleCardMode();
+}
 
+// The session summary and the strategy chart.
+void shootSummaryAndChart(qorn::TableWindow& table) {
     qorn::SummaryWindow summary(table.sessionSummary(), false, &table);
     summary.show();
     save(&summary, "coach_summary.png");
@@ -153,6 +148,29 @@ int main(int argc, char** argv) {
     qorn::StrategyWindow* chart = qorn::showStrategy(&table);
     chart->moveCursor({11, 8});
     save(chart, "strategy_chart.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    cli::setUp(parser, "qorn-table-shots",
+               "Plays stacked hands on the real table window and saves a split hand in both card "
+               "sizes, the insurance dialog, the coach's hint and notes, the session summary and "
+               "the strategy chart as PNG files.");
+    parser.addPositionalArgument("folder", "Where the pictures go (default: the current folder).",
+                                 "[folder]");
+    cli::parse(parser, 0, 1);
+    folder = parser.positionalArguments().value(0, ".");
+    qorn::StartUp();
+    rules::Program.SoundOn = 0;
+
+    qorn::TableWindow table;
+    shootSplits(table);
+    shootInsurance(table);
+    shootCoach(table);
+    shootSummaryAndChart(table);
     qorn::setCoachOn(false);
     return 0;
 }
