@@ -18,8 +18,6 @@
 namespace qorn {
 
 using coach::ChartRow;
-using coach::RowKind;
-using ev::Action;
 using namespace strategy;
 
 namespace {
