@@ -3,6 +3,7 @@
 // standard error beside the engine's exact figure for the same table.
 #include "cli/cli.h"
 #include "ev/engine.h"
+#include "rules/state.h"
 #include "table_player.h"
 
 #include <QCommandLineParser>
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options o = Parse();
 
-    ev::Engine engine(ev::machineRules());
+    ev::Engine engine(rules::houseRules());
     const ev::StrategyTable table = engine.strategyTable();
     const double exact = engine.tableReturn(table).value;
 

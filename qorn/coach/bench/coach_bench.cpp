@@ -11,7 +11,7 @@ namespace {
 // The chart and the return from a fresh engine, as the first caller pays them.
 void BM_ChartAndReturn(benchmark::State& state) {
     for (auto _ : state) {
-        ev::Engine engine(ev::machineRules());
+        ev::Engine engine(house::kMachine);
         benchmark::DoNotOptimize(engine.bestReturn().value);
         benchmark::DoNotOptimize(engine.strategyTable());
     }

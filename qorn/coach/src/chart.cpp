@@ -1,6 +1,7 @@
 #include "coach/chart.h"
 
 #include "ev/engine.h"
+#include "rules/state.h"
 
 #include <cctype>
 #include <cmath>
@@ -19,7 +20,7 @@ struct MachineFigures {
 // engine for both, whose memory of the hands serves the second.
 const MachineFigures& machineFigures() {
     static const MachineFigures figures = [] {
-        ev::Engine engine(ev::machineRules());
+        ev::Engine engine(rules::houseRules());
         MachineFigures f;
         f.bestReturn = engine.bestReturn().value;
         f.chart = engine.strategyTable();

@@ -42,7 +42,7 @@ std::vector<std::int16_t> handInPlay(const rules::TableState& t) {
 // Every card not on the table for the player: the shoe less the player's cards
 // of both hands and the up card.
 ev::RankCounts unseenBy(const rules::TableState& t) {
-    ev::RankCounts unseen = ev::RankCounts::decks(2);
+    ev::RankCounts unseen = ev::RankCounts::decks(rules::houseRules().decks);
     for (int slot = 1; slot <= rules::kHandSlots; ++slot)
         if (const std::int16_t card = t.PlayerCards[std::size_t(slot)]; card != 0)
             unseen.remove(rules::RankOf(card));
@@ -67,7 +67,7 @@ std::string handName(const std::vector<int>& ranks, const rules::TableState& t, 
 
 } // namespace
 
-Coach::Coach() : engine_(std::make_unique<ev::Engine>(ev::machineRules())) {}
+Coach::Coach() : engine_(std::make_unique<ev::Engine>(rules::houseRules())) {}
 
 Coach::~Coach() = default;
 
@@ -107,8 +107,9 @@ InsuranceAdvice Coach::adviseInsurance(const rules::TableState& t) const {
     int tens = 0;
     for (int rank = 10; rank <= ev::kRanks; ++rank)
         tens += unseen.n[std::size_t(rank)];
-    // Insurance pays 2 to 1 when the hole card is a ten-card.
-    return {3.0 * tens / unseen.total() - 1.0};
+    // Insurance pays when the hole card is a ten-card: the stake back and its odds.
+    const double back = 1.0 + rules::houseRules().insurance.perCoin();
+    return {back * tens / unseen.total() - 1.0};
 }
 
 void Coach::noteHand(int stake) {

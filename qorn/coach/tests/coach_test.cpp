@@ -4,32 +4,16 @@
 #include "coach/chart.h"
 #include "coach/coach.h"
 
-#include "cards/codes.h"
+#include "stacked_shoe.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace coach {
 namespace {
 
 using ev::Action;
-
-// "AS" = ace of spades (suits as the game numbers them: clubs, hearts,
-// diamonds, spades), "TD" = ten of diamonds.
-std::int16_t cardOf(const std::string& text) {
-    const auto card = cards::parseCard(text);
-    EXPECT_TRUE(card.has_value()) << "bad card " << text;
-    return card.value_or(std::int16_t(0));
-}
-
-std::vector<std::int16_t> cardsOf(const std::string& text) {
-    std::vector<std::int16_t> cards;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        cards.push_back(cardOf(word));
-    return cards;
-}
+using rules::testing::cardOf;
+using rules::testing::cardsOf;
 
 // A table in play: the hand (or the two split hands, the second one played
 // when `secondHand`), the up card and a hole card the player cannot see.
@@ -129,7 +113,7 @@ TEST_P(HandsThisMachineChanges, TheCoachGivesTheEnginesBestPlayAndValues) {
     EXPECT_EQ(advice->hand, row.said);
     EXPECT_EQ(advice->stake, split ? 2 : 4);
 
-    ev::Engine machine(ev::machineRules());
+    ev::Engine machine(house::kMachine);
     const ev::ActionValues exact = engineValues(machine, row.hand, row.up, row.otherHand, split);
     const bool offered[ev::kActions] = {true, row.offered.hit, row.offered.doubleDown,
                                         row.offered.split};
@@ -140,7 +124,7 @@ TEST_P(HandsThisMachineChanges, TheCoachGivesTheEnginesBestPlayAndValues) {
             EXPECT_DOUBLE_EQ(advice->values.value(a), exact.value(a)) << ev::actionName(a);
         }
     }
-    ev::Engine common(ev::commonRules());
+    ev::Engine common(house::commonGame());
     EXPECT_EQ(engineValues(common, row.hand, row.up, row.otherHand, split).best(), row.usually)
         << "the usual answer differs";
 }
@@ -184,7 +168,7 @@ TEST(Insurance, NeverPaysOnTheCardsThePlayerSees) {
 // credits, and the session's figures.
 TEST(Record, MistakesCostTheirShortfallOnTheirOwnBet) {
     Coach coach;
-    ev::Engine engine(ev::machineRules());
+    ev::Engine engine(house::kMachine);
     coach.noteHand(4);
     // Standing on 16 against a 10 with 4 coins in: hit was worth more.
     const HandAdvice sixteen = *coach.advise(tableOf("TS 6D", "TC", 4), kHitOnly);

@@ -20,7 +20,7 @@ std::uint64_t keyOf(const std::array<int, kValues + 1>& drawn) {
 
 } // namespace
 
-DealerPaths::DealerPaths(const RuleSet& rules, int up) : rules_(rules) {
+DealerPaths::DealerPaths(const house::Rules& rules, int up) : rules_(rules) {
     for (int v = 1; v <= kValues; ++v)
         most_[std::size_t(v)] = (v == kTen ? 16 : 4) * rules.decks - (v == up ? 1 : 0);
     std::unordered_map<std::uint64_t, std::size_t> index;
@@ -74,10 +74,7 @@ DealerPaths::DealerPaths(const RuleSet& rules, int up) : rules_(rules) {
 bool DealerPaths::draws(const Hand& hand) const {
     if (hand.busted())
         return false;
-    if (rules_.dealerCardLimit > 0 && hand.cards >= rules_.dealerCardLimit)
-        return false;
-    const int total = hand.total();
-    return total < 17 || (total == 17 && hand.soft() && rules_.dealerHitsSoft17);
+    return house::dealerDraws(rules_, hand.total(), hand.soft(), hand.cards);
 }
 
 Outcomes DealerPaths::outcomes(const Composition& shoe) const {

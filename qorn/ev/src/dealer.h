@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ev/cards.h"
-#include "ev/rules.h"
+#include "house/rules.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ bool isNatural(int first, int second);
 // of (orders) x (the chance of one order), with no card-by-card walk per shoe.
 class DealerPaths {
   public:
-    DealerPaths(const RuleSet& rules, int up);
+    DealerPaths(const house::Rules& rules, int up);
 
     // Chances of each final total when the hole card and every card after it come
     // from `shoe`. Hole cards that would give the dealer 21 are left out, so the
@@ -48,7 +48,7 @@ class DealerPaths {
     bool draws(const Hand& hand) const;
     void walk(const Hand& hand, std::array<int, kValues + 1>& drawn);
 
-    RuleSet rules_;
+    house::Rules rules_;
     std::array<int, kValues + 1> most_{}; // most cards of a value the shoe can hold
     std::vector<Path> paths_;
     int longest_ = 0;

@@ -13,7 +13,7 @@ using detail::Player;
 using detail::UpCard;
 
 struct Engine::Impl {
-    explicit Impl(const RuleSet& rules) {
+    explicit Impl(const house::Rules& rules) {
         for (int up = 1; up <= kValues; ++up) {
             dealer[std::size_t(up)] = std::make_unique<UpCard>(rules, up);
             best[std::size_t(up)] = std::make_unique<Player>(rules, *dealer[std::size_t(up)]);
@@ -24,7 +24,7 @@ struct Engine::Impl {
     std::array<std::unique_ptr<Player>, kValues + 1> best;
 };
 
-Engine::Engine(const RuleSet& rules) : rules_(rules) {
+Engine::Engine(const house::Rules& rules) : rules_(rules) {
     if (rules.decks < 1 || rules.decks > 8)
         throw std::invalid_argument("the engine plays one to eight decks");
     impl_ = std::make_unique<Impl>(rules_);
@@ -82,7 +82,7 @@ Answer Engine::evaluate(const Query& q) {
         answer.insurance = 3 * shoe.chance(kTen) - 1;
     if (kind == Kind::Unsplit && hand.cards == 2 && hand.total() == 21) {
         answer.natural = true;
-        answer.naturalValue = noDealer21 * rules_.blackjackPays;
+        answer.naturalValue = noDealer21 * rules_.blackjack.perCoin();
         return answer;
     }
     if (noDealer21 <= 0)
@@ -243,7 +243,7 @@ GameReturn Engine::gameReturn(const RankCounts& start, const StrategyTable* tabl
         double value = 0;
         if (detail::isNatural(a, b)) {
             result.naturals += chance;
-            value = noDealer21 * rules_.blackjackPays;
+            value = noDealer21 * rules_.blackjack.perCoin();
         } else {
             value = -(1 - noDealer21) +
                     player->decide(rest, hand, Kind::Unsplit, a == b ? a : 0, rankPair);

@@ -48,11 +48,10 @@ Offer Player::offer(const Composition& shoe, const Hand& hand, Kind kind, bool r
     const bool cardLeft = shoe.total() >= 2;
     const bool full = limit(kind) > 0 && hand.cards >= limit(kind);
     o.hit = cardLeft && kind != Kind::SplitAce && !full;
-    const bool mayDouble =
+    const bool doubleHere =
         kind == Kind::Unsplit || (kind == Kind::Split && rules_.doubleAfterSplit);
-    const int total = hand.total();
-    o.doubleDown = cardLeft && mayDouble && hand.cards == 2 &&
-                   (rules_.doubleAnyTwo || (total >= 9 && total <= 11));
+    o.doubleDown =
+        cardLeft && doubleHere && hand.cards == 2 && house::mayDouble(rules_, hand.total());
     o.split = cardLeft && kind == Kind::Unsplit && hand.cards == 2 && rankPair;
     return o;
 }

@@ -28,7 +28,7 @@ using StandValues = std::array<double, 22>;
 // The dealer's side for one up card: standing values by shoe, kept.
 class UpCard {
   public:
-    UpCard(const RuleSet& rules, int up) : up_(up), paths_(rules, up) {}
+    UpCard(const house::Rules& rules, int up) : up_(up), paths_(rules, up) {}
     int up() const { return up_; }
     const StandValues& stand(const Composition& shoe);
     // The chance that the hole card, drawn from `shoe`, does not give 21.
@@ -43,7 +43,7 @@ class UpCard {
 class Player {
   public:
     // With a table the player follows it; without, takes the best action.
-    Player(const RuleSet& rules, UpCard& dealer, const StrategyTable* table = nullptr)
+    Player(const house::Rules& rules, UpCard& dealer, const StrategyTable* table = nullptr)
         : rules_(rules), dealer_(dealer), table_(table) {}
 
     // What the game offers a hand: `rankPair` for the first two cards of an
@@ -71,7 +71,7 @@ class Player {
     double splitHand(const Composition& shoe, int pairValue);
     int limit(Kind kind) const;
 
-    const RuleSet& rules_;
+    const house::Rules& rules_;
     UpCard& dealer_;
     const StrategyTable* table_;
     std::unordered_map<Key, double, KeyHash> memo_;

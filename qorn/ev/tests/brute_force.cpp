@@ -42,10 +42,11 @@ bool twentyOne(int a, int b) {
 
 using Finals = std::array<double, 23>; // dealer totals, 22 = over 21
 
-void dealerPlays(std::vector<int>& dealer, Pile& pile, double chance, const RuleSet& rules,
+void dealerPlays(std::vector<int>& dealer, Pile& pile, double chance, const house::Rules& rules,
                  Finals& out) {
     const Count c = count(dealer);
-    bool draws = c.total < 17 || (c.total == 17 && c.softAces > 0 && rules.dealerHitsSoft17);
+    bool draws =
+        c.total < 17 || (c.total == 17 && c.softAces > 0 && (rules.soft17 == house::Soft17::Hit));
     if (rules.dealerCardLimit > 0 && int(dealer.size()) >= rules.dealerCardLimit)
         draws = false;
     if (!draws) {
@@ -67,7 +68,7 @@ void dealerPlays(std::vector<int>& dealer, Pile& pile, double chance, const Rule
     }
 }
 
-Finals dealerFinals(int up, int hole, Pile pile, const RuleSet& rules) {
+Finals dealerFinals(int up, int hole, Pile pile, const house::Rules& rules) {
     Finals out{};
     std::vector<int> dealer{up, hole};
     dealerPlays(dealer, pile, 1.0, rules, out);
@@ -142,7 +143,7 @@ double BruteForce::play(const Point& at, Kind kind, DealValues* values) {
     legal[kHit] = !splitAce && !(limit > 0 && cards >= limit);
     legal[kDouble] = cards == 2 && !splitAce &&
                      (kind == Kind::Unsplit || rules_.doubleAfterSplit) &&
-                     (rules_.doubleAnyTwo || (total >= 9 && total <= 11));
+                     (rules_.doubleOn == house::DoubleOn::AnyTwo || (total >= 9 && total <= 11));
     legal[kSplit] = kind == Kind::Unsplit && cards == 2 && at.hand[0] == at.hand[1];
 
     std::array<double, 4> v{};
@@ -280,7 +281,7 @@ DealValues BruteForce::deal(const Pile& shoe, int first, int up, int second) {
         out.natural = true;
         for (int h = 1; h <= 10; ++h)
             if (!twentyOne(up, h))
-                out.naturalValue += root.holes[std::size_t(h)] * rules_.blackjackPays;
+                out.naturalValue += root.holes[std::size_t(h)] * rules_.blackjack.perCoin();
         return out;
     }
     // The dealer's 21 ends the hand at the deal: the player acts only without it.

@@ -5,7 +5,7 @@
 // what the player has seen. It shares nothing with the engine but the rule set.
 #pragma once
 
-#include "ev/rules.h"
+#include "house/rules.h"
 
 #include <array>
 #include <functional>
@@ -27,7 +27,7 @@ struct DealValues {
 
 class BruteForce {
   public:
-    explicit BruteForce(const RuleSet& rules) : rules_(rules) {}
+    explicit BruteForce(const house::Rules& rules) : rules_(rules) {}
 
     // The player's first two cards and the up card, dealt from `shoe`.
     DealValues deal(const Pile& shoe, int first, int up, int second);
@@ -52,7 +52,7 @@ class BruteForce {
     double followPolicy(const Cards& hand, Pile pile, int stake,
                         const std::function<double(const Cards&, int, const Pile&)>& then);
 
-    RuleSet rules_;
+    house::Rules rules_;
     int up_ = 0;
     // The best action at each hand a split hand can hold, learnt by play().
     std::map<Cards, int> policy_;

@@ -12,21 +12,21 @@
 namespace ev::testing {
 namespace {
 
-RuleSet withLimits(RuleSet rules, int hand, int split, int dealer) {
+house::Rules withLimits(house::Rules rules, int hand, int split, int dealer) {
     rules.handCardLimit = hand;
     rules.splitHandCardLimit = split;
     rules.dealerCardLimit = dealer;
     return rules;
 }
 
-RuleSet standsOnSoft17(RuleSet rules) {
-    rules.dealerHitsSoft17 = false;
+house::Rules standsOnSoft17(house::Rules rules) {
+    rules.soft17 = house::Soft17::Stand;
     return rules;
 }
 
 struct TinyShoe {
     const char* name;
-    RuleSet rules;
+    house::Rules rules;
     const char* cards; // tens are all tens, so that two of them are a pair
 };
 
@@ -34,15 +34,16 @@ struct TinyShoe {
 // totals of 9 to 11 and pairs, and enough high cards that no line of play, however
 // foolish, runs it dry.
 const TinyShoe kShoes[] = {
-    {"machine", machineRules(), "A A 2 3 6 7 8 9 10 10 10 10 10"},
-    {"machine_pairs", machineRules(), "A A 4 4 5 5 6 8 10 10 10 10 10"},
-    {"common", commonRules(), "A A 2 3 6 7 8 9 10 10 10 10 10"},
-    {"common_pairs", commonRules(), "A A 4 4 5 5 6 8 10 10 10 10 10"},
-    {"stands_on_soft_17", standsOnSoft17(machineRules()), "A A 2 3 6 7 8 9 10 10 10 10 10"},
+    {"machine", house::kMachine, "A A 2 3 6 7 8 9 10 10 10 10 10"},
+    {"machine_pairs", house::kMachine, "A A 4 4 5 5 6 8 10 10 10 10 10"},
+    {"common", house::commonGame(), "A A 2 3 6 7 8 9 10 10 10 10 10"},
+    {"common_pairs", house::commonGame(), "A A 4 4 5 5 6 8 10 10 10 10 10"},
+    {"stands_on_soft_17", standsOnSoft17(house::kMachine), "A A 2 3 6 7 8 9 10 10 10 10 10"},
     // Small cards: split hands that reach five cards.
-    {"machine_small_cards", machineRules(), "A A 2 2 2 3 3 4 5 6 10 10 10 10 10 10 10"},
+    {"machine_small_cards", house::kMachine, "A A 2 2 2 3 3 4 5 6 10 10 10 10 10 10 10"},
     // Hands and the dealer stopped by a third card: the limits at work.
-    {"three_card_limits", withLimits(commonRules(), 3, 3, 3), "A A 2 3 3 4 5 6 10 10 10 10 10"},
+    {"three_card_limits", withLimits(house::commonGame(), 3, 3, 3),
+     "A A 2 3 3 4 5 6 10 10 10 10 10"},
 };
 
 Pile pileOf(const std::string& text) {

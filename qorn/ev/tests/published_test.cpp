@@ -13,7 +13,7 @@ namespace {
 class CommonGame : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        engine = new Engine(commonRules());
+        engine = new Engine(house::commonGame());
         table = new StrategyTable(engine->strategyTable());
     }
     static void TearDownTestSuite() {
@@ -41,8 +41,8 @@ TEST_F(CommonGame, BasicStrategyReturnsLessThanHalfAPercentBelowEven) {
 
 // A blackjack paid 2 to 1 instead of 3 to 2 is worth about 2.3 points.
 TEST_F(CommonGame, BlackjackPaidTwoToOneAddsAboutTwoPointThreePoints) {
-    RuleSet rules = commonRules();
-    rules.blackjackPays = 2;
+    house::Rules rules = house::commonGame();
+    rules.blackjack = {2, 1};
     Engine twoToOne(rules);
     const double gain =
         twoToOne.tableReturn(twoToOne.strategyTable()).value - engine->tableReturn(*table).value;

@@ -51,8 +51,8 @@ const OfferCase kOffers[] = {
 };
 
 TEST(Offer, IsWhatTheMachineOffers) {
-    Engine machine(machineRules());
-    Engine common(commonRules());
+    Engine machine(house::kMachine);
+    Engine common(house::commonGame());
     for (const OfferCase& c : kOffers) {
         const Query q = queryOf(c.hand, "6C", c.splitHand);
         EXPECT_EQ(offered(machine.evaluate(q).actions), c.machine) << c.hand;
@@ -61,7 +61,7 @@ TEST(Offer, IsWhatTheMachineOffers) {
 }
 
 TEST(Naturals, PushAgainstTheDealers21AndPayTwoToOne) {
-    Engine engine(machineRules());
+    Engine engine(house::kMachine);
     const Answer a = engine.evaluate(queryOf("AS KD", "AC"));
     ASSERT_TRUE(a.natural);
     // 31 tens among the 101 unseen cards give the dealer 21.
@@ -70,7 +70,7 @@ TEST(Naturals, PushAgainstTheDealers21AndPayTwoToOne) {
 }
 
 TEST(Naturals, ASplitHandsAceAndTenIsNoBlackjack) {
-    Engine engine(machineRules());
+    Engine engine(house::kMachine);
     const Answer a = engine.evaluate(queryOf("KS AD", "7C", true));
     EXPECT_FALSE(a.natural);
     // 21 wins even money unless the dealer makes 21 too.
@@ -79,7 +79,7 @@ TEST(Naturals, ASplitHandsAceAndTenIsNoBlackjack) {
 }
 
 TEST(Insurance, PaysTwoToOneOnTheTensLeft) {
-    Engine engine(machineRules());
+    Engine engine(house::kMachine);
     // Off the top: 32 tens among 101 cards lose 4.95 cents a coin.
     EXPECT_NEAR(*engine.evaluate(queryOf("5S 6D", "AC")).insurance, 3 * 32.0 / 101 - 1, 1e-15);
     EXPECT_FALSE(engine.evaluate(queryOf("5S 6D", "9C")).insurance.has_value());
@@ -92,7 +92,7 @@ TEST(Insurance, PaysTwoToOneOnTheTensLeft) {
 }
 
 TEST(Refusal, OfWhatIsNoHand) {
-    Engine engine(machineRules());
+    Engine engine(house::kMachine);
     EXPECT_THROW(engine.evaluate(queryOf("KS", "6C")), std::invalid_argument);
     EXPECT_THROW(engine.evaluate(queryOf("KS QD 5C", "6C")), std::invalid_argument);
     Query tooMany = queryOf("KS QD", "6C");

@@ -14,7 +14,7 @@
 namespace {
 
 struct Options {
-    ev::RuleSet rules;
+    house::Rules rules;
     QString rulesName;
     bool json = false;
     bool detail = false;
@@ -27,6 +27,38 @@ std::vector<int> ranksOrFail(const QString& what, const QString& text) {
     if (!ranks)
         cli::fail(QStringLiteral("%1 must be cards such as \"AS 7D\", not \"%2\"").arg(what, text));
     return *ranks;
+}
+
+// The hand of --hand, --up, --seen and --split-hand, with the cards it leaves
+// in a fresh shoe of `rules`.
+ev::Query handQuery(const QCommandLineParser& parser, const house::Rules& rules) {
+    ev::Query q;
+    q.unseen = ev::RankCounts::decks(rules.decks);
+    q.player = ranksOrFail("--hand", parser.value("hand"));
+    const std::vector<int> upCard = ranksOrFail("--up", parser.value("up"));
+    if (upCard.size() != 1)
+        cli::fail("--up must be one card, not \"" + parser.value("up") + "\"");
+    q.up = upCard[0];
+    q.splitHand = parser.isSet("split-hand");
+    if (q.player.size() < 2)
+        cli::fail("--hand needs at least two cards");
+    std::vector<int> out = q.player;
+    out.push_back(q.up);
+    for (int rank : ranksOrFail("--seen", parser.value("seen")))
+        out.push_back(rank);
+    for (int rank : out)
+        if (!q.unseen.remove(rank))
+            cli::fail("more cards of a rank than the shoe's " + QString::number(rules.decks) +
+                      " decks hold");
+    if (ev::Hand::of([&] {
+            std::vector<int> v;
+            for (int r : q.player)
+                v.push_back(ev::valueOfRank(r));
+            return v;
+        }())
+            .busted())
+        cli::fail("--hand is over 21");
+    return q;
 }
 
 Options Parse() {
@@ -58,7 +90,7 @@ Options Parse() {
 
     Options o;
     o.rulesName = cli::oneOf("--rules", parser.value(rules), {"machine", "common"});
-    o.rules = o.rulesName == "machine" ? ev::machineRules() : ev::commonRules();
+    o.rules = o.rulesName == "machine" ? house::kMachine : house::commonGame();
     o.json = parser.isSet(json);
     o.detail = parser.isSet(detail);
     if (parser.isSet(hand) != parser.isSet(up))
@@ -68,33 +100,7 @@ Options Parse() {
             cli::fail("--seen and --split-hand need --hand");
         return o;
     }
-    ev::Query q;
-    q.unseen = ev::RankCounts::decks(o.rules.decks);
-    q.player = ranksOrFail("--hand", parser.value(hand));
-    const std::vector<int> upCard = ranksOrFail("--up", parser.value(up));
-    if (upCard.size() != 1)
-        cli::fail("--up must be one card, not \"" + parser.value(up) + "\"");
-    q.up = upCard[0];
-    q.splitHand = parser.isSet(splitHand);
-    if (q.player.size() < 2)
-        cli::fail("--hand needs at least two cards");
-    std::vector<int> out = q.player;
-    out.push_back(q.up);
-    for (int rank : ranksOrFail("--seen", parser.value(seen)))
-        out.push_back(rank);
-    for (int rank : out)
-        if (!q.unseen.remove(rank))
-            cli::fail("more cards of a rank than the shoe's " + QString::number(o.rules.decks) +
-                      " decks hold");
-    if (ev::Hand::of([&] {
-            std::vector<int> v;
-            for (int r : q.player)
-                v.push_back(ev::valueOfRank(r));
-            return v;
-        }())
-            .busted())
-        cli::fail("--hand is over 21");
-    o.hand = q;
+    o.hand = handQuery(parser, o.rules);
     o.handText = parser.value(hand);
     return o;
 }
@@ -105,14 +111,14 @@ std::string percent(double v) {
     return text;
 }
 
-QString rulesText(const ev::RuleSet& r) {
+QString rulesText(const house::Rules& r) {
     auto limit = [](int n) { return n > 0 ? QString::number(n) : QString("any number of"); };
     return QStringLiteral("%1 decks, dealer %2 soft 17, blackjack pays %3 to 1, double on %4%5, "
                           "one split, %6 cards a hand, %7 a split hand, %8 for the dealer")
         .arg(r.decks)
-        .arg(r.dealerHitsSoft17 ? "hits" : "stands on")
-        .arg(r.blackjackPays)
-        .arg(r.doubleAnyTwo ? "any two cards" : "9 to 11")
+        .arg(r.soft17 == house::Soft17::Hit ? "hits" : "stands on")
+        .arg(r.blackjack.perCoin())
+        .arg(r.doubleOn == house::DoubleOn::AnyTwo ? "any two cards" : "9 to 11")
         .arg(r.doubleAfterSplit ? " also after a split" : ", not after a split")
         .arg(limit(r.handCardLimit), limit(r.splitHandCardLimit), limit(r.dealerCardLimit));
 }

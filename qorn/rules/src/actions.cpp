@@ -20,7 +20,8 @@ void drawNextPlayerCard(int offset) {
 }
 
 void hitUnsplit() {
-    if (Table.PlayerTotal > 21 || Table.PlayerCardCount >= kHandSlots)
+    const int limit = houseRules().handCardLimit;
+    if (Table.PlayerTotal > 21 || Table.PlayerCardCount >= limit)
         return;
     View().hideControl(Control::DoubleDown);
     drawNextPlayerCard(0);
@@ -29,8 +30,8 @@ void hitUnsplit() {
     if (Table.PlayerTotal > 21) {
         turnHoleCardUp();
         SettleHand();
-    } else if (Table.PlayerCardCount == kHandSlots) {
-        // All ten places are full: the hand stands by itself.
+    } else if (Table.PlayerCardCount == limit) {
+        // All of the hand's places are full: it stands by itself.
         Stand();
     }
 }
@@ -47,7 +48,7 @@ void hitFirstSplitHand() {
         Table.PlayerCardCount = 2;
         Table.SplitHand = 2;
         moveHitStand(ActionPlace::UnderSecondHand);
-    } else if (Table.PlayerCardCount == kSplitHandSlots) {
+    } else if (Table.PlayerCardCount == houseRules().splitHandCardLimit) {
         Stand();
     }
 }
@@ -69,16 +70,14 @@ void hitSecondSplitHand() {
         } else {
             Stand();
         }
-    } else if (Table.PlayerCardCount == kSplitHandSlots) {
+    } else if (Table.PlayerCardCount == houseRules().splitHandCardLimit) {
         Stand();
     }
 }
 
-// Hits a soft 17, stands on a hard 17; a hand that fills all ten places stops.
 bool dealerDraws() {
-    if (Table.DealerCardCount >= kHandSlots)
-        return false;
-    return Table.DealerTotal < 17 || (Table.DealerTotal == 17 && Table.DealerSoftAces > 0);
+    return house::dealerDraws(houseRules(), Table.DealerTotal, Table.DealerSoftAces > 0,
+                              Table.DealerCardCount);
 }
 
 void dealersTurn() {

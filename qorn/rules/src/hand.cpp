@@ -96,9 +96,10 @@ void ResolveInsurance() {
     }
     if (const std::int16_t bet = Program.InsuranceBet; bet > 0) {
         if (Table.DealerTotal == 21) {
+            const int won = houseRules().insurance.winOn(bet);
             say("Dealer has Blackjack.  Your insurance bet of $" + std::to_string(bet) + " paid $" +
-                std::to_string(2 * bet) + "!");
-            payOut(3 * bet);
+                std::to_string(won) + "!");
+            payOut(bet + won);
             showCredits();
         } else {
             say("Dealer doesn't have Blackjack.  You lost your insurance bet of $" +

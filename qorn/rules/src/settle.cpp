@@ -4,6 +4,8 @@
 #include "table_ops.h"
 #include "ui/numbers.h"
 
+#include <string>
+
 namespace rules {
 
 using namespace ops;
@@ -30,8 +32,10 @@ void settleUnsplit() {
         View().setResultMessage("Push");
         payOut(stake);
     } else if (player == 21 && Table.PlayerCardCount == 2) {
-        View().setResultMessage("Blackjack Pays 2-1!");
-        payOut(3 * stake);
+        const house::Odds pays = houseRules().blackjack;
+        View().setResultMessage("Blackjack Pays " + std::to_string(pays.win) + "-" +
+                                std::to_string(pays.per) + "!");
+        payOut(stake + pays.winOn(stake));
         playIfOn(Sound::Win);
     } else if (player > dealer) {
         View().setResultMessage("You Won!");

@@ -69,7 +69,7 @@ void turnHoleCardUp() {
 }
 
 void offerActions() {
-    if (Table.PlayerTotal >= 9 && Table.PlayerTotal <= 11 && Table.CoinsIn <= Program.Credits)
+    if (house::mayDouble(houseRules(), Table.PlayerTotal) && Table.CoinsIn <= Program.Credits)
         View().showControl(Control::DoubleDown);
     View().showControl(Control::Stand);
     View().showControl(Control::Hit);

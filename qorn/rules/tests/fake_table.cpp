@@ -10,38 +10,6 @@
 
 namespace rules::testing {
 
-std::int16_t cardOf(const std::string& text) {
-    const auto card = cards::parseCard(text);
-    EXPECT_TRUE(card.has_value()) << "bad card " << text;
-    return card.value_or(std::int16_t(0));
-}
-
-std::vector<std::int16_t> cardsOf(const std::string& text) {
-    std::vector<std::int16_t> cards;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        cards.push_back(cardOf(word));
-    return cards;
-}
-
-void stackShoe(const std::string& text) {
-    std::vector<std::int16_t> stack = cardsOf(text);
-    // The second deck serves a card already stacked from the first.
-    std::vector<bool> used(kShoeCards + 1, false);
-    for (auto& c : stack) {
-        if (used[c])
-            c = std::int16_t(c + 52);
-        used[c] = true;
-    }
-    int place = Table.ShoePosition + 1;
-    for (std::int16_t c : stack)
-        if (place <= kShoeCards)
-            Program.Shoe[place++] = c;
-    for (std::int16_t c = 1; c <= kShoeCards && place <= kShoeCards; ++c)
-        if (!used[c])
-            Program.Shoe[place++] = c;
-}
-
 std::int16_t FakeTable::runInsuranceDialog() {
     ++insuranceDialogs;
     while (!chipClicks.empty()) {

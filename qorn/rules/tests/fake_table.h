@@ -1,7 +1,9 @@
-// A scripted table window for the game tests, and a stacked shoe.
+// A scripted table window for the game tests, and a table fixture that deals
+// stacked hands to it.
 #pragma once
 
 #include "rules/table_view.h"
+#include "stacked_shoe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,6 @@
 #include "ui/random.h"
 
 namespace rules::testing {
-
-// "AS" = ace of spades, "TD" or "10D" = ten of diamonds, "KC" = king of clubs.
-std::int16_t cardOf(const std::string& text);
-std::vector<std::int16_t> cardsOf(const std::string& text);
-
-// Puts the given cards next in the shoe (in dealing order); the rest of the
-// shoe keeps every other card once, so the shoe stays a permutation.
-void stackShoe(const std::string& text);
 
 class FakeTable final : public TableView {
   public:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace rules::testing {
 namespace {
@@ -129,6 +130,16 @@ TEST_F(Shuffle, EmptyShoeMidHandReshufflesTheCardsNotOnTheTable) {
     for (std::int16_t c : onTable)
         EXPECT_TRUE(used.count(c)) << "card " << c;
     EXPECT_EQ(random.reseeds(), 1);
+}
+
+TEST_F(Shuffle, StackedShoeKeepsEveryCardOnceAndRefusesBadCards) {
+    stackShoe("AS AS 10D");
+    EXPECT_EQ(Program.Shoe[1], cardOf("AS"));
+    EXPECT_EQ(Program.Shoe[2], cardOf("AS") + 52) << "the second ace of spades is the other deck's";
+    EXPECT_EQ(Program.Shoe[3], cardOf("TD"));
+    EXPECT_TRUE(shoeIsPermutation());
+    for (const char* bad : {"", "A", "1S", "AX", "ZS"})
+        EXPECT_THROW(cardOf(bad), std::invalid_argument) << bad;
 }
 
 } // namespace

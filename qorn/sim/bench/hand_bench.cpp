@@ -9,7 +9,7 @@
 namespace {
 
 const ev::StrategyTable& machineTable() {
-    static const ev::StrategyTable table = ev::Engine(ev::machineRules()).strategyTable();
+    static const ev::StrategyTable table = ev::Engine(house::kMachine).strategyTable();
     return table;
 }
 

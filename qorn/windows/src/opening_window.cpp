@@ -165,7 +165,7 @@ void Opening::openTable() {
     if (table_)
         return;
     hide();
-    table_ = new ZUNO();
+    table_ = new TableWindow();
     table_->setAttribute(Qt::WA_DeleteOnClose);
     table_->onUnload = [this] { show(); };
 }

@@ -27,7 +27,7 @@ const ui::Font kMessageFont{"MS Sans Serif", 18, true};
 constexpr int kDemoDelayMs = 500;
 constexpr int kBlinkMs = 500;
 
-ui::Label* makeLabel(ZUNO* w, int x, int y, int width, int height, const std::string& text,
+ui::Label* makeLabel(TableWindow* w, int x, int y, int width, int height, const std::string& text,
                      ui::Rgb colour, const ui::Font& font, ui::Align align) {
     auto* label = new ui::Label(w, x, y, width, height, text);
     label->setColour(colour);
@@ -55,7 +55,8 @@ TableSize tableSizeOf(CardMode mode) {
     return {outer, outer - kFrameAllowance};
 }
 
-ZUNO::ZUNO() : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().client.height()) {
+TableWindow::TableWindow()
+    : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().client.height()) {
     // The table is never the program's last window: closing it brings the opening back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setCaption(ProgramName);
@@ -70,43 +71,43 @@ ZUNO::ZUNO() : ui::Window(tableSizeAtStart().client.width(), tableSizeAtStart().
 
     // Window load.
     setHelpContext(kHelpTopic);
-    Timer1.setInterval(kDemoDelayMs);
-    Timer1.setSingleShot(true);
-    Timer1.onTimer = [this] { ShowDemoHand(); };
-    Timer2.setInterval(kBlinkMs);
-    Timer2.onTimer = [this] { Mess->setVisible(!Mess->isVisible()); };
+    demoTimer_.setInterval(kDemoDelayMs);
+    demoTimer_.setSingleShot(true);
+    demoTimer_.onTimer = [this] { ShowDemoHand(); };
+    blinkTimer_.setInterval(kBlinkMs);
+    blinkTimer_.onTimer = [this] { controls_.result->setVisible(!controls_.result->isVisible()); };
     // From here on the game routines draw on this window.
     rules::SetTableView(this);
     rules::OpenTable();
     centreOnScreen();
     show();
-    Timer1.setEnabled(true);
+    demoTimer_.setEnabled(true);
 }
 
-ZUNO::~ZUNO() {
+TableWindow::~TableWindow() {
     rules::SetTableView(nullptr);
 }
 
-void ZUNO::buildControls() {
+void TableWindow::buildControls() {
     const Artwork& art = artwork();
     const ModePlaces& p = kSmallPlaces;
     for (int i = 0; i < 8; ++i) {
-        Side[i] = new ui::PictureButton(this, p.sideLeft, p.sideTops[i], 64, 40);
-        Side[i]->setPicture(art.side[i]);
+        controls_.side[i] = new ui::PictureButton(this, p.sideLeft, p.sideTops[i], 64, 40);
+        controls_.side[i]->setPicture(art.side[i]);
     }
-    Side[Quit]->onClick = [this] { quitTable(); };
-    Side[Help]->onClick = [this] { pressF1(); };
-    Side[Sound]->onClick = [this] { ToggleSound(); };
-    Side[Credits]->onClick = [this] {
+    controls_.side[Quit]->onClick = [this] { quitTable(); };
+    controls_.side[Help]->onClick = [this] { pressF1(); };
+    controls_.side[Sound]->onClick = [this] { ToggleSound(); };
+    controls_.side[Credits]->onClick = [this] {
         // Credits added are no winnings: the coach's summary leaves them out.
         const int before = rules::Program.Credits;
         play(rules::AddCredits);
         topUps_ += rules::Program.Credits - before;
     };
-    Side[Mode]->onClick = [this] { ToggleCardMode(); };
-    Side[DealButton]->onClick = [this] { play(rules::Deal); };
-    Side[BetOneButton]->onClick = [this] { play(rules::BetOne); };
-    Side[MaxBetButton]->onClick = [this] { play(rules::BetMax); };
+    controls_.side[Mode]->onClick = [this] { ToggleCardMode(); };
+    controls_.side[DealButton]->onClick = [this] { play(rules::Deal); };
+    controls_.side[BetOneButton]->onClick = [this] { play(rules::BetOne); };
+    controls_.side[MaxBetButton]->onClick = [this] { play(rules::BetMax); };
 
     const int actionTop = ui::twips(4800);
     auto action = [&](int left, const ui::Picture& picture, ev::Action chosen,
@@ -117,48 +118,60 @@ void ZUNO::buildControls() {
         b->hide();
         return b;
     };
-    Image3 = action(ui::twips(1200), art.hit, ev::Action::Hit, rules::Hit);
-    Image1 = action(ui::twips(1920), art.stand, ev::Action::Stand, rules::Stand);
-    Image4 = action(ui::twips(2640), art.doubleDown, ev::Action::Double, rules::DoubleDown);
-    Image2 = action(ui::twips(3360), art.split, ev::Action::Split, rules::SplitPair);
+    controls_.hit = action(ui::twips(1200), art.hit, ev::Action::Hit, rules::Hit);
+    controls_.stand = action(ui::twips(1920), art.stand, ev::Action::Stand, rules::Stand);
+    controls_.doubleDown =
+        action(ui::twips(2640), art.doubleDown, ev::Action::Double, rules::DoubleDown);
+    controls_.split = action(ui::twips(3360), art.split, ev::Action::Split, rules::SplitPair);
 
     using ui::Align;
     // Heights are a little taller than the old form's so that descenders show.
     // The totals are right-aligned: their right edges stay exactly where the
     // form has them.
-    Label2 = makeLabel(this, 24, 24, 62, 20, "Dealer", kWhite, kLabelFont, Align::Left);
-    Label4 = makeLabel(this, 88, 22, 25, 22, "0", kYellow, kLabelFont, Align::Right);
-    Label6 = makeLabel(this, 120, 24, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
-    Label3 = makeLabel(this, 24, 186, 65, 20, "Player", kWhite, kLabelFont, Align::Left);
-    Label5 = makeLabel(this, 88, 184, 25, 22, "0", kYellow, kLabelFont, Align::Right);
-    Label7 = makeLabel(this, 120, 186, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
-    Label8 = makeLabel(this, 224, 186, 70, 20, "Hand 2", kWhite, kLabelFont, Align::Left);
-    Label9 = makeLabel(this, 296, 186, 25, 25, "0", kYellow, kLabelFont, Align::Right);
-    Label10 = makeLabel(this, 328, 186, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
-    Mess = makeLabel(this, 120, 150, 337, 33, "", kYellow, kMessageFont, Align::Centre);
-    CoinsInLabel = makeLabel(this, 8, 0, 100, 16, "Coins In: 0", kWhite, kTableFont, Align::Left);
-    CreditsLabel =
+    controls_.dealerName =
+        makeLabel(this, 24, 24, 62, 20, "Dealer", kWhite, kLabelFont, Align::Left);
+    controls_.dealerTotal = makeLabel(this, 88, 22, 25, 22, "0", kYellow, kLabelFont, Align::Right);
+    controls_.dealerBusted =
+        makeLabel(this, 120, 24, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
+    controls_.playerName =
+        makeLabel(this, 24, 186, 65, 20, "Player", kWhite, kLabelFont, Align::Left);
+    controls_.playerTotal =
+        makeLabel(this, 88, 184, 25, 22, "0", kYellow, kLabelFont, Align::Right);
+    controls_.playerBusted =
+        makeLabel(this, 120, 186, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
+    controls_.handTwo =
+        makeLabel(this, 224, 186, 70, 20, "Hand 2", kWhite, kLabelFont, Align::Left);
+    controls_.secondTotal =
+        makeLabel(this, 296, 186, 25, 25, "0", kYellow, kLabelFont, Align::Right);
+    controls_.secondBusted =
+        makeLabel(this, 328, 186, 89, 20, "Busted", kRed, kLabelFont, Align::Centre);
+    controls_.result = makeLabel(this, 120, 150, 337, 33, "", kYellow, kMessageFont, Align::Centre);
+    controls_.coinsIn =
+        makeLabel(this, 8, 0, 100, 16, "Coins In: 0", kWhite, kTableFont, Align::Left);
+    controls_.credits =
         makeLabel(this, 340, 0, 115, 16, "Credits: 100", kWhite, kTableFont, Align::Right);
-    for (ui::Label* hidden : {Label6, Label7, Label8, Label9, Label10, Mess})
+    for (ui::Label* hidden : {controls_.dealerBusted, controls_.playerBusted, controls_.handTwo,
+                              controls_.secondTotal, controls_.secondBusted, controls_.result})
         hidden->hide();
 }
 
-QSize ZUNO::outerSize() const {
+QSize TableWindow::outerSize() const {
     return QSize(clientWidth(), clientHeight()) + kFrameAllowance;
 }
 
-void ZUNO::placeForMode() {
+void TableWindow::placeForMode() {
     const ModePlaces& p = placesOf(Table.Layout.LargeMode);
     for (int i = 0; i < 8; ++i)
-        Side[i]->move(p.sideLeft, p.sideTops[i]);
-    for (auto* b : {Image1, Image2, Image3, Image4})
+        controls_.side[i]->move(p.sideLeft, p.sideTops[i]);
+    for (auto* b : {controls_.stand, controls_.split, controls_.hit, controls_.doubleDown})
         moveTop(b, p.actionTop);
-    moveTop(Mess, p.messageTop);
-    for (auto* l : {Label3, Label5, Label7, Label8, Label9, Label10})
+    moveTop(controls_.result, p.messageTop);
+    for (auto* l : {controls_.playerName, controls_.playerTotal, controls_.playerBusted,
+                    controls_.handTwo, controls_.secondTotal, controls_.secondBusted})
         moveTop(l, p.playerLabelsTop);
-    Label8->move(p.handTwoLeft, Label8->y());
-    Label9->move(p.secondTotalLeft, Label9->y());
-    Label10->move(p.secondBustedLeft, Label10->y());
+    controls_.handTwo->move(p.handTwoLeft, controls_.handTwo->y());
+    controls_.secondTotal->move(p.secondTotalLeft, controls_.secondTotal->y());
+    controls_.secondBusted->move(p.secondBustedLeft, controls_.secondBusted->y());
     placeReadouts();
     placeCoach();
     // HIT and STAND follow the second split hand to its new column.

@@ -12,34 +12,34 @@
 
 namespace qorn {
 
-ui::PictureButton* ZUNO::buttonFor(TableKey key) const {
+ui::PictureButton* TableWindow::buttonFor(TableKey key) const {
     switch (key) {
     case TableKey::Hit:
-        return Image3;
+        return controls_.hit;
     case TableKey::Stand:
-        return Image1;
+        return controls_.stand;
     case TableKey::Double:
-        return Image4;
+        return controls_.doubleDown;
     case TableKey::Split:
-        return Image2;
+        return controls_.split;
     case TableKey::Deal:
-        return Side[DealButton];
+        return controls_.side[DealButton];
     case TableKey::BetOne:
-        return Side[BetOneButton];
+        return controls_.side[BetOneButton];
     case TableKey::MaxBet:
-        return Side[MaxBetButton];
+        return controls_.side[MaxBetButton];
     case TableKey::Credits:
-        return Side[Credits];
+        return controls_.side[Credits];
     case TableKey::Mode:
-        return Side[Mode];
+        return controls_.side[Mode];
     case TableKey::Sound:
-        return Side[Sound];
+        return controls_.side[Sound];
     case TableKey::Quit:
-        return Side[Quit];
+        return controls_.side[Quit];
     case TableKey::Hint:
-        return HintButton;
+        return controls_.hint;
     case TableKey::Coach:
-        return CoachButton;
+        return controls_.coach;
     case TableKey::Strategy:
     case TableKey::Summary:
         break; // keys only: the table has no room for more buttons
@@ -47,12 +47,12 @@ ui::PictureButton* ZUNO::buttonFor(TableKey key) const {
     return nullptr;
 }
 
-void ZUNO::play(void (*operation)()) {
+void TableWindow::play(void (*operation)()) {
     operation();
     tellReadouts();
 }
 
-void ZUNO::keyPressEvent(QKeyEvent* e) {
+void TableWindow::keyPressEvent(QKeyEvent* e) {
     const std::optional<TableKey> key = tableKeyFor(e->key(), e->modifiers());
     if (!key) {
         ui::Window::keyPressEvent(e); // F1 and the window's own keys
@@ -70,7 +70,7 @@ void ZUNO::keyPressEvent(QKeyEvent* e) {
         pressButton(buttonFor(*key));
 }
 
-void ZUNO::describeControls() {
+void TableWindow::describeControls() {
     struct Described {
         TableKey key;
         const char* name;
@@ -100,14 +100,14 @@ void ZUNO::describeControls() {
     };
     for (const Described& b : buttons)
         describeButton(buttonFor(b.key), b.name, keyName(b.key), b.purpose);
-    describeButton(Side[Help], "Help", "F1", "Opens the player's guide at the rules.");
+    describeButton(controls_.side[Help], "Help", "F1", "Opens the player's guide at the rules.");
 
     // The words that say which hand a label belongs to, where the label alone
     // says only "Busted".
-    Label6->setAccessibleName("Dealer busted");
-    Label7->setAccessibleName("Player busted");
-    Label10->setAccessibleName("Hand 2 busted");
-    CoachNote->setAccessibleDescription("The coach's note");
+    controls_.dealerBusted->setAccessibleName("Dealer busted");
+    controls_.playerBusted->setAccessibleName("Player busted");
+    controls_.secondBusted->setAccessibleName("Hand 2 busted");
+    controls_.coachNote->setAccessibleDescription("The coach's note");
     // The keys that have no button of their own.
     setAccessibleDescription(QString::fromStdString(
         "Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
@@ -116,37 +116,39 @@ void ZUNO::describeControls() {
     // The result is read from its readout, which keeps it through the blink.
     // The blinking label has a name of its own, so that neither its words nor
     // its showing and hiding tell the result a second time.
-    Mess->setAccessibleName("Result message");
-    Mess->setAccessibleDescription("Blinks on the table; its words are read in Result.");
-    ResultReadout = new ui::Readout(this, 0, 0, 1, 1, "Result");
-    CardsReadout = new ui::Readout(this, 0, 0, 1, 1, "Cards");
+    controls_.result->setAccessibleName("Result message");
+    controls_.result->setAccessibleDescription(
+        "Blinks on the table; its words are read in Result.");
+    controls_.resultReadout = new ui::Readout(this, 0, 0, 1, 1, "Result");
+    controls_.cardsReadout = new ui::Readout(this, 0, 0, 1, 1, "Cards");
     placeReadouts();
     tellReadouts();
 }
 
-void ZUNO::placeReadouts() {
-    ResultReadout->setGeometry(Mess->geometry());
+void TableWindow::placeReadouts() {
+    controls_.resultReadout->setGeometry(controls_.result->geometry());
     // Over the cards of both hands, left of the side buttons.
     const rules::CardLayout& l = rules::Table.Layout;
     const ModePlaces& p = placesOf(l.LargeMode);
-    CardsReadout->setGeometry(l.DealerX, l.DealerY, p.sideLeft - 8 - l.DealerX,
-                              p.actionTop - l.DealerY);
+    controls_.cardsReadout->setGeometry(l.DealerX, l.DealerY, p.sideLeft - 8 - l.DealerX,
+                                        p.actionTop - l.DealerY);
 }
 
-void ZUNO::tellReadouts() {
+void TableWindow::tellReadouts() {
     // A total alone reads "17": its name says whose it is.
     const bool split = rules::Table.SplitMode == 1;
     const std::pair<ui::Label*, const char*> totals[] = {
-        {Label4, "Dealer's total"},
-        {Label5, split ? "Hand 1 total" : "Player's total"},
-        {Label9, "Hand 2 total"}};
+        {controls_.dealerTotal, "Dealer's total"},
+        {controls_.playerTotal, split ? "Hand 1 total" : "Player's total"},
+        {controls_.secondTotal, "Hand 2 total"}};
     // Told only when it changes: every name given is read out again.
     for (const auto& [label, name] : totals)
         if (const QString said = QString(name) + ": " + label->QLabel::text();
             label->accessibleName() != said)
             label->setAccessibleName(said);
-    ResultReadout->setValue(Timer2.isEnabled() ? Mess->text() : std::string());
-    CardsReadout->setValue(describeTable(rules::Table, holeShown_));
+    controls_.resultReadout->setValue(blinkTimer_.isEnabled() ? controls_.result->text()
+                                                              : std::string());
+    controls_.cardsReadout->setValue(describeTable(rules::Table, holeShown_));
 }
 
 } // namespace qorn

@@ -58,41 +58,42 @@ ui::Picture loadPicture(const char* name) {
 
 } // namespace
 
-void ZUNO::buildCoach() {
+void TableWindow::buildCoach() {
     coach_ = std::make_unique<coach::Coach>();
     sessionStart_ = rules::Program.Credits;
-    HintButton = new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
-    HintButton->setPicture(loadPicture("btn_hint"));
-    HintButton->onClick = [this] { showHint(); };
-    CoachButton = new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
-    CoachButton->onClick = [this] { toggleCoach(); };
-    CoachNote = new ui::Label(this, 0, 0, 1, 1);
-    CoachNote->setFont(ui::Font{"MS Sans Serif", 8.25, false});
-    CoachNote->setColour(ui::rgb(255, 255, 160));
-    CoachNote->setBackgroundColour(ui::rgb(0, 0, 150));
+    controls_.hint = new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
+    controls_.hint->setPicture(loadPicture("btn_hint"));
+    controls_.hint->onClick = [this] { showHint(); };
+    controls_.coach =
+        new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
+    controls_.coach->onClick = [this] { toggleCoach(); };
+    controls_.coachNote = new ui::Label(this, 0, 0, 1, 1);
+    controls_.coachNote->setFont(ui::Font{"MS Sans Serif", 8.25, false});
+    controls_.coachNote->setColour(ui::rgb(255, 255, 160));
+    controls_.coachNote->setBackgroundColour(ui::rgb(0, 0, 150));
     // A label made see-through keeps "no system background" when it is given a
     // colour; without the background it would show what was there before.
-    CoachNote->setAttribute(Qt::WA_NoSystemBackground, false);
-    CoachNote->setMargin(3);
-    CoachNote->setWordWrap(true);
-    CoachNote->setTextFormat(Qt::RichText);
-    CoachNote->hide();
+    controls_.coachNote->setAttribute(Qt::WA_NoSystemBackground, false);
+    controls_.coachNote->setMargin(3);
+    controls_.coachNote->setWordWrap(true);
+    controls_.coachNote->setTextFormat(Qt::RichText);
+    controls_.coachNote->hide();
     showCoachSwitch();
     placeCoach();
 }
 
-void ZUNO::placeCoach() {
+void TableWindow::placeCoach() {
     const int coachLeft = placesOf(Table.Layout.LargeMode).sideLeft - 6 - kCoachButton.width();
-    CoachButton->move(coachLeft, kCoachButtonTop);
-    HintButton->move(coachLeft - 4 - kCoachButton.width(), kCoachButtonTop);
+    controls_.coach->move(coachLeft, kCoachButtonTop);
+    controls_.hint->move(coachLeft - 4 - kCoachButton.width(), kCoachButtonTop);
     placeCoachNote();
 }
 
-void ZUNO::placeCoachNote() {
+void TableWindow::placeCoachNote() {
     // As tall as its text: every word shows; in the first of its places that
     // no card on the table covers, so that it never hides a card.
     const int width = noteWidth(Table.Layout.LargeMode);
-    const QSize size(width, CoachNote->heightForWidth(width));
+    const QSize size(width, controls_.coachNote->heightForWidth(width));
     const std::vector<rules::TableCard> onTable = rules::tableCards(Table);
     auto clear = [&](const QRect& note) {
         return std::none_of(onTable.begin(), onTable.end(), [&](const rules::TableCard& c) {
@@ -106,17 +107,17 @@ void ZUNO::placeCoachNote() {
             note = QRect(room.topLeft(), size);
             break;
         }
-    CoachNote->setGeometry(note);
+    controls_.coachNote->setGeometry(note);
 }
 
-void ZUNO::showCoachSwitch() {
+void TableWindow::showCoachSwitch() {
     const bool on = coachOn();
-    CoachButton->setPicture(loadPicture(on ? "btn_coach_on" : "btn_coach_off"));
+    controls_.coach->setPicture(loadPicture(on ? "btn_coach_on" : "btn_coach_off"));
     // Screen readers hear it as a switch that is on or off, and when it flips.
-    CoachButton->setChecked(on);
+    controls_.coach->setChecked(on);
 }
 
-void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string& spoken) {
+void TableWindow::setCoachNote(const std::vector<std::string>& lines, const std::string& spoken) {
     // The first line names the hand (in bold), the second gives the advice.
     QString html;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -129,37 +130,38 @@ void ZUNO::setCoachNote(const std::vector<std::string>& lines, const std::string
                  : i == 1 ? "</font></b>"
                           : "");
     }
-    CoachNote->setText(html.toStdString());
+    controls_.coachNote->setText(html.toStdString());
     // Every name given is read out: a note is, even the same again (the same
     // mistake once more, a hint asked again), but a note already gone is not
     // taken away again at every play.
     if (const QString name = QString::fromStdString(spoken);
-        !name.isEmpty() || !CoachNote->accessibleName().isEmpty())
-        CoachNote->setAccessibleName(name);
+        !name.isEmpty() || !controls_.coachNote->accessibleName().isEmpty())
+        controls_.coachNote->setAccessibleName(name);
     placeCoachNote();
-    CoachNote->setVisible(!lines.empty());
+    controls_.coachNote->setVisible(!lines.empty());
     // On the screen before the key that asked for it is done: the window
     // draws the table with its lamp and note now, and the note itself, which a
     // repaint of the table leaves out while it is only just shown.
     presentNow();
-    if (CoachNote->isVisible())
-        CoachNote->repaint();
+    if (controls_.coachNote->isVisible())
+        controls_.coachNote->repaint();
 }
 
-int ZUNO::coachNoteBottom() const {
+int TableWindow::coachNoteBottom() const {
     return noteRooms(Table.Layout)[0].bottom();
 }
 
-std::string ZUNO::coachNote() const {
-    return CoachNote->isVisible() ? CoachNote->accessibleName().toStdString() : std::string();
+std::string TableWindow::coachNote() const {
+    return controls_.coachNote->isVisible() ? controls_.coachNote->accessibleName().toStdString()
+                                            : std::string();
 }
 
-coach::Offered ZUNO::offeredNow() const {
-    auto shown = [this](QWidget* b) { return b->isVisibleTo(const_cast<ZUNO*>(this)); };
-    return {shown(Image3), shown(Image4), shown(Image2)};
+coach::Offered TableWindow::offeredNow() const {
+    auto shown = [this](QWidget* b) { return b->isVisibleTo(const_cast<TableWindow*>(this)); };
+    return {shown(controls_.hit), shown(controls_.doubleDown), shown(controls_.split)};
 }
 
-void ZUNO::showHint() {
+void TableWindow::showHint() {
     if (const std::optional<coach::HandAdvice> advice = coach_->advise(Table, offeredNow())) {
         setCoachNote(coach::hintLines(*advice), coach::hintText(*advice));
         return;
@@ -170,7 +172,7 @@ void ZUNO::showHint() {
                  best);
 }
 
-void ZUNO::toggleCoach() {
+void TableWindow::toggleCoach() {
     setCoachOn(!coachOn());
     showCoachSwitch();
     setCoachNote(
@@ -178,7 +180,7 @@ void ZUNO::toggleCoach() {
         coachOn() ? "Coach on" : "Coach off");
 }
 
-void ZUNO::decide(ev::Action chosen, void (*operation)()) {
+void TableWindow::decide(ev::Action chosen, void (*operation)()) {
     const std::optional<coach::HandAdvice> advice = coach_->advise(Table, offeredNow());
     const std::optional<coach::Mistake> mistake =
         advice ? coach_->noteDecision(*advice, chosen) : std::nullopt;
@@ -192,13 +194,13 @@ void ZUNO::decide(ev::Action chosen, void (*operation)()) {
     play(operation);
 }
 
-coach::Summary ZUNO::sessionSummary() const {
+coach::Summary TableWindow::sessionSummary() const {
     // Coins bet and not yet settled are still the player's.
     const int now = rules::Program.Credits + Table.CoinsIn;
     return coach_->summary(now - sessionStart_ - topUps_);
 }
 
-void ZUNO::showSummary() {
+void TableWindow::showSummary() {
     SummaryWindow summary(sessionSummary(), Table.HandActive == 1, this);
     summary.showModal();
 }

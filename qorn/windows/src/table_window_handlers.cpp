@@ -18,7 +18,7 @@ using rules::Program;
 using rules::Readout;
 using rules::Table;
 
-void ZUNO::ShowDemoHand() {
+void TableWindow::ShowDemoHand() {
     // A sample hand for the empty table only: never over a hand the player
     // has already dealt in the first half second.
     const bool tableEmpty = Table.HandActive == 0 &&
@@ -51,8 +51,8 @@ void ZUNO::ShowDemoHand() {
     rules::playIfOn(rules::Sound::Win);
 }
 
-void ZUNO::ToggleCardMode() {
-    for (auto* b : Side)
+void TableWindow::ToggleCardMode() {
+    for (auto* b : controls_.side)
         b->hide();
     const CardMode mode = Table.Layout.LargeMode == 1 ? CardMode::Small : CardMode::Large;
     Table.Layout = rules::layoutAfterSwitch(mode);
@@ -61,12 +61,12 @@ void ZUNO::ToggleCardMode() {
     placeForMode();
     if (mode == CardMode::Large)
         centreOnScreen();
-    for (auto* b : Side)
+    for (auto* b : controls_.side)
         b->show();
     refresh();
 }
 
-void ZUNO::ToggleSound() {
+void TableWindow::ToggleSound() {
     if (Program.SoundOn == 1) {
         Program.SoundOn = 0;
         showMessage(rules::kTitle, "Sound is now off.");
@@ -76,27 +76,27 @@ void ZUNO::ToggleSound() {
     }
 }
 
-void ZUNO::quitTable() {
+void TableWindow::quitTable() {
     // With the coach on, the session's summary before the table goes.
     if (coachOn() && sessionSummary().decisions > 0)
         showSummary();
     close();
 }
 
-void ZUNO::pressF1() {
+void TableWindow::pressF1() {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(this, &press);
 }
 
-bool ZUNO::onCloseRequest() {
+bool TableWindow::onCloseRequest() {
     // Unload: the hand is abandoned (its stake stays lost), SMALL mode again.
-    Timer1.setEnabled(false);
-    Timer2.setEnabled(false);
+    demoTimer_.setEnabled(false);
+    blinkTimer_.setEnabled(false);
     rules::CloseTable();
     return true;
 }
 
-void ZUNO::onHidden() {
+void TableWindow::onHidden() {
     if (unloaded_)
         return;
     unloaded_ = true;
@@ -107,11 +107,11 @@ void ZUNO::onHidden() {
 // ---------------------------------------------------------------------------
 // Painting and the mouse
 
-void ZUNO::onPaint() {
+void TableWindow::onPaint() {
     RepaintTable();
 }
 
-void ZUNO::onMouseDown(int buttons, int, int) {
+void TableWindow::onMouseDown(int buttons, int, int) {
     if (buttons & ui::RightButton)
         rules::Deal();
 }

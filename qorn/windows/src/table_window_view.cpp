@@ -22,23 +22,23 @@ using rules::Control;
 using rules::Readout;
 using rules::Table;
 
-void ZUNO::setReadout(Readout readout, std::string_view text) {
+void TableWindow::setReadout(Readout readout, std::string_view text) {
     ui::Label* label = nullptr;
     switch (readout) {
     case Readout::CoinsIn:
-        label = CoinsInLabel;
+        label = controls_.coinsIn;
         break;
     case Readout::Credits:
-        label = CreditsLabel;
+        label = controls_.credits;
         break;
     case Readout::DealerTotal:
-        label = Label4;
+        label = controls_.dealerTotal;
         break;
     case Readout::PlayerTotal:
-        label = Label5;
+        label = controls_.playerTotal;
         break;
     case Readout::SecondHandTotal:
-        label = Label9;
+        label = controls_.secondTotal;
         break;
     }
     label->setText(std::string(text));
@@ -46,43 +46,43 @@ void ZUNO::setReadout(Readout readout, std::string_view text) {
     tellReadouts();
 }
 
-QWidget* ZUNO::widgetOf(Control control) const {
+QWidget* TableWindow::widgetOf(Control control) const {
     switch (control) {
     case Control::Stand:
-        return Image1;
+        return controls_.stand;
     case Control::Hit:
-        return Image3;
+        return controls_.hit;
     case Control::DoubleDown:
-        return Image4;
+        return controls_.doubleDown;
     case Control::Split:
-        return Image2;
+        return controls_.split;
     case Control::DealerBusted:
-        return Label6;
+        return controls_.dealerBusted;
     case Control::PlayerBusted:
-        return Label7;
+        return controls_.playerBusted;
     case Control::SecondHandBusted:
-        return Label10;
+        return controls_.secondBusted;
     case Control::HandTwoLabel:
-        return Label8;
+        return controls_.handTwo;
     case Control::SecondHandTotal:
-        return Label9;
+        return controls_.secondTotal;
     }
     return nullptr;
 }
 
-void ZUNO::showControl(Control control) {
+void TableWindow::showControl(Control control) {
     widgetOf(control)->show();
     tellReadouts();
 }
 
-void ZUNO::hideControl(Control control) {
+void TableWindow::hideControl(Control control) {
     widgetOf(control)->hide();
     tellReadouts();
 }
 
-void ZUNO::moveHitStand(rules::HitStandX x) {
-    Image3->move(x.hit, Image3->y());
-    Image1->move(x.stand, Image1->y());
+void TableWindow::moveHitStand(rules::HitStandX x) {
+    controls_.hit->move(x.hit, controls_.hit->y());
+    controls_.stand->move(x.stand, controls_.stand->y());
     // They move when play passes to the other split hand.
     tellReadouts();
 }
@@ -93,11 +93,11 @@ bool atTheHole(rules::Place at) {
 }
 } // namespace
 
-void ZUNO::drawCard(rules::Place at, std::int16_t card, rules::CardSize size) {
+void TableWindow::drawCard(rules::Place at, std::int16_t card, rules::CardSize size) {
     cards::DrawTableCard(surface(), at.x, at.y, card, size == rules::CardSize::Double ? 1 : 0);
     present();
     // The coach's note makes way for a card dealt where it lies.
-    if (CoachNote->isVisible())
+    if (controls_.coachNote->isVisible())
         placeCoachNote();
     // Turning the hole card up draws it face up where its back lay.
     if (atTheHole(at))
@@ -105,7 +105,7 @@ void ZUNO::drawCard(rules::Place at, std::int16_t card, rules::CardSize size) {
     tellReadouts();
 }
 
-void ZUNO::drawCardBack(rules::Place at, rules::CardSize size) {
+void TableWindow::drawCardBack(rules::Place at, rules::CardSize size) {
     cards::DrawTableCardBack(surface(), at.x, at.y, size == rules::CardSize::Double ? 1 : 0);
     present();
     if (atTheHole(at))
@@ -113,7 +113,7 @@ void ZUNO::drawCardBack(rules::Place at, rules::CardSize size) {
     tellReadouts();
 }
 
-void ZUNO::clearTable() {
+void TableWindow::clearTable() {
     surface().fill(background());
     present();
     holeShown_ = false;
@@ -124,7 +124,7 @@ void ZUNO::clearTable() {
     setCoachNote({}, "");
 }
 
-void ZUNO::RepaintTable() {
+void TableWindow::RepaintTable() {
     surface().fill(background());
     const std::int16_t large = Table.Layout.LargeMode;
     for (const rules::TableCard& c : rules::tableCards(Table)) {
@@ -139,14 +139,14 @@ void ZUNO::RepaintTable() {
     tellReadouts();
 }
 
-void ZUNO::setResultMessage(std::string_view text) {
-    Mess->setText(std::string(text));
+void TableWindow::setResultMessage(std::string_view text) {
+    controls_.result->setText(std::string(text));
     tellReadouts();
 }
 
-void ZUNO::startBlinking() {
-    Mess->hide();
-    Timer2.setEnabled(true);
+void TableWindow::startBlinking() {
+    controls_.result->hide();
+    blinkTimer_.setEnabled(true);
     tellReadouts();
     // A settled hand counts in the coach's session.
     if (pendingStake_ > 0)
@@ -154,13 +154,13 @@ void ZUNO::startBlinking() {
     pendingStake_ = 0;
 }
 
-void ZUNO::stopBlinking() {
-    Timer2.setEnabled(false);
-    Mess->hide();
+void TableWindow::stopBlinking() {
+    blinkTimer_.setEnabled(false);
+    controls_.result->hide();
     tellReadouts();
 }
 
-void ZUNO::playSound(rules::Sound sound) {
+void TableWindow::playSound(rules::Sound sound) {
     switch (sound) {
     case rules::Sound::Win:
         ui::soundPlayer().playFile(ui::pathIn(AppPath, "snd0.wav"), ui::Wait::Async,
@@ -177,15 +177,15 @@ void ZUNO::playSound(rules::Sound sound) {
     }
 }
 
-void ZUNO::PlayCardSound() {
+void TableWindow::PlayCardSound() {
     rules::playIfOn(rules::Sound::Card);
 }
 
-void ZUNO::showMessage(const std::string& title, const std::string& text) {
+void TableWindow::showMessage(const std::string& title, const std::string& text) {
     ui::messageBox(this, title, text, ui::MessageIcon::Information);
 }
 
-std::int16_t ZUNO::runInsuranceDialog() {
+std::int16_t TableWindow::runInsuranceDialog() {
     Insure dialog(this);
     const coach::InsuranceAdvice advice = coach_->adviseInsurance(Table);
     dialog.onHint = [this, &dialog, advice] {

@@ -76,33 +76,35 @@ class TableAccess : public ::testing::Test {
         rules::resetProgramState();
         rules::resetTableState();
         StartUp();
-        table = std::make_unique<ZUNO>();
+        table = std::make_unique<TableWindow>();
     }
     void TearDown() override { table.reset(); }
     void deal(const std::string& shoe, int coins = 2) {
         rules::testing::stackShoe(shoe);
         for (int i = 0; i < coins; ++i)
-            click(*table, table->Side[BetOneButton]);
-        click(*table, table->Side[DealButton]);
+            click(*table, table->controls().side[BetOneButton]);
+        click(*table, table->controls().side[DealButton]);
     }
-    std::string cards() { return said(table->CardsReadout, QAccessible::Value); }
+    std::string cards() { return said(table->controls().cardsReadout, QAccessible::Value); }
 
     QuietProgram quiet;
     ModalAnswerer modals;
-    std::unique_ptr<ZUNO> table;
+    std::unique_ptr<TableWindow> table;
 };
 
 TEST_F(TableAccess, EveryButtonIsANamedPushButtonWithItsKey) {
-    std::vector<ui::PictureButton*> buttons(table->Side.begin(), table->Side.end());
-    buttons.insert(buttons.end(), {table->Image1, table->Image2, table->Image3, table->Image4,
-                                   table->HintButton, table->CoachButton});
+    std::vector<ui::PictureButton*> buttons(table->controls().side.begin(),
+                                            table->controls().side.end());
+    buttons.insert(buttons.end(),
+                   {table->controls().stand, table->controls().split, table->controls().hit,
+                    table->controls().doubleDown, table->controls().hint, table->controls().coach});
     expectButtons(buttons);
-    EXPECT_EQ(table->HintButton->toolTip().toStdString(), "Hint (I)");
-    EXPECT_EQ(table->CoachButton->toolTip().toStdString(), "Coach (O)");
-    EXPECT_EQ(table->Image3->toolTip().toStdString(), "Hit (H)");
-    EXPECT_EQ(table->Side[DealButton]->toolTip().toStdString(), "Deal (Enter)");
-    EXPECT_EQ(table->Side[Quit]->toolTip().toStdString(), "Quit (Esc)");
-    EXPECT_EQ(table->Side[Help]->toolTip().toStdString(), "Help (F1)");
+    EXPECT_EQ(table->controls().hint->toolTip().toStdString(), "Hint (I)");
+    EXPECT_EQ(table->controls().coach->toolTip().toStdString(), "Coach (O)");
+    EXPECT_EQ(table->controls().hit->toolTip().toStdString(), "Hit (H)");
+    EXPECT_EQ(table->controls().side[DealButton]->toolTip().toStdString(), "Deal (Enter)");
+    EXPECT_EQ(table->controls().side[Quit]->toolTip().toStdString(), "Quit (Esc)");
+    EXPECT_EQ(table->controls().side[Help]->toolTip().toStdString(), "Help (F1)");
 }
 
 TEST_F(TableAccess, ThePressActionPlaysAsAClickAndNotWhileTheButtonIsHidden) {
@@ -110,13 +112,13 @@ TEST_F(TableAccess, ThePressActionPlaysAsAClickAndNotWhileTheButtonIsHidden) {
         QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
     };
-    press(table->Image3); // HIT, hidden: no hand
+    press(table->controls().hit); // HIT, hidden: no hand
     EXPECT_EQ(Table.PlayerCardCount, 0);
-    press(table->Side[BetOneButton]);
+    press(table->controls().side[BetOneButton]);
     EXPECT_EQ(Table.CoinsIn, 1);
     rules::testing::stackShoe("2H 7D 3C 9S 4C");
-    press(table->Side[DealButton]);
-    press(table->Image3);
+    press(table->controls().side[DealButton]);
+    press(table->controls().hit);
     EXPECT_EQ(Table.PlayerCardCount, 3);
 }
 
@@ -125,11 +127,12 @@ TEST_F(TableAccess, TheCardsAreReadOutWithTheHoleCardHiddenUntilItIsTurned) {
     deal("7C 6D 9D 9H 2C 3S");
     EXPECT_EQ(cards(), "Dealer: six of diamonds, hidden card; Player: seven of clubs, nine "
                        "of diamonds");
-    EXPECT_EQ(said(table->CardsReadout), "Cards: " + cards()) << "readers that speak names";
-    click(*table, table->Image3);
+    EXPECT_EQ(said(table->controls().cardsReadout), "Cards: " + cards())
+        << "readers that speak names";
+    click(*table, table->controls().hit);
     EXPECT_EQ(cards(), "Dealer: six of diamonds, hidden card; Player: seven of clubs, nine "
                        "of diamonds, two of clubs");
-    click(*table, table->Image1); // stand on 18: the dealer draws to 18
+    click(*table, table->controls().stand); // stand on 18: the dealer draws to 18
     EXPECT_EQ(cards(), "Dealer: six of diamonds, nine of hearts, three of spades; Player: seven "
                        "of clubs, nine of diamonds, two of clubs");
 }
@@ -149,7 +152,7 @@ TEST_F(TableAccess, TheHoleCardIsNamedAsSoonAsTheDealerTurnsIt) {
     ReadingPlayer reading;
     reading.onPlay = [&] { seen.push_back(cards()); };
     ui::setSoundPlayer(&reading);
-    click(*table, table->Image1);
+    click(*table, table->controls().stand);
     ui::setSoundPlayer(&quiet.sounds);
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen.front(), "Dealer: six of spades, ten of diamonds, five of clubs; Player: ten "
@@ -158,12 +161,12 @@ TEST_F(TableAccess, TheHoleCardIsNamedAsSoonAsTheDealerTurnsIt) {
 
 TEST_F(TableAccess, BothSplitHandsAreReadWithTheHandInPlay) {
     deal("8H TC 8D 7S 3C 2C");
-    click(*table, table->Image2);
+    click(*table, table->controls().split);
     EXPECT_EQ(cards(), "Dealer: ten of clubs, hidden card; Player, hand 1 (in play): eight of "
                        "hearts, three of clubs; hand 2: eight of diamonds, two of clubs");
-    EXPECT_EQ(said(table->Label5), "Hand 1 total: 11");
-    EXPECT_EQ(said(table->Label9), "Hand 2 total: 10");
-    click(*table, table->Image1);
+    EXPECT_EQ(said(table->controls().playerTotal), "Hand 1 total: 11");
+    EXPECT_EQ(said(table->controls().secondTotal), "Hand 2 total: 10");
+    click(*table, table->controls().stand);
     EXPECT_NE(cards().find("hand 1: eight of hearts, three of clubs; hand 2 (in play): eight"),
               std::string::npos)
         << cards();
@@ -171,24 +174,26 @@ TEST_F(TableAccess, BothSplitHandsAreReadWithTheHandInPlay) {
 
 TEST_F(TableAccess, TotalsSayWhoseTheyAre) {
     deal("7C 6D 9D 9H");
-    EXPECT_EQ(said(table->Label4), "Dealer's total: 6");
-    EXPECT_EQ(said(table->Label5), "Player's total: 16");
-    click(*table, table->Image3); // 16 + 9 busts
-    EXPECT_EQ(said(table->Label7), "Player busted");
+    EXPECT_EQ(said(table->controls().dealerTotal), "Dealer's total: 6");
+    EXPECT_EQ(said(table->controls().playerTotal), "Player's total: 16");
+    click(*table, table->controls().hit); // 16 + 9 busts
+    EXPECT_EQ(said(table->controls().playerBusted), "Player busted");
 }
 
 TEST_F(TableAccess, TheResultStaysReadableWhileItBlinksAndGoesWithTheNextBet) {
-    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "To Play -- Place Your Bet");
+    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value),
+              "To Play -- Place Your Bet");
     deal("TH 7D 9C QS");
-    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "") << "no result during a hand";
-    click(*table, table->Image1);
-    ASSERT_FALSE(table->Mess->isVisible()) << "the first half second of the blink";
-    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "You Won!");
-    table->Timer2.fire();
-    table->Timer2.fire();
-    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "You Won!");
-    click(*table, table->Side[BetOneButton]);
-    EXPECT_EQ(said(table->ResultReadout, QAccessible::Value), "");
+    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "")
+        << "no result during a hand";
+    click(*table, table->controls().stand);
+    ASSERT_FALSE(table->controls().result->isVisible()) << "the first half second of the blink";
+    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "You Won!");
+    table->blinkTimer().fire();
+    table->blinkTimer().fire();
+    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "You Won!");
+    click(*table, table->controls().side[BetOneButton]);
+    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "");
 }
 
 // What a screen reader is told while it lives: each event Qt sends it, with the
@@ -245,12 +250,12 @@ TEST_F(TableAccess, EachResultIsToldOnceAndNoNameAgainUnchanged) {
     HeardByReader reader;
     ASSERT_TRUE(QAccessible::isActive()) << "Qt's platform accessibility was not reached";
     deal("TH 7D 9C QS"); // 19 against 17
-    click(*table, table->Image1);
+    click(*table, table->controls().stand);
     // The blink shows and hides the words on the table: nothing new to tell.
     for (int i = 0; i < 4; ++i)
-        table->Timer2.fire();
+        table->blinkTimer().fire();
     deal("TH 7D 9C QS");
-    click(*table, table->Image1);
+    click(*table, table->controls().stand);
     EXPECT_EQ(HeardByReader::times("You Won!"), 2) << "once a hand\n" << HeardByReader::all();
     // A name told again unchanged is read again (a total after every card).
     std::map<const QObject*, std::string> last;
@@ -265,11 +270,11 @@ TEST_F(TableAccess, EachResultIsToldOnceAndNoNameAgainUnchanged) {
 }
 
 TEST_F(TableAccess, TheReadoutsFollowTheCardsToLargeMode) {
-    click(*table, table->Side[Mode]);
-    EXPECT_EQ(table->ResultReadout->geometry(), table->Mess->geometry());
-    const QRect cardsArea = table->CardsReadout->geometry();
+    click(*table, table->controls().side[Mode]);
+    EXPECT_EQ(table->controls().resultReadout->geometry(), table->controls().result->geometry());
+    const QRect cardsArea = table->controls().cardsReadout->geometry();
     EXPECT_TRUE(cardsArea.contains(QRect(50, 310, 146, 196))) << "the player's first card";
-    EXPECT_LE(cardsArea.right(), table->Side[0]->x());
+    EXPECT_LE(cardsArea.right(), table->controls().side[0]->x());
 }
 
 TEST(InsureAccess, ChipsAreNamedByWhatTheyBetAndTheQuestionIsRead) {

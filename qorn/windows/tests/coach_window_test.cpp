@@ -41,7 +41,7 @@ class CoachAtTheTable : public ::testing::Test {
         rules::resetTableState();
         StartUp();
         setCoachOn(false);
-        table = std::make_unique<ZUNO>();
+        table = std::make_unique<TableWindow>();
     }
     void TearDown() override {
         table.reset();
@@ -61,7 +61,7 @@ class CoachAtTheTable : public ::testing::Test {
 
     QuietProgram quiet;
     ModalAnswerer modals;
-    std::unique_ptr<ZUNO> table;
+    std::unique_ptr<TableWindow> table;
 };
 
 TEST_F(CoachAtTheTable, TheHintTellsTheBestPlayAndEveryValueOfTheHandInPlay) {
@@ -71,12 +71,12 @@ TEST_F(CoachAtTheTable, TheHintTellsTheBestPlayAndEveryValueOfTheHandInPlay) {
     EXPECT_EQ(table->coachNote(), coach::hintText(expected));
     // As shown: a line each, with the typographic minus sign.
     QTextDocument shown;
-    shown.setHtml(table->CoachNote->QLabel::text());
+    shown.setHtml(table->controls().coachNote->QLabel::text());
     EXPECT_EQ(shown.toPlainText().replace(QChar(0x2212), '-').toStdString(),
               "Hard 16 against 10\nBest: hit\nStand " +
                   coach::percent(expected.values.value(ev::Action::Stand)) + "\nHit " +
                   coach::percent(expected.values.value(ev::Action::Hit)));
-    EXPECT_TRUE(table->CoachNote->isVisible());
+    EXPECT_TRUE(table->controls().coachNote->isVisible());
     pressKey(*table, Qt::Key_H); // a decision: the hint is out of date
     EXPECT_EQ(table->coachNote(), "");
 }
@@ -85,14 +85,14 @@ TEST_F(CoachAtTheTable, TheHintCountsOnlyTheButtonsShown) {
     Program.Credits = 15;
     rules::testing::stackShoe("6S 6C 4D 9S"); // 10 against 6
     pressKey(*table, Qt::Key_X);              // 10 coins in, 5 credits cannot double them
-    ASSERT_FALSE(table->Image4->isVisible());
-    click(*table, table->HintButton);
+    ASSERT_FALSE(table->controls().doubleDown->isVisible());
+    click(*table, table->controls().hint);
     EXPECT_NE(table->coachNote().find("Best: hit"), std::string::npos) << table->coachNote();
     EXPECT_EQ(table->coachNote().find("Double"), std::string::npos);
 }
 
 TEST_F(CoachAtTheTable, WithoutAHandTheHintGivesTheMachinesReturn) {
-    click(*table, table->HintButton);
+    click(*table, table->controls().hint);
     EXPECT_NE(table->coachNote().find("each coin bet returns +1.62%"), std::string::npos)
         << table->coachNote();
 }
@@ -119,7 +119,7 @@ TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintSaysItDoesNotPay) {
 // What the screen holds of a part of the table (the picture last flushed
 // there) against the part drawn afresh: a change drawn but not yet on the
 // screen differs.
-void expectOnScreen(ZUNO& table, QWidget* part, const std::string& what) {
+void expectOnScreen(TableWindow& table, QWidget* part, const std::string& what) {
     const QRect area(part->mapTo(&table, QPoint(0, 0)), part->size());
     const QImage shown =
         QGuiApplication::primaryScreen()
@@ -134,13 +134,13 @@ TEST_F(CoachAtTheTable, TheNoteAndTheLampAreOnTheScreenOnceTheirKeyIsHandled) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
     QApplication::processEvents();
     typeKey(*table, Qt::Key_I);
-    ASSERT_TRUE(table->CoachNote->isVisible());
-    expectOnScreen(*table, table->CoachNote, "the hint");
+    ASSERT_TRUE(table->controls().coachNote->isVisible());
+    expectOnScreen(*table, table->controls().coachNote, "the hint");
     typeKey(*table, Qt::Key_O);
-    expectOnScreen(*table, table->CoachButton, "the lit lamp");
-    expectOnScreen(*table, table->CoachNote, "the coach's word");
+    expectOnScreen(*table, table->controls().coach, "the lit lamp");
+    expectOnScreen(*table, table->controls().coachNote, "the coach's word");
     typeKey(*table, Qt::Key_O);
-    expectOnScreen(*table, table->CoachButton, "the dark lamp");
+    expectOnScreen(*table, table->controls().coach, "the dark lamp");
 }
 
 TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintIsOnTheScreenAndEveryNoteWhole) {
@@ -151,15 +151,15 @@ TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintIsOnTheScreenAndEveryNoteWh
     modals.keys = {{Qt::Key_I, Qt::NoModifier, true}};
     modals.afterKey = [&](ui::Window&) {
         note = table->coachNote();
-        expectOnScreen(*table, table->CoachNote, "the insurance hint");
+        expectOnScreen(*table, table->controls().coachNote, "the insurance hint");
     };
     modals.chips = {10};     // a mistake: insurance does not pay here
     deal("TH AS 9C 5D", 10); // ten and nine against an ace
     EXPECT_NE(note.find("Insurance does not pay"), std::string::npos) << note;
     // The mistake's note, to its last word.
     EXPECT_NE(table->coachNote().find("0.79 credits."), std::string::npos) << table->coachNote();
-    EXPECT_GE(table->CoachNote->height(),
-              table->CoachNote->heightForWidth(table->CoachNote->width()));
+    EXPECT_GE(table->controls().coachNote->height(),
+              table->controls().coachNote->heightForWidth(table->controls().coachNote->width()));
 }
 
 TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
@@ -175,7 +175,7 @@ TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
     EXPECT_EQ(coach::mistakeText(expected),
               "Hit was best: your stand cost 1.79% of the bet, 0.07 credits.");
     EXPECT_EQ(Table.HandActive, 0) << "the stand played on to the settlement";
-    EXPECT_EQ(table->Mess->text(), "You Lost");
+    EXPECT_EQ(table->controls().result->text(), "You Lost");
     EXPECT_TRUE(modals.windows.empty() && modals.messages.empty()) << "nothing stopped play";
 }
 
@@ -188,13 +188,13 @@ TEST_F(CoachAtTheTable, TheNoteMakesWayForTheCardsInBothSizes) {
         if (large)
             table->ToggleCardMode();
         auto expectClear = [&](const char* when) {
-            ASSERT_TRUE(table->CoachNote->isVisible()) << when;
+            ASSERT_TRUE(table->controls().coachNote->isVisible()) << when;
             for (const rules::TableCard& c : rules::tableCards(Table)) {
                 const QRect card =
                     large ? QRect(c.place.x, c.place.y, cards::kLargeCardWidth,
                                   cards::kLargeCardHeight)
                           : QRect(c.place.x, c.place.y, cards::kCardWidth, cards::kCardHeight);
-                EXPECT_FALSE(table->CoachNote->geometry().intersects(card))
+                EXPECT_FALSE(table->controls().coachNote->geometry().intersects(card))
                     << when << ": the note covers the card at " << c.place.x << ", " << c.place.y;
             }
         };
@@ -209,7 +209,7 @@ TEST_F(CoachAtTheTable, TheNoteMakesWayForTheCardsInBothSizes) {
         pressKey(*table, Qt::Key_Return); // the next hand clears the note and the cards
         pressKey(*table, Qt::Key_I);
         expectClear("the hint of the next hand");
-        EXPECT_EQ(table->CoachNote->y(), 47) << "under the buttons while there is room";
+        EXPECT_EQ(table->controls().coachNote->y(), 47) << "under the buttons while there is room";
         pressKey(*table, Qt::Key_S);
     }
 }
@@ -229,14 +229,14 @@ TEST_F(CoachAtTheTable, TheBestPlayAndACoachThatIsOffNoteNothing) {
 
 TEST_F(CoachAtTheTable, TheSwitchIsAButtonWithACheckedState) {
     auto checked = [&] {
-        return QAccessible::queryAccessibleInterface(table->CoachButton)->state().checked;
+        return QAccessible::queryAccessibleInterface(table->controls().coach)->state().checked;
     };
     EXPECT_FALSE(checked());
-    const QImage off = table->CoachButton->picture().image();
-    click(*table, table->CoachButton);
+    const QImage off = table->controls().coach->picture().image();
+    click(*table, table->controls().coach);
     EXPECT_TRUE(coachOn());
     EXPECT_TRUE(checked());
-    EXPECT_NE(table->CoachButton->picture().image(), off) << "the lamp is lit";
+    EXPECT_NE(table->controls().coach->picture().image(), off) << "the lamp is lit";
     pressKey(*table, Qt::Key_O);
     EXPECT_FALSE(coachOn());
     EXPECT_FALSE(checked());
@@ -281,7 +281,7 @@ TEST(CoachSwitch, AnEarlierVersionsSettingIsKept) {
 TEST_F(CoachAtTheTable, TheSummaryOpensByKeyWithTheActualAndTheExpectedResult) {
     deal("TS TC 6D 9S 3C", 4); // stand on 16: lost
     pressKey(*table, Qt::Key_S);
-    click(*table, table->Side[Credits]);
+    click(*table, table->controls().side[Credits]);
     deal("TS 7C 9D 8S", 2); // stand on 19 against 15: the dealer draws
     std::string figures;
     modals.inspect = [&](ui::Window& w) {
@@ -311,7 +311,7 @@ TEST_F(CoachAtTheTable, QuitShowsTheSummaryOnlyWithTheCoachOn) {
     pressKey(*table, Qt::Key_Escape);
     EXPECT_TRUE(modals.windowCaptions.empty()) << "coach off";
     table.reset(); // the old table lets go of the game before the new one opens
-    table = std::make_unique<ZUNO>();
+    table = std::make_unique<TableWindow>();
     pressKey(*table, Qt::Key_O);
     deal("TS TC 6D 9S 3C", 4);
     pressKey(*table, Qt::Key_S);
@@ -367,7 +367,7 @@ TEST_F(CoachAtTheTable, TheInsuranceQuestionCoversNoCardAndNoSideButtonAtEverySi
             const QRect card(client + QPoint(c.place.x, c.place.y) * z, QSize(73, 98) * z);
             EXPECT_FALSE(dialog.intersects(card)) << "card at " << c.place.x << "," << c.place.y;
         }
-        EXPECT_LT(dialog.right(), client.x() + table->Side[Quit]->x() * z);
+        EXPECT_LT(dialog.right(), client.x() + table->controls().side[Quit]->x() * z);
         pressKey(*table, Qt::Key_S); // the hand ends
     }
     ui::setZoom(1);

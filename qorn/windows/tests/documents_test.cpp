@@ -60,7 +60,7 @@ TEST(Documents, TheManualPageNamesAllThatTheSettingsFileKeeps) {
         rules::resetProgramState();
         rules::resetTableState();
         StartUp();
-        auto table = std::make_unique<ZUNO>();
+        auto table = std::make_unique<TableWindow>();
         ui::setZoom(ui::zoom());
         setCoachOn(true);
         setCoachOn(false);

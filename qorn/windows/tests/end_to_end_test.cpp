@@ -24,33 +24,33 @@ TEST(EndToEnd, OpenBetDealStandAndCollect) {
     opening.show();
 
     pressAt(opening, Qt::LeftButton, 170, 60);
-    ZUNO* table = opening.table();
+    TableWindow* table = opening.table();
     ASSERT_NE(table, nullptr);
 
     rules::testing::stackShoe("TH 7D 9C QS"); // 19 against 17
     for (int i = 0; i < 5; ++i)
-        click(*table, table->Side[BetOneButton]);
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 95");
-    click(*table, table->Side[DealButton]);
-    EXPECT_EQ(table->Label5->text(), "19");
-    EXPECT_EQ(table->Label4->text(), "7") << "the hole card is not counted yet";
-    ASSERT_TRUE(table->Image1->isVisible());
-    EXPECT_FALSE(table->Image4->isVisible()) << "no 2-X on 19";
-    EXPECT_FALSE(table->Image2->isVisible()) << "a ten and a nine are no pair";
+        click(*table, table->controls().side[BetOneButton]);
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 95");
+    click(*table, table->controls().side[DealButton]);
+    EXPECT_EQ(table->controls().playerTotal->text(), "19");
+    EXPECT_EQ(table->controls().dealerTotal->text(), "7") << "the hole card is not counted yet";
+    ASSERT_TRUE(table->controls().stand->isVisible());
+    EXPECT_FALSE(table->controls().doubleDown->isVisible()) << "no 2-X on 19";
+    EXPECT_FALSE(table->controls().split->isVisible()) << "a ten and a nine are no pair";
 
-    click(*table, table->Image1);
-    EXPECT_EQ(table->Label4->text(), "17");
-    EXPECT_EQ(table->Mess->text(), "You Won!");
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 105");
+    click(*table, table->controls().stand);
+    EXPECT_EQ(table->controls().dealerTotal->text(), "17");
+    EXPECT_EQ(table->controls().result->text(), "You Won!");
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 105");
     EXPECT_EQ(rules::Program.Credits, 105);
 
     // Deal again without a bet: the automatic re-bet of five coins.
     rules::testing::stackShoe("TH 7D 9C QS");
-    click(*table, table->Side[DealButton]);
-    EXPECT_EQ(table->CoinsInLabel->text(), "Coins In: 5");
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 100");
+    click(*table, table->controls().side[DealButton]);
+    EXPECT_EQ(table->controls().coinsIn->text(), "Coins In: 5");
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 100");
 
-    click(*table, table->Side[Quit]);
+    click(*table, table->controls().side[Quit]);
     QApplication::processEvents();
     EXPECT_TRUE(opening.isVisible());
     EXPECT_TRUE(modals.messages.empty());

@@ -79,14 +79,14 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
         rules::resetTableState();
         StartUp();
         setCoachOn(false);
-        auto table = std::make_unique<ZUNO>();
+        auto table = std::make_unique<TableWindow>();
         // The demo hand would lay its cards whenever a run takes half a second.
-        table->Timer1.setEnabled(false);
+        table->demoTimer().setEnabled(false);
         rules::testing::stackShoe(row.shoe);
         for (int i = 0; i < row.coins; ++i)
-            click(*table, table->Side[BetOneButton]);
+            click(*table, table->controls().side[BetOneButton]);
         if (row.dealt)
-            click(*table, table->Side[DealButton]);
+            click(*table, table->controls().side[DealButton]);
         modals.messages.clear();
         if (how == How::Key) {
             pressKey(*table, row.key, row.modifiers);
@@ -111,9 +111,9 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
                   Table.PlayerCards,
                   Table.DealerCards,
                   table->isVisible(),
-                  {table->Image1->isVisible(), table->Image2->isVisible(),
-                   table->Image3->isVisible(), table->Image4->isVisible()},
-                  table->Mess->text(),
+                  {table->controls().stand->isVisible(), table->controls().split->isVisible(),
+                   table->controls().hit->isVisible(), table->controls().doubleDown->isVisible()},
+                  table->controls().result->text(),
                   {},
                   coachOn(),
                   table->coachNote()};
@@ -190,7 +190,7 @@ class KeysAtTheTable : public ::testing::Test {
         rules::resetProgramState();
         rules::resetTableState();
         StartUp();
-        table = std::make_unique<ZUNO>();
+        table = std::make_unique<TableWindow>();
     }
     void TearDown() override { table.reset(); }
     void deal(const std::string& shoe, int coins) {
@@ -202,7 +202,7 @@ class KeysAtTheTable : public ::testing::Test {
 
     QuietProgram quiet;
     ModalAnswerer modals;
-    std::unique_ptr<ZUNO> table;
+    std::unique_ptr<TableWindow> table;
 };
 
 TEST_F(KeysAtTheTable, AHeldKeyHitsOnceNotOncePerRepeat) {
@@ -228,7 +228,7 @@ TEST_F(KeysAtTheTable, ASplitHandIsPlayedToTheEndByKeys) {
     pressKey(*table, Qt::Key_H); // 8 2 4 = 14
     pressKey(*table, Qt::Key_S);
     EXPECT_EQ(Table.HandActive, 0);
-    EXPECT_EQ(table->Mess->text(), "You Won! / You Lost");
+    EXPECT_EQ(table->controls().result->text(), "You Won! / You Lost");
 }
 
 struct ChipRow {
@@ -250,11 +250,11 @@ TEST_P(InsuranceKeys, DigitsAndTPickTheirChips) {
     rules::resetTableState();
     StartUp();
     Program.Credits = 12;
-    ZUNO table;
+    TableWindow table;
     modals.keys.assign(GetParam().keys.begin(), GetParam().keys.end());
-    rules::testing::stackShoe("TH AS 9C 5D"); // 19 against an ace, no dealer 21
-    click(table, table.Side[BetOneButton]);   // 11 credits left
-    click(table, table.Side[DealButton]);
+    rules::testing::stackShoe("TH AS 9C 5D");          // 19 against an ace, no dealer 21
+    click(table, table.controls().side[BetOneButton]); // 11 credits left
+    click(table, table.controls().side[DealButton]);
     EXPECT_EQ(modals.chipsClicked, 0) << "every chip came from a key";
     EXPECT_EQ(Program.Credits, GetParam().credits);
     EXPECT_FALSE(QApplication::activeModalWidget());
@@ -280,11 +280,11 @@ TEST(InsuranceKeysRefused, AChipTheCreditsDoNotCoverIsRefusedAsByAClick) {
     rules::resetTableState();
     StartUp();
     Program.Credits = 6;
-    ZUNO table;
+    TableWindow table;
     modals.keys = {K{Qt::Key_T}, K{Qt::Key_2}};
     rules::testing::stackShoe("TH AS 9C 5D");
-    click(table, table.Side[BetOneButton]);
-    click(table, table.Side[DealButton]);
+    click(table, table.controls().side[BetOneButton]);
+    click(table, table.controls().side[DealButton]);
     ASSERT_GE(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0].text,
               "You do not have enough credits to make that insurance bet.");

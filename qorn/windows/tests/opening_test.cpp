@@ -89,17 +89,17 @@ TEST_F(OpeningTest, CaptionCyclesThroughFourTextsEveryTwoSeconds) {
 
 TEST_F(OpeningTest, QuitOnTheTableBringsTheScreenBackWithTheCreditsKept) {
     opening->openTable();
-    ZUNO* table = opening->table();
-    click(*table, table->Side[Credits]);
-    click(*table, table->Side[Quit]);
+    TableWindow* table = opening->table();
+    click(*table, table->controls().side[Credits]);
+    click(*table, table->controls().side[Quit]);
     QApplication::processEvents(); // the closed table is deleted
     EXPECT_TRUE(opening->isVisible());
     EXPECT_EQ(opening->table(), nullptr);
     opening->Timer2.fire();
     EXPECT_EQ(opening->caption(), "ZUNO Video Blackjack\r\nfor Windows") << "the cycle goes on";
     opening->openTable();
-    EXPECT_EQ(opening->table()->CreditsLabel->text(), "Credits: 200");
-    EXPECT_EQ(opening->table()->CoinsInLabel->text(), "Coins In: 0");
+    EXPECT_EQ(opening->table()->controls().credits->text(), "Credits: 200");
+    EXPECT_EQ(opening->table()->controls().coinsIn->text(), "Coins In: 0");
 }
 
 TEST(Places, OpeningAndTableOpenWhereTheyWereLeftInTheLastRun) {
@@ -120,13 +120,13 @@ TEST(Places, OpeningAndTableOpenWhereTheyWereLeftInTheLastRun) {
         else
             EXPECT_EQ(opening.position(), openingLeft);
         opening.openTable();
-        ZUNO* table = opening.table();
+        TableWindow* table = opening.table();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
         if (run == 1)
             table->moveTo(tableLeft.x(), tableLeft.y());
         else
             EXPECT_EQ(table->position(), tableLeft);
-        click(*table, table->Side[Quit]);
+        click(*table, table->controls().side[Quit]);
         QApplication::processEvents(); // the closed table is deleted
         opening.hide();
     }

@@ -42,15 +42,15 @@ using uitest::Script;
 
 struct Session {
     Opening* opening = nullptr;
-    ZUNO* table() const { return opening ? opening->table() : nullptr; }
+    TableWindow* table() const { return opening ? opening->table() : nullptr; }
 };
 
 // A click on a control of the table.
-Script::Act onTable(Session& s, ui::PictureButton* ZUNO::*control) {
-    return [&s, control] { uitest::click(*s.table(), s.table()->*control); };
+Script::Act onTable(Session& s, ui::PictureButton* TableControls::*control) {
+    return [&s, control] { uitest::click(*s.table(), s.table()->controls().*control); };
 }
 Script::Act side(Session& s, SideButton b) {
-    return [&s, b] { uitest::click(*s.table(), s.table()->Side[b]); };
+    return [&s, b] { uitest::click(*s.table(), s.table()->controls().side[b]); };
 }
 Script::Act tableKey(Session& s, int key) {
     return [&s, key] { uitest::key(*s.table(), key); };
@@ -60,7 +60,7 @@ Script::Act tableKey(Session& s, int key) {
 Script::Act deal(Session& s, const char* cards) {
     return [&s, cards] {
         rules::testing::stackShoe(cards);
-        uitest::click(*s.table(), s.table()->Side[DealButton]);
+        uitest::click(*s.table(), s.table()->controls().side[DealButton]);
     };
 }
 
@@ -82,24 +82,24 @@ void writeSession(Script& script, Session& s) {
         },
         [&s, &script] {
             return script.idle() && s.table() && s.table()->isVisible() &&
-                   !s.table()->Timer1.isEnabled();
+                   !s.table()->demoTimer().isEnabled();
         });
     script.step("bet one", side(s, BetOneButton));
     script.step("bet one more", side(s, BetOneButton));
     script.step("16 against 8 dealt", deal(s, "TH 8D 6C QS 5H 4S"));
-    script.step("the hint", onTable(s, &ZUNO::HintButton));
-    script.step("hit: 21", onTable(s, &ZUNO::Image3));
-    script.step("stand: the dealer draws and busts", onTable(s, &ZUNO::Image1));
-    script.step("the coach switched on", onTable(s, &ZUNO::CoachButton));
+    script.step("the hint", onTable(s, &TableControls::hint));
+    script.step("hit: 21", onTable(s, &TableControls::hit));
+    script.step("stand: the dealer draws and busts", onTable(s, &TableControls::stand));
+    script.step("the coach switched on", onTable(s, &TableControls::coach));
     script.step("a pair of sevens against 6", deal(s, "7H 6D 7C TS 3H TD 9C"));
-    script.step("split", onTable(s, &ZUNO::Image2));
-    script.step("hit the first hand", onTable(s, &ZUNO::Image3));
-    script.step("stand on the first hand", onTable(s, &ZUNO::Image1));
-    script.step("stand on the second hand: the dealer plays", onTable(s, &ZUNO::Image1));
+    script.step("split", onTable(s, &TableControls::split));
+    script.step("hit the first hand", onTable(s, &TableControls::hit));
+    script.step("stand on the first hand", onTable(s, &TableControls::stand));
+    script.step("stand on the second hand: the dealer plays", onTable(s, &TableControls::stand));
     script.step("11 against 5", deal(s, "6H 5D 5C TS 9H 8S"));
-    script.step("double", onTable(s, &ZUNO::Image4));
+    script.step("double", onTable(s, &TableControls::doubleDown));
     script.step("12 against 7 dealt", deal(s, "TH 7D 2C QS 9S"));
-    script.step("stand on 12", onTable(s, &ZUNO::Image1));
+    script.step("stand on 12", onTable(s, &TableControls::stand));
     script.step("the dealer shows an ace: insurance offered", deal(s, "TH AD 9C KS"),
                 uitest::shows<Insure>());
     script.step(
@@ -108,21 +108,21 @@ void writeSession(Script& script, Session& s) {
     script.step("insurance taken: the dealer has blackjack", chip(1));
     script.step("an ace again", deal(s, "9H AD 8C 7S"), uitest::shows<Insure>());
     script.step("insurance declined", chip(0));
-    script.step("stand on 17 against the ace", onTable(s, &ZUNO::Image1));
+    script.step("stand on 17 against the ace", onTable(s, &TableControls::stand));
     script.step("a blackjack", deal(s, "AH 9D KC 7S"));
     script.step("the largest bet", side(s, MaxBetButton));
     script.step("a bust", deal(s, "TH 9D 6C 7S KH"));
-    script.step("hit on 16: busted", onTable(s, &ZUNO::Image3));
+    script.step("hit on 16: busted", onTable(s, &TableControls::hit));
     script.step("large cards", side(s, Mode));
     script.step("a hand with large cards", deal(s, "3H 9D 4C 8S 2H 5D"));
-    script.step("hit", onTable(s, &ZUNO::Image3));
-    script.step("hit again", onTable(s, &ZUNO::Image3));
-    script.step("the hint with large cards", onTable(s, &ZUNO::HintButton));
-    script.step("stand", onTable(s, &ZUNO::Image1));
+    script.step("hit", onTable(s, &TableControls::hit));
+    script.step("hit again", onTable(s, &TableControls::hit));
+    script.step("the hint with large cards", onTable(s, &TableControls::hint));
+    script.step("stand", onTable(s, &TableControls::stand));
     script.step("large pair split", deal(s, "8H TD 8C 7S 3H 2D TC 9S"));
-    script.step("split the eights", onTable(s, &ZUNO::Image2));
-    script.step("stand", onTable(s, &ZUNO::Image1));
-    script.step("stand on the second", onTable(s, &ZUNO::Image1));
+    script.step("split the eights", onTable(s, &TableControls::split));
+    script.step("stand", onTable(s, &TableControls::stand));
+    script.step("stand on the second", onTable(s, &TableControls::stand));
     script.step("small cards again", side(s, Mode));
     script.step("the summary", tableKey(s, Qt::Key_R), uitest::shows<SummaryWindow>());
     script.step("the summary closed", [] {
@@ -175,9 +175,9 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
         check.startRun(zoom);
         auto look = [&](const std::string& step) {
             // The result blinks with the clock: every size is looked at while it shows.
-            if (ZUNO* t = session.table(); t && t->Timer2.isEnabled()) {
-                t->Timer2.setEnabled(false);
-                t->Mess->show();
+            if (TableWindow* t = session.table(); t && t->blinkTimer().isEnabled()) {
+                t->blinkTimer().setEnabled(false);
+                t->controls().result->show();
             }
             check.look(step);
         };

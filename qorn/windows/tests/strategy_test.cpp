@@ -58,7 +58,7 @@ TEST_F(StrategyTest, OpensFromTheOpeningScreenAndTheTableAsOneWindow) {
     ASSERT_NE(opening.table(), nullptr);
     pressKey(*opening.table(), Qt::Key_T);
     EXPECT_EQ(openStrategy(), chart) << "the open chart comes forward, no second one";
-    EXPECT_EQ(opening.table()->Side[Quit]->isVisible(), true) << "the table plays on";
+    EXPECT_EQ(opening.table()->controls().side[Quit]->isVisible(), true) << "the table plays on";
 }
 
 TEST_F(StrategyTest, ArrowsPagesAndEscMoveTheCursorAndClose) {

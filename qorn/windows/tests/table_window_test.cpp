@@ -54,11 +54,11 @@ class TableWindowTest : public ::testing::Test {
         rules::resetProgramState();
         rules::resetTableState();
         StartUp();
-        table = std::make_unique<ZUNO>();
+        table = std::make_unique<TableWindow>();
     }
     void TearDown() override { table.reset(); }
 
-    ui::PictureButton* side(SideButton b) { return table->Side[b]; }
+    ui::PictureButton* side(SideButton b) { return table->controls().side[b]; }
     void press(SideButton b) { click(*table, side(b)); }
     // Stacks the shoe (P1 D1 P2 D2, then later cards), bets and deals.
     void deal(const std::string& cards, int coins = 5) {
@@ -76,7 +76,7 @@ class TableWindowTest : public ::testing::Test {
 
     QuietProgram quiet;
     ModalAnswerer modals;
-    std::unique_ptr<ZUNO> table;
+    std::unique_ptr<TableWindow> table;
 };
 
 TEST_F(TableWindowTest, IsTheRulesViewWhileItExists) {
@@ -91,25 +91,26 @@ TEST_F(TableWindowTest, OpensAtItsFormSizeWithThePlaceYourBetMessageBlinking) {
     EXPECT_EQ(QSize(table->clientWidth(), table->clientHeight()), QSize(550, 363));
     EXPECT_EQ(table->caption(), "ZUNO Video Blackjack");
     EXPECT_EQ(table->helpContext(), 41002);
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 100");
-    EXPECT_EQ(table->CoinsInLabel->text(), "Coins In: 0");
-    EXPECT_EQ(table->Mess->text(), "To Play -- Place Your Bet");
-    EXPECT_FALSE(table->Mess->isVisible()) << "shows at the first tick";
-    EXPECT_TRUE(table->Timer2.isEnabled());
-    EXPECT_EQ(table->Timer2.interval(), 500);
-    EXPECT_TRUE(table->Timer1.isEnabled());
-    EXPECT_EQ(table->Timer1.interval(), 500);
-    for (QWidget* action : {table->Image1, table->Image2, table->Image3, table->Image4})
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 100");
+    EXPECT_EQ(table->controls().coinsIn->text(), "Coins In: 0");
+    EXPECT_EQ(table->controls().result->text(), "To Play -- Place Your Bet");
+    EXPECT_FALSE(table->controls().result->isVisible()) << "shows at the first tick";
+    EXPECT_TRUE(table->blinkTimer().isEnabled());
+    EXPECT_EQ(table->blinkTimer().interval(), 500);
+    EXPECT_TRUE(table->demoTimer().isEnabled());
+    EXPECT_EQ(table->demoTimer().interval(), 500);
+    for (QWidget* action : {table->controls().stand, table->controls().split, table->controls().hit,
+                            table->controls().doubleDown})
         EXPECT_FALSE(action->isVisible());
-    EXPECT_EQ(table->Image3->x(), 80);
-    EXPECT_EQ(table->Image1->x(), 128);
+    EXPECT_EQ(table->controls().hit->x(), 80);
+    EXPECT_EQ(table->controls().stand->x(), 128);
     EXPECT_EQ(Table.ShoePosition, 0);
 }
 
 TEST_F(TableWindowTest, DemoHandHalfASecondLaterShowsAceJackAgainstKingJack) {
-    table->Timer1.fire();
-    EXPECT_EQ(table->Label4->text(), "20");
-    EXPECT_EQ(table->Label5->text(), "21");
+    table->demoTimer().fire();
+    EXPECT_EQ(table->controls().dealerTotal->text(), "20");
+    EXPECT_EQ(table->controls().playerTotal->text(), "21");
     EXPECT_EQ(Program.Credits, 100);
     ASSERT_EQ(quiet.sounds.played.size(), 5u);
     for (int i = 0; i < 4; ++i)
@@ -126,32 +127,32 @@ TEST_F(TableWindowTest, DemoHandHalfASecondLaterShowsAceJackAgainstKingJack) {
 TEST_F(TableWindowTest, DemoHandLeavesAHandDealtInTheFirstHalfSecondAlone) {
     deal("TH 7D 9C 5S");
     const auto player = Table.PlayerCards;
-    table->Timer1.fire();
+    table->demoTimer().fire();
     EXPECT_EQ(Table.PlayerCards, player);
-    EXPECT_EQ(table->Label5->text(), "19");
+    EXPECT_EQ(table->controls().playerTotal->text(), "19");
 }
 
 TEST_F(TableWindowTest, ResultMessageBlinksUntilTheFirstCoin) {
-    table->Timer2.fire();
-    EXPECT_TRUE(table->Mess->isVisible());
-    table->Timer2.fire();
-    EXPECT_FALSE(table->Mess->isVisible());
-    table->Timer2.fire();
+    table->blinkTimer().fire();
+    EXPECT_TRUE(table->controls().result->isVisible());
+    table->blinkTimer().fire();
+    EXPECT_FALSE(table->controls().result->isVisible());
+    table->blinkTimer().fire();
     press(BetOneButton);
-    EXPECT_FALSE(table->Timer2.isEnabled());
-    EXPECT_FALSE(table->Mess->isVisible());
-    EXPECT_EQ(table->CoinsInLabel->text(), "Coins In: 1");
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 99");
+    EXPECT_FALSE(table->blinkTimer().isEnabled());
+    EXPECT_FALSE(table->controls().result->isVisible());
+    EXPECT_EQ(table->controls().coinsIn->text(), "Coins In: 1");
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 99");
 }
 
 TEST_F(TableWindowTest, SettledResultShowsAtTheNextTick) {
     deal("TH 7D 9C QS"); // 19 against 17
-    click(*table, table->Image1);
-    EXPECT_EQ(table->Mess->text(), "You Won!");
-    EXPECT_FALSE(table->Mess->isVisible());
-    table->Timer2.fire();
-    EXPECT_TRUE(table->Mess->isVisible());
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 105");
+    click(*table, table->controls().stand);
+    EXPECT_EQ(table->controls().result->text(), "You Won!");
+    EXPECT_FALSE(table->controls().result->isVisible());
+    table->blinkTimer().fire();
+    EXPECT_TRUE(table->controls().result->isVisible());
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 105");
 }
 
 // Places of one card mode, as the Mode button leaves them.
@@ -169,30 +170,35 @@ const ModeRow kLargeRow{
 const ModeRow kSmallRow{
     "SMALL", {554, 390}, 480, {8, 52, 96, 140, 184, 232, 276, 320}, 320, 150, 186, 224, 296, 328};
 
-void expectPlaces(ZUNO& t, const ModeRow& row) {
+void expectPlaces(TableWindow& t, const ModeRow& row) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(t.outerSize(), row.outer);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(t.Side[i]->pos(), QPoint(row.sideLeft, row.sideTops[i])) << "side button " << i;
-        EXPECT_TRUE(t.Side[i]->isVisible());
+        EXPECT_EQ(t.controls().side[i]->pos(), QPoint(row.sideLeft, row.sideTops[i]))
+            << "side button " << i;
+        EXPECT_TRUE(t.controls().side[i]->isVisible());
     }
-    for (QWidget* action : {t.Image1, t.Image2, t.Image3, t.Image4})
+    for (QWidget* action :
+         {t.controls().stand, t.controls().split, t.controls().hit, t.controls().doubleDown})
         EXPECT_EQ(action->y(), row.actionTop);
-    EXPECT_EQ(t.Mess->y(), row.messageTop);
-    for (QWidget* label : {t.Label3, t.Label5, t.Label7, t.Label8, t.Label9, t.Label10})
+    EXPECT_EQ(t.controls().result->y(), row.messageTop);
+    for (QWidget* label :
+         {t.controls().playerName, t.controls().playerTotal, t.controls().playerBusted,
+          t.controls().handTwo, t.controls().secondTotal, t.controls().secondBusted})
         EXPECT_EQ(label->y(), row.playerLabelsTop);
-    EXPECT_EQ(t.Label8->x(), row.handTwoLeft);
-    EXPECT_EQ(t.Label9->x(), row.secondTotalLeft);
-    EXPECT_EQ(t.Label10->x(), row.secondBustedLeft);
+    EXPECT_EQ(t.controls().handTwo->x(), row.handTwoLeft);
+    EXPECT_EQ(t.controls().secondTotal->x(), row.secondTotalLeft);
+    EXPECT_EQ(t.controls().secondBusted->x(), row.secondBustedLeft);
     // What stays put in both modes.
-    EXPECT_EQ(t.Label2->pos(), QPoint(24, 24));
-    EXPECT_EQ(t.Label4->y(), 22);
-    EXPECT_EQ(t.CoinsInLabel->pos(), QPoint(8, 0));
-    EXPECT_EQ(t.Image3->x(), 80);
-    EXPECT_EQ(t.Image1->x(), 128);
+    EXPECT_EQ(t.controls().dealerName->pos(), QPoint(24, 24));
+    EXPECT_EQ(t.controls().dealerTotal->y(), 22);
+    EXPECT_EQ(t.controls().coinsIn->pos(), QPoint(8, 0));
+    EXPECT_EQ(t.controls().hit->x(), 80);
+    EXPECT_EQ(t.controls().stand->x(), 128);
     // Everything fits inside the client area.
     const QRect client(0, 0, t.clientWidth(), t.clientHeight());
-    for (QWidget* w : {static_cast<QWidget*>(t.Side[7]), static_cast<QWidget*>(t.Image2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(t.controls().side[7]), static_cast<QWidget*>(t.controls().split)})
         EXPECT_TRUE(client.contains(w->geometry())) << "cut off at the edge";
 }
 
@@ -205,14 +211,14 @@ TEST_F(TableWindowTest, AlignedLabelsKeepTheFormsLeftAndRightEdges) {
         int left, top, right; // left -1: widened leftwards, only the right edge counts
     };
     const Row rows[] = {
-        {"Label4 dealer total", table->Label4, 88, 22, 113},
-        {"Label5 player total", table->Label5, 88, 184, 113},
-        {"Label9 second-hand total", table->Label9, 296, 186, 321},
-        {"Label6 dealer Busted", table->Label6, 120, 24, 209},
-        {"Label7 player Busted", table->Label7, 120, 186, 209},
-        {"Label10 second Busted", table->Label10, 328, 186, 417},
-        {"Mess", table->Mess, 120, 150, 457},
-        {"Label1(1) credits", table->CreditsLabel, -1, 0, 455},
+        {"Label4 dealer total", table->controls().dealerTotal, 88, 22, 113},
+        {"Label5 player total", table->controls().playerTotal, 88, 184, 113},
+        {"Label9 second-hand total", table->controls().secondTotal, 296, 186, 321},
+        {"Label6 dealer Busted", table->controls().dealerBusted, 120, 24, 209},
+        {"Label7 player Busted", table->controls().playerBusted, 120, 186, 209},
+        {"Label10 second Busted", table->controls().secondBusted, 328, 186, 417},
+        {"Mess", table->controls().result, 120, 150, 457},
+        {"Label1(1) credits", table->controls().credits, -1, 0, 455},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -224,7 +230,8 @@ TEST_F(TableWindowTest, AlignedLabelsKeepTheFormsLeftAndRightEdges) {
         EXPECT_EQ(g.left() + g.width(), row.right);
     }
     // The largest totals still fit their readouts.
-    for (ui::Label* total : {table->Label4, table->Label5, table->Label9}) {
+    for (ui::Label* total : {table->controls().dealerTotal, table->controls().playerTotal,
+                             table->controls().secondTotal}) {
         total->setText("30");
         EXPECT_LE(total->sizeHint().width(), total->width());
         EXPECT_LE(total->sizeHint().height(), total->height());
@@ -279,7 +286,7 @@ TEST_F(TableWindowTest, TheCoachsButtonsLieWhereNoCardNorControlCanBe) {
         // Where the other controls are, or go: HIT and STAND also under the second hand.
         std::vector<std::pair<std::string, QRect>> others;
         for (QWidget* w : table->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != table->HintButton && w != table->CoachButton)
+            if (w != table->controls().hint && w != table->controls().coach)
                 others.emplace_back(w->metaObject()->className() +
                                         (" " + w->accessibleName()).toStdString(),
                                     w->geometry());
@@ -287,9 +294,9 @@ TEST_F(TableWindowTest, TheCoachsButtonsLieWhereNoCardNorControlCanBe) {
             rules::hitStandPlace(Table.Layout, rules::ActionPlace::UnderSecondHand);
         for (const int x : {underSecond.hit, underSecond.stand})
             others.emplace_back("HIT or STAND under the second hand",
-                                QRect(x, table->Image3->y(), 32, 32));
+                                QRect(x, table->controls().hit->y(), 32, 32));
         const std::vector<QRect> cardPlaces = everyCardPlace();
-        for (ui::PictureButton* b : {table->HintButton, table->CoachButton}) {
+        for (ui::PictureButton* b : {table->controls().hint, table->controls().coach}) {
             const std::string name = b->accessibleName().toStdString();
             EXPECT_TRUE(client.contains(b->geometry())) << name;
             for (const QRect& card : cardPlaces)
@@ -298,14 +305,15 @@ TEST_F(TableWindowTest, TheCoachsButtonsLieWhereNoCardNorControlCanBe) {
             for (const auto& [other, place] : others)
                 EXPECT_FALSE(b->geometry().intersects(place)) << name << " covers " << other;
         }
-        EXPECT_FALSE(table->HintButton->geometry().intersects(table->CoachButton->geometry()));
+        EXPECT_FALSE(
+            table->controls().hint->geometry().intersects(table->controls().coach->geometry()));
     }
 }
 
 TEST_F(TableWindowTest, SwitchingMidHandRedrawsEveryCardAtTheNewSizeHoleCardDown) {
     deal("2C 7D 3C 5S 2H 3H"); // 5 against 7 + hole card
-    click(*table, table->Image3);
-    click(*table, table->Image3);
+    click(*table, table->controls().hit);
+    click(*table, table->controls().hit);
     ASSERT_EQ(Table.PlayerCardCount, 4);
     const std::int16_t p1 = Table.PlayerCards[1], p2 = Table.PlayerCards[2],
                        p3 = Table.PlayerCards[3], p4 = Table.PlayerCards[4],
@@ -347,7 +355,7 @@ TEST_F(TableWindowTest, QuitAbandonsTheHandAndGoesBackToSmall) {
     EXPECT_EQ(Table.PlayerCards[1], 0);
     EXPECT_EQ(Table.DealerCards[1], 0);
     EXPECT_EQ(Program.Credits, 95) << "the stake stays lost";
-    EXPECT_FALSE(table->Timer2.isEnabled());
+    EXPECT_FALSE(table->blinkTimer().isEnabled());
 }
 
 struct SplitRow {
@@ -363,21 +371,21 @@ TEST_P(SecondSplitHand, HitAndStandSitUnderTheSecondHandThenGoHome) {
     if (row.large)
         press(Mode);
     deal("8H TC 8D 7S 3C 2C"); // a pair of eights against 17
-    ASSERT_TRUE(table->Image2->isVisible()) << "SPLIT offered";
-    click(*table, table->Image2);
-    EXPECT_TRUE(table->Label8->isVisible());
-    EXPECT_EQ(table->Label9->text(), "10");
-    click(*table, table->Image1); // the first hand stands on 11
+    ASSERT_TRUE(table->controls().split->isVisible()) << "SPLIT offered";
+    click(*table, table->controls().split);
+    EXPECT_TRUE(table->controls().handTwo->isVisible());
+    EXPECT_EQ(table->controls().secondTotal->text(), "10");
+    click(*table, table->controls().stand); // the first hand stands on 11
     EXPECT_EQ(Table.SplitHand, 2);
-    EXPECT_EQ(table->Image3->x(), row.hit);
-    EXPECT_EQ(table->Image1->x(), row.stand);
-    click(*table, table->Image1); // the second hand stands on 10
+    EXPECT_EQ(table->controls().hit->x(), row.hit);
+    EXPECT_EQ(table->controls().stand->x(), row.stand);
+    click(*table, table->controls().stand); // the second hand stands on 10
     EXPECT_EQ(Table.HandActive, 0);
-    EXPECT_EQ(table->Image3->x(), 80);
-    EXPECT_EQ(table->Image1->x(), 120);
-    EXPECT_FALSE(table->Image1->isVisible());
-    EXPECT_FALSE(table->Image3->isVisible());
-    EXPECT_EQ(table->Mess->text(), "You Lost / You Lost");
+    EXPECT_EQ(table->controls().hit->x(), 80);
+    EXPECT_EQ(table->controls().stand->x(), 120);
+    EXPECT_FALSE(table->controls().stand->isVisible());
+    EXPECT_FALSE(table->controls().hit->isVisible());
+    EXPECT_EQ(table->controls().result->text(), "You Lost / You Lost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SecondSplitHand,
@@ -387,14 +395,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, SecondSplitHand,
 
 TEST_F(TableWindowTest, ModeSwitchDuringTheSecondSplitHandTakesHitAndStandAlong) {
     deal("8H TC 8D 7S 3C 2C");
-    click(*table, table->Image2);
-    click(*table, table->Image1);
+    click(*table, table->controls().split);
+    click(*table, table->controls().stand);
     press(Mode);
-    EXPECT_EQ(table->Image3->x(), 400);
-    EXPECT_EQ(table->Image1->x(), 440);
+    EXPECT_EQ(table->controls().hit->x(), 400);
+    EXPECT_EQ(table->controls().stand->x(), 440);
     press(Mode);
-    EXPECT_EQ(table->Image3->x(), 280);
-    EXPECT_EQ(table->Image1->x(), 320);
+    EXPECT_EQ(table->controls().hit->x(), 280);
+    EXPECT_EQ(table->controls().stand->x(), 320);
 }
 
 TEST_F(TableWindowTest, SoundButtonSwitchesSoundAndSaysSo) {
@@ -404,8 +412,8 @@ TEST_F(TableWindowTest, SoundButtonSwitchesSoundAndSaysSo) {
     EXPECT_EQ(modals.messages[0].text, "Sound is now off.");
     EXPECT_EQ(Program.SoundOn, 0);
     deal("TH 7D 9C QS");
-    click(*table, table->Image1);
-    table->Timer1.fire();
+    click(*table, table->controls().stand);
+    table->demoTimer().fire();
     EXPECT_TRUE(quiet.sounds.played.empty()) << "no coin, card or win sound";
     press(Sound);
     EXPECT_EQ(modals.lastMessage(), "Sound is now on.");
@@ -444,7 +452,7 @@ TEST_F(TableWindowTest, RightClickWithNothingBetAsksForABet) {
 
 TEST_F(TableWindowTest, CreditsButtonAddsAHundred) {
     press(Credits);
-    EXPECT_EQ(table->CreditsLabel->text(), "Credits: 200");
+    EXPECT_EQ(table->controls().credits->text(), "Credits: 200");
 }
 
 TEST_F(TableWindowTest, InsuranceDialogTakesTheChosenChip) {
@@ -454,8 +462,8 @@ TEST_F(TableWindowTest, InsuranceDialogTakesTheChosenChip) {
     EXPECT_EQ(Program.Credits, 92);
     EXPECT_EQ(modals.lastMessage(),
               "Dealer doesn't have Blackjack.  You lost your insurance bet of $3.");
-    EXPECT_TRUE(table->Image1->isVisible());
-    EXPECT_TRUE(table->Image3->isVisible());
+    EXPECT_TRUE(table->controls().stand->isVisible());
+    EXPECT_TRUE(table->controls().hit->isVisible());
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 

@@ -37,7 +37,9 @@ TEST_F(QornZoom, EveryWindowIsItsPlainPictureEnlarged) {
     Opening opening;
     opening.show();
     EXPECT_EQ(uitest::zoomsExactly(opening), "");
-    ZUNO table;
+    TableWindow table;
+    // The demo hand would draw between two of the check's pictures on a slow machine.
+    table.demoTimer().setEnabled(false);
     table.show();
     EXPECT_EQ(uitest::zoomsExactly(table), "") << "small cards";
     table.ToggleCardMode();
@@ -51,12 +53,12 @@ TEST_F(QornZoom, EveryWindowIsItsPlainPictureEnlarged) {
 }
 
 TEST_F(QornZoom, TheSideButtonsAnswerClicksAtThreeTimes) {
-    ZUNO table;
+    TableWindow table;
     table.show();
     ui::setZoom(3);
     QApplication::processEvents();
     const int before = rules::Table.CoinsIn;
-    ui::PictureButton* bet = table.Side[BetOneButton];
+    ui::PictureButton* bet = table.controls().side[BetOneButton];
     // The button's last logical pixel, at its screen pixels' far corner.
     const QPoint last = bet->geometry().bottomRight() * 3 + QPoint(2, 2);
     QTest::mouseClick(table.shownClient(), Qt::LeftButton, {}, last);

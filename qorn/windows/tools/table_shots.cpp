@@ -2,7 +2,6 @@
 // the player sees (a split hand in both card sizes and the insurance dialog)
 // as PNG files in the folder given, to look at the screens without luck.
 #include "cli/cli.h"
-#include "fake_table.h"
 
 #include "qorn/insure_dialog.h"
 #include "qorn/preferences.h"
@@ -12,6 +11,7 @@
 #include "qorn/table_window.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
+#include "stacked_shoe.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -34,23 +34,8 @@ void bet(int coins) {
         rules::BetOne();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QCommandLineParser parser;
-    cli::setUp(parser, "qorn-table-shots",
-               "Plays stacked hands on the real table window and saves a split hand in both card "
-               "sizes, the insurance dialog, the coach's hint and notes, the session summary and "
-               "the strategy chart as PNG files.");
-    parser.addPositionalArgument("folder", "Where the pictures go (default: the current folder).",
-                                 "[folder]");
-    cli::parse(parser, 0, 1);
-    folder = parser.positionalArguments().value(0, ".");
-    qorn::StartUp();
-    rules::Program.SoundOn = 0;
-
-    qorn::ZUNO table;
+// A pair of eights split in both card sizes, and both split hands busted.
+void shootSplits(qorn::TableWindow& table) {
     // A pair of eights split; the first hand drew to 19 and stands, the second is played.
     rules::testing::stackShoe("8H TC 8D 7S 3C 2C 8S 4D");
     bet(4);
@@ -63,7 +48,7 @@ int main(int argc, char** argv) {
     save(&table, "split_large.png");
     rules::Hit();
     rules::Stand();
-    table.Timer2.fire();
+    table.blinkTimer().fire();
     save(&table, "split_large_settled.png");
     table.ToggleCardMode();
 
@@ -74,9 +59,12 @@ int main(int argc, char** argv) {
     rules::SplitPair();
     rules::Hit();
     rules::Hit();
-    table.Timer2.fire();
+    table.blinkTimer().fire();
     save(&table, "split_both_busted.png");
+}
 
+// The insurance dialog, alone and over the table.
+void shootInsurance(qorn::TableWindow& table) {
     // The dealer shows an ace: the dialog is photographed over the table.
     rules::testing::stackShoe("TH AS 9C 5D");
     QTimer::singleShot(300, [&] {
@@ -99,7 +87,11 @@ int main(int argc, char** argv) {
     rules::Deal();
     save(&table, "after_insurance.png");
     rules::Stand();
+}
 
+// The coach: its hint at the insurance question, and a hint and a mistake in both
+// card sizes.
+void shootCoach(qorn::TableWindow& table) {
     // The coach: a hint at the insurance question, photographed with the dialog.
     rules::testing::stackShoe("TH AS 9C 5D");
     QTimer::singleShot(300, [&] {
@@ -133,18 +125,21 @@ int main(int argc, char** argv) {
     rules::Deal();
     table.showHint();
     save(&table, "coach_hint_small.png");
-    table.Image1->onClick(); // stand: the coach notes it
-    table.Timer2.fire();
+    table.controls().stand->onClick(); // stand: the coach notes it
+    table.blinkTimer().fire();
     save(&table, "coach_mistake_small.png");
     table.ToggleCardMode();
     rules::testing::stackShoe("TS TC 6D 9S 5C");
     rules::Deal();
     table.showHint();
     save(&table, "coach_hint_large.png");
-    table.Image1->onClick();
+    table.controls().stand->onClick();
     save(&table, "coach_mistake_large.png");
     table.ToggleCardMode();
+}
 
+// The session summary and the strategy chart.
+void shootSummaryAndChart(qorn::TableWindow& table) {
     qorn::SummaryWindow summary(table.sessionSummary(), false, &table);
     summary.show();
     save(&summary, "coach_summary.png");
@@ -153,6 +148,29 @@ int main(int argc, char** argv) {
     qorn::StrategyWindow* chart = qorn::showStrategy(&table);
     chart->moveCursor({11, 8});
     save(chart, "strategy_chart.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    cli::setUp(parser, "qorn-table-shots",
+               "Plays stacked hands on the real table window and saves a split hand in both card "
+               "sizes, the insurance dialog, the coach's hint and notes, the session summary and "
+               "the strategy chart as PNG files.");
+    parser.addPositionalArgument("folder", "Where the pictures go (default: the current folder).",
+                                 "[folder]");
+    cli::parse(parser, 0, 1);
+    folder = parser.positionalArguments().value(0, ".");
+    qorn::StartUp();
+    rules::Program.SoundOn = 0;
+
+    qorn::TableWindow table;
+    shootSplits(table);
+    shootInsurance(table);
+    shootCoach(table);
+    shootSummaryAndChart(table);
     qorn::setCoachOn(false);
     return 0;
 }

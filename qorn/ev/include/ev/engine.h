@@ -2,7 +2,7 @@
 // shoe can still give, with memoisation over shoe compositions.
 //
 // The rules the engine plays (quoted as the machine's own rules say them; the
-// rule set's fields, rules.h, name the ones that differ between games):
+// rule record's fields, house/rules.h, name the ones that differ between games):
 //
 //  - The shoe: "two decks", 104 cards; "suits play no part in the game". A card
 //    counts "rank 11, 12, 13 count 10; rank 1 (ace) counts 11 and adds one soft
@@ -22,7 +22,7 @@
 //  - Settlement of a hand not split, "the first rule that applies decides":
 //    player over 21 lost; dealer over 21 won (even money); "PlayerTotal =
 //    DealerTotal" push; "PlayerTotal = 21 and PlayerCardCount = 2" "Blackjack Pays
-//    2-1!" (3 x CoinsIn back: 2 to 1, RuleSet::blackjackPays); higher total won;
+//    2-1!" (3 x CoinsIn back: 2 to 1, house::Rules::blackjack); higher total won;
 //    "otherwise" lost. So "a two-card 21 against any dealer 21 is a push, and a
 //    dealer's two-card 21 against a player's 20 is lost".
 //  - Hit: an unsplit hand that goes over 21 is settled at once, "the dealer
@@ -66,8 +66,8 @@
 #pragma once
 
 #include "ev/cards.h"
-#include "ev/rules.h"
 #include "ev/strategy.h"
+#include "house/rules.h"
 
 #include <array>
 #include <memory>
@@ -117,12 +117,12 @@ struct GameReturn {
 
 class Engine {
   public:
-    explicit Engine(const RuleSet& rules);
+    explicit Engine(const house::Rules& rules);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    const RuleSet& rules() const { return rules_; }
+    const house::Rules& rules() const { return rules_; }
 
     // One hand's actions, each followed by the best play the engine finds.
     // Throws std::invalid_argument for a query that is no hand to play.
@@ -145,7 +145,7 @@ class Engine {
     struct Impl;
     GameReturn gameReturn(const RankCounts& shoe, const StrategyTable* table);
 
-    RuleSet rules_;
+    house::Rules rules_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ev/cards.h"
-#include "ev/rules.h"
+#include "house/rules.h"
 
 #include <array>
 

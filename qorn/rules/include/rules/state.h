@@ -4,6 +4,7 @@
 // (and shoe places 1 to 104) as the game's rules count them.
 #pragma once
 
+#include "house/rules.h"
 #include "rules/layout.h"
 
 #include <array>
@@ -11,9 +12,17 @@
 
 namespace rules {
 
-constexpr int kShoeCards = 104;
-constexpr int kHandSlots = 10;
-constexpr int kSplitHandSlots = 5;
+// The rules this table plays by. Every routine of the game reads them here, so
+// a table playing other rules is a change of this one value.
+constexpr const house::Rules& houseRules() {
+    return house::kMachine;
+}
+
+// Room in the records for the machine's shoe and hands: a split hand's cards
+// start after the first split hand's places.
+constexpr int kShoeCards = house::kCardsInDeck * house::kMachine.decks;
+constexpr int kHandSlots = house::kMachine.handCardLimit;
+constexpr int kSplitHandSlots = house::kMachine.splitHandCardLimit;
 constexpr std::int16_t kMeterLimit = 32767;
 
 struct ProgramState {

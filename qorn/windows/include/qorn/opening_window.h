@@ -32,7 +32,7 @@ class Opening : public ui::Window {
     void showAboutWindow();
     // The caption of Label1 as set (lines joined by CR LF).
     const std::string& caption() const { return caption_; }
-    ZUNO* table() const { return table_; }
+    TableWindow* table() const { return table_; }
 
     ui::Label* Label4 = nullptr; // "Click on cards to begin"
     ui::Label* Label1 = nullptr; // the cycling caption
@@ -53,7 +53,7 @@ class Opening : public ui::Window {
     void pressF1();
 
     std::string caption_;
-    QPointer<ZUNO> table_;
+    QPointer<TableWindow> table_;
 };
 
 } // namespace qorn

@@ -38,11 +38,42 @@ TableSize tableSizeOf(rules::CardMode mode);
 // The side buttons from top to bottom.
 enum SideButton { Quit, Help, Sound, Credits, Mode, DealButton, BetOneButton, MaxBetButton };
 
-class ZUNO : public ui::Window, public rules::TableView {
+// The table's controls. The window owns them (Qt parents); tests and tools that
+// press a button or read a label reach them through TableWindow::controls().
+struct TableControls {
+    std::array<ui::PictureButton*, 8> side{}; // by SideButton
+    // The actions under the player's cards.
+    ui::PictureButton* stand = nullptr;
+    ui::PictureButton* split = nullptr;
+    ui::PictureButton* hit = nullptr;
+    ui::PictureButton* doubleDown = nullptr;
+    ui::Label* coinsIn = nullptr; // "Coins In: 5"
+    ui::Label* credits = nullptr; // "Credits: 100"
+    ui::Label* dealerName = nullptr;
+    ui::Label* playerName = nullptr;
+    ui::Label* dealerTotal = nullptr;
+    ui::Label* playerTotal = nullptr;
+    ui::Label* dealerBusted = nullptr;
+    ui::Label* playerBusted = nullptr;
+    ui::Label* handTwo = nullptr; // "Hand 2", over the second split hand
+    ui::Label* secondTotal = nullptr;
+    ui::Label* secondBusted = nullptr;
+    ui::Label* result = nullptr; // the blinking result message
+    // For screen readers: the result while it blinks (the label is hidden every
+    // other half second) and the cards, which are pictures on the surface.
+    ui::Readout* resultReadout = nullptr;
+    ui::Readout* cardsReadout = nullptr;
+    // The coach's controls above the dealer's cards, and its note beside the cards.
+    ui::PictureButton* hint = nullptr;
+    ui::PictureButton* coach = nullptr;
+    ui::Label* coachNote = nullptr;
+};
+
+class TableWindow : public ui::Window, public rules::TableView {
     Q_OBJECT
   public:
-    ZUNO();
-    ~ZUNO() override;
+    TableWindow();
+    ~TableWindow() override;
 
     // Runs when the window has been unloaded (Quit): the opening screen comes back.
     std::function<void()> onUnload;
@@ -83,34 +114,10 @@ class ZUNO : public ui::Window, public rules::TableView {
     void showMessage(const std::string& title, const std::string& text) override;
     std::int16_t runInsuranceDialog() override;
 
-    // Controls, named as on the old form.
-    std::array<ui::PictureButton*, 8> Side{}; // Image7, 6, 5, 12, 13, 9, 10, 11
-    ui::PictureButton* Image1 = nullptr;      // STAND
-    ui::PictureButton* Image2 = nullptr;      // SPLIT!
-    ui::PictureButton* Image3 = nullptr;      // HIT
-    ui::PictureButton* Image4 = nullptr;      // 2-X
-    ui::Label* CoinsInLabel = nullptr;        // Label1(0)
-    ui::Label* CreditsLabel = nullptr;        // Label1(1)
-    ui::Label* Label2 = nullptr;              // "Dealer"
-    ui::Label* Label3 = nullptr;              // "Player"
-    ui::Label* Label4 = nullptr;              // dealer total
-    ui::Label* Label5 = nullptr;              // player total
-    ui::Label* Label6 = nullptr;              // dealer "Busted"
-    ui::Label* Label7 = nullptr;              // player "Busted"
-    ui::Label* Label8 = nullptr;              // "Hand 2"
-    ui::Label* Label9 = nullptr;              // second-hand total
-    ui::Label* Label10 = nullptr;             // second hand "Busted"
-    ui::Label* Mess = nullptr;                // result message
-    // For screen readers: the result while it blinks (the label is hidden every
-    // other half second) and the cards, which are pictures on the surface.
-    ui::Readout* ResultReadout = nullptr;
-    ui::Readout* CardsReadout = nullptr;
-    // The coach's controls above the dealer's cards, and its note beside the cards.
-    ui::PictureButton* HintButton = nullptr;
-    ui::PictureButton* CoachButton = nullptr;
-    ui::Label* CoachNote = nullptr;
-    ui::Timer Timer1; // the demo hand, once
-    ui::Timer Timer2; // blinking of Mess
+    const TableControls& controls() const { return controls_; }
+    // The demo hand's timer (once, after opening) and the result's blinking.
+    ui::Timer& demoTimer() { return demoTimer_; }
+    ui::Timer& blinkTimer() { return blinkTimer_; }
 
   protected:
     void onPaint() override;
@@ -145,6 +152,9 @@ class ZUNO : public ui::Window, public rules::TableView {
     QWidget* widgetOf(rules::Control control) const;
     void PlayCardSound();
 
+    TableControls controls_;
+    ui::Timer demoTimer_;
+    ui::Timer blinkTimer_;
     bool unloaded_ = false;
     bool holeShown_ = false; // the hole card has been drawn face up in this hand
     std::unique_ptr<coach::Coach> coach_;
