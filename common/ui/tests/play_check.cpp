@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -152,7 +153,12 @@ QImage screenPicture(ui::Window& w) {
 }
 
 PlayCheck::PlayCheck(std::vector<Exception> staleOnPurpose, std::vector<Exception> moving)
-    : stale_(std::move(staleOnPurpose)), moving_(std::move(moving)) {}
+    : stale_(std::move(staleOnPurpose)), moving_(std::move(moving)) {
+    // A text box's caret blinks on a clock of its own, so the screen read back and a
+    // repaint a moment later could show it in different phases: held still, it shows
+    // in both.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
 
 void PlayCheck::startRun(int zoom) {
     zoom_ = zoom;
