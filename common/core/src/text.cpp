@@ -31,7 +31,8 @@ void appendUtf8(std::string& out, char32_t c) {
 
 std::string fromWindows1252(const std::string& bytes) {
     std::string out;
-    for (unsigned char b : bytes) {
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
         char32_t c = b;
         if (b >= 0x80 && b < 0xA0)
             c = kHigh[b - 0x80] ? kHigh[b - 0x80] : 0xFFFD;
@@ -43,7 +44,7 @@ std::string fromWindows1252(const std::string& bytes) {
 std::string toWindows1252(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char b = utf8[i];
+        const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t c;
         int len;
         if (b < 0x80) {
@@ -63,13 +64,13 @@ std::string toWindows1252(const std::string& utf8) {
             ++i;
             continue;
         }
-        if (i + len > utf8.size()) {
+        if (i + std::size_t(len) > utf8.size()) {
             out += '?';
             break;
         }
         for (int k = 1; k < len; ++k)
-            c = (c << 6) | (utf8[i + k] & 0x3F);
-        i += len;
+            c = (c << 6) | (utf8[i + std::size_t(k)] & 0x3F);
+        i += std::size_t(len);
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             out += char(c);
             continue;

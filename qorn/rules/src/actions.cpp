@@ -14,7 +14,7 @@ namespace {
 void drawNextPlayerCard(int offset) {
     ++Table.PlayerCardCount;
     const int slot = Table.PlayerCardCount + offset;
-    Table.PlayerCards[slot] = DealCard();
+    Table.PlayerCards[std::size_t(slot)] = DealCard();
     drawPlayerSlot(slot);
     playIfOn(Sound::Card);
 }
@@ -86,7 +86,7 @@ void dealersTurn() {
     View().hideControl(Control::DoubleDown);
     while (dealerDraws()) {
         ++Table.DealerCardCount;
-        Table.DealerCards[Table.DealerCardCount] = DealCard();
+        Table.DealerCards[std::size_t(Table.DealerCardCount)] = DealCard();
         drawDealerSlot(Table.DealerCardCount, CardFace::Up);
         playIfOn(Sound::Card);
         ComputeDealerTotal();
@@ -155,7 +155,7 @@ void SplitPair() {
     View().RepaintTable();
 
     for (int slot : {2, 7}) {
-        Table.PlayerCards[slot] = DealCard();
+        Table.PlayerCards[std::size_t(slot)] = DealCard();
         drawPlayerSlot(slot);
         playIfOn(Sound::Card);
     }

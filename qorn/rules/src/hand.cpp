@@ -14,7 +14,7 @@ namespace {
 constexpr int kReshuffleAfter = 90;
 
 void dealToPlayer(int slot) {
-    Table.PlayerCards[slot] = DealCard();
+    Table.PlayerCards[std::size_t(slot)] = DealCard();
     drawPlayerSlot(slot);
     playIfOn(Sound::Card);
     ComputePlayerTotal();
