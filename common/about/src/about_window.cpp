@@ -43,7 +43,7 @@ double aboutTitlePoints(const std::string& nameVersion) {
     return ui::trimBlanks(nameVersion).size() > 20 ? 8.0 : 12.0;
 }
 
-// Layout from the old form, in twips: frames at 120, buttons 1335 x 735.
+// Laid out in twips: frames at 120, buttons 1335 x 735.
 AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     : ui::Window(ui::twips(6540), ui::twips(4695), owner), info_(info) {
     setCaption(info.caption);

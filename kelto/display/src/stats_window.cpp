@@ -103,7 +103,7 @@ StatsWindow::StatsWindow(QWidget* owner) : ui::Window(ui::twips(4335), ui::twips
 }
 
 namespace {
-// The stand-in face is wider than the old one: a right-aligned text that would
+// Liberation Sans runs wider than the layout's measures: a right-aligned text that would
 // not fit grows its box to the left, keeping the right edge where it was.
 void setFitted(ui::Label* l, const std::string& text, const ui::Font& font) {
     l->setText(text);

@@ -61,7 +61,7 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
     Label4->setColour(ui::rgb(255, 255, 255));
     Label4->setAlign(ui::Align::Centre);
-    // A little wider than the old form so that the program's title fits on one line.
+    // A little wider than the layout's measure so that the program's title fits on one line.
     Label1 = new ui::Label(this, 2, ui::twips(2160), 238, ui::twips(855));
     Label1->setColour(ui::fromBgr(0x00FFFF));
     Label1->setFont(ui::Font{"MS Sans Serif", 13.5, true});

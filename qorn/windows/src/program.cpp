@@ -23,7 +23,7 @@ void StartUp() {
     // gives its own; the settings file keeps its short name (see main).
     QCoreApplication::setApplicationName(QString::fromStdString(ProgramName));
     AppPath = ui::findDataFolder("qorn", kDataMarker).path;
-    // The HTML player's guide stands in for the old Windows help file.
+    // The player's guide is an HTML document, shown by the help viewer.
     ui::setHelpFile(ui::pathIn(AppPath, "QORN.html"));
     ProgramBlurb = ProgramName +
                    " is a very ZUNOistic video blackjack machine game (like the ones in casinos)." +

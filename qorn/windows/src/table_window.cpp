@@ -125,7 +125,7 @@ void TableWindow::buildControls() {
     controls_.split = action(ui::twips(3360), art.split, ev::Action::Split, rules::SplitPair);
 
     using ui::Align;
-    // Heights are a little taller than the old form's so that descenders show.
+    // Heights are a little taller than the layout's measures so that descenders show.
     // The totals are right-aligned: their right edges stay exactly where the
     // form has them.
     controls_.dealerName =

@@ -10,7 +10,7 @@ std::string fromWindows1252(const std::string& bytes);
 // UTF-8 to Windows-1252; characters the code page lacks become '?'.
 std::string toWindows1252(const std::string& utf8);
 
-// Surrounding blanks removed (spaces only, as the old string functions did).
+// Surrounding blanks removed (spaces only: tabs and line ends are text).
 std::string trimBlanks(const std::string& s);
 // Trailing blanks removed: the fixed-length, space-padded texts are read so.
 std::string trimTrailingBlanks(const std::string& s);

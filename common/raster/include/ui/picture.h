@@ -14,7 +14,7 @@ using Rgb = std::uint32_t;
 constexpr Rgb rgb(int r, int g, int b) {
     return (Rgb(r & 0xFF) << 16) | (Rgb(g & 0xFF) << 8) | Rgb(b & 0xFF);
 }
-// Colours written the old way, &H00BBGGRR.
+// Colours written as one number, &H00BBGGRR (blue in the high byte).
 constexpr Rgb fromBgr(std::uint32_t bgr) {
     return rgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
@@ -73,7 +73,7 @@ struct Font {
 };
 
 // The face the games' "MS Sans Serif" maps to: Liberation Sans, installed with the
-// project, whose widths are close to the old face's; sized in pixels at 96 dpi and
+// project, whose widths suit the layouts' measures; sized in pixels at 96 dpi and
 // fully hinted, so text has the same pixels on every screen.
 QFont qfont(const Font& font);
 

@@ -69,7 +69,7 @@ enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 // The MouseButton bits of a Qt mouse event's own button (or buttons, for a move).
 int mouseButtons(Qt::MouseButtons buttons);
 
-// Twips are how the old layouts were written: 15 per pixel.
+// Layouts are written in twips: 15 per pixel.
 constexpr int twips(int t) {
     return t / 15;
 }

@@ -91,7 +91,7 @@ void CardGame::addLabels() {
     AddLabel(this, 120, 0, 1335, 375, "Winnings:", 12, ui::rgb(0, 0, 0), ui::Align::Right);
     winnings_ = AddLabel(this, 1560, 0, 1815, 495, "$0.00", 13.5, kRed, ui::Align::Left);
     result_ = AddLabel(this, 3600, 0, 1215, 375, "", 12, kRed, ui::Align::Right);
-    // The stand-in face is wider than the old one: let "You Won!" grow to the left,
+    // Liberation Sans runs wider than the layout's measures: let "You Won!" grow to the left,
     // keeping its right edge, rather than break into two lines.
     const int resultWidth = std::max(result_->width(), ui::textWidth(Bold(12), "You Won!") + 2);
     result_->setGeometry(result_->geometry().right() + 1 - resultWidth, result_->y(), resultWidth,

@@ -44,7 +44,7 @@ class CardGame : public ui::Window, private CardGameView {
     Q_OBJECT
   public:
     // The 4905 x 5505 twip window less its dialog frame and caption; a little taller
-    // than the old client so the rules text, set in a wider face, shows its last line.
+    // than that so the rules text, set in a wider face, shows its last line.
     static constexpr int kClientWidth = 321;
     static constexpr int kClientHeight = 350;
 
