@@ -1,10 +1,10 @@
 // Kelto Video Slots: the shared start-up, then the machine window until it closes.
 #include "app/menus.h"
+#include "core/files.h"
 #include "display/slots_window.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "storage/files_folder.h"
-#include "ui/files.h"
 #include "ui/help.h"
 #include "ui/program_start.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         engine::StartUp();
         storage::CopyOldFiles();
         // The manual is an HTML document in the data folder.
-        ui::setHelpFile(ui::pathIn(engine::Machine().AppPath, "KELTO.html"));
+        ui::setHelpFile(core::pathIn(engine::Machine().AppPath, "KELTO.html"));
         display::SlotsWindow machineWindow;
         start.fitZoom(QSize(machineWindow.clientWidth(), machineWindow.clientHeight()), true);
         app::ConnectMenus(machineWindow);

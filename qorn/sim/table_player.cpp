@@ -77,7 +77,7 @@ void act(ev::Action action) {
 
 // Places 1 to 20 of the shoe drawn from the whole shoe (Fisher and Yates's
 // shuffle, stopped after the places a hand can reach); the deal starts there.
-// `random` is the thread's own source, the one its ui::rng() draws from.
+// `random` is the thread's own source, the one its core::rng() draws from.
 void freshShoe(SeededRandom& random) {
     constexpr int kHandMost = 2 * rules::kHandSlots;
     auto& shoe = rules::Program.Shoe;
@@ -98,7 +98,7 @@ constexpr std::int16_t kMeter = 10000;
 SeededRandom::SeededRandom(std::uint64_t seed) {
     for (auto& word : s_)
         for (auto& lane : word)
-            lane = ui::splitmix64(seed);
+            lane = core::splitmix64(seed);
 }
 
 namespace {
@@ -218,15 +218,15 @@ void SeededRandom::reseedFromClock() {
     std::uint64_t x = std::uint64_t(++reseeds_);
     for (auto& word : s_)
         for (auto& lane : word)
-            lane ^= ui::splitmix64(x);
+            lane ^= core::splitmix64(x);
     // Numbers drawn before the reseed are not used after it.
     at_ = kBuffered;
 }
 
 std::uint64_t jobSeed(std::uint64_t seed, int job) {
     std::uint64_t x = seed ^ (std::uint64_t(job) << 32);
-    ui::splitmix64(x);
-    return ui::splitmix64(x);
+    core::splitmix64(x);
+    return core::splitmix64(x);
 }
 
 void Tally::add(const Tally& other) {
@@ -253,7 +253,7 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
                 ShoeUse shoe) {
     const double cpuStart = threadCpuSeconds();
     SeededRandom random(seed);
-    ui::setRng(&random); // this thread's source only
+    core::setRng(&random); // this thread's source only
     PlayerView view;
     rules::SetTableView(&view);
     rules::resetProgramState();
@@ -281,7 +281,7 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
     tally.shuffles = random.reseeds();
     tally.cpuSeconds = threadCpuSeconds() - cpuStart;
     rules::SetTableView(nullptr);
-    ui::setRng(nullptr);
+    core::setRng(nullptr);
     return tally;
 }
 

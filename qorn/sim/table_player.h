@@ -3,8 +3,8 @@
 // that thread's records, view and random source (each registration is per thread).
 #pragma once
 
+#include "core/random.h"
 #include "ev/strategy.h"
-#include "ui/random.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ namespace qsim {
 // Uniform numbers from four interleaved xoshiro256+ streams, made 256 at a
 // time so that the shoe's shuffle (2080 draws) reads them from a buffer; the
 // reseeds mix a counter instead of the time, so that a seed replays a run.
-class SeededRandom final : public ui::RandomSource {
+class SeededRandom final : public core::RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed);
     double next() override {

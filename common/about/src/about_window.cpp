@@ -1,7 +1,7 @@
 #include "about/about_window.h"
 
 #include "about/maker.h"
-#include "ui/text.h"
+#include "core/text.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -40,7 +40,7 @@ qreal valueColumn(const std::string& text, const QFontMetrics& metrics) {
 } // namespace
 
 double aboutTitlePoints(const std::string& nameVersion) {
-    return ui::trimBlanks(nameVersion).size() > 20 ? 8.0 : 12.0;
+    return core::trimBlanks(nameVersion).size() > 20 ? 8.0 : 12.0;
 }
 
 // Laid out in twips: frames at 120, buttons 1335 x 735.
@@ -48,9 +48,9 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     : ui::Window(ui::twips(6540), ui::twips(4695), owner), info_(info) {
     setCaption(info.caption);
     setBorder(ui::Border::FixedDialog, false, false);
-    setBackground(ui::rgb(192, 192, 192));
+    setBackground(raster::rgb(192, 192, 192));
     setIconPicture(info.icon);
-    font = ui::Font{"MS Sans Serif", 9.75, false};
+    font = raster::Font{"MS Sans Serif", 9.75, false};
 
     const int f1x = ui::twips(120), f1y = ui::twips(120);
     new ui::Frame(this, f1x, f1y, ui::twips(4695), ui::twips(4455));
@@ -61,15 +61,15 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     }
     title_ = new ui::Label(this, f1x + ui::twips(600), f1y + ui::twips(240), ui::twips(3495),
                            ui::twips(375), info.nameVersion);
-    title_->setFont(ui::Font{"MS Sans Serif", aboutTitlePoints(info.nameVersion), true});
+    title_->setFont(raster::Font{"MS Sans Serif", aboutTitlePoints(info.nameVersion), true});
     title_->setAlign(ui::Align::Centre);
     text_ = new ui::TextArea(this, f1x + ui::twips(120), f1y + ui::twips(960), ui::twips(4455),
                              ui::twips(3375));
     text_->setReadOnly(true);
-    text_->setFont(ui::Font{"MS Sans Serif", 9.75, false});
+    text_->setFont(raster::Font{"MS Sans Serif", 9.75, false});
     QPalette pal = text_->palette();
-    pal.setColor(QPalette::Base, ui::qcolour(ui::fromBgr(0x808000)));
-    pal.setColor(QPalette::Text, ui::qcolour(ui::rgb(255, 255, 255)));
+    pal.setColor(QPalette::Base, ui::qcolour(raster::fromBgr(0x808000)));
+    pal.setColor(QPalette::Text, ui::qcolour(raster::rgb(255, 255, 255)));
     text_->setPalette(pal);
 
     const int f2x = ui::twips(4920), f2y = ui::twips(120);
@@ -78,7 +78,7 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = new ui::Button(this, f2x + ui::twips(120), f2y + ui::twips(480 + 960 * i),
                                      ui::twips(1335), ui::twips(735), captions[i]);
-        buttons_[i]->setFont(ui::Font{"MS Sans Serif", 9.75, false});
+        buttons_[i]->setFont(raster::Font{"MS Sans Serif", 9.75, false});
     }
     buttons_[0]->onClick = [this] { showPage(Page::Program); };
     buttons_[1]->onClick = [this] { showPage(Page::Company); };
@@ -94,16 +94,16 @@ AboutWindow::AboutWindow(const AboutInfo& info, QWidget* owner)
 void AboutWindow::showPage(Page page) {
     switch (page) {
     case Page::Program:
-        text_->setText(ui::withoutCarriageReturns(info_.blurb));
+        text_->setText(core::withoutCarriageReturns(info_.blurb));
         break;
     case Page::Company: {
-        const std::string text = ui::withoutCarriageReturns(companyText());
+        const std::string text = core::withoutCarriageReturns(companyText());
         text_->setTabStopDistance(valueColumn(text, text_->fontMetrics()));
         text_->setText(text);
         break;
     }
     case Page::Internet:
-        text_->setText(ui::withoutCarriageReturns(internetText()));
+        text_->setText(core::withoutCarriageReturns(internetText()));
         break;
     }
 }
@@ -120,11 +120,11 @@ std::vector<CatalogEntry> catalogEntries() {
          "Kelto is a nine-wheel video slot machine with eight pay lines, wild stars, a growing "
          "bonus "
          "pool, free bonus spins, Auto Spin and a Double or Nothing card game after every win.",
-         ui::Picture::load(":/about/kelto-icon.png")},
+         raster::Picture::load(":/about/kelto-icon.png")},
         {"ZUNO Video Blackjack",
          "ZUNO Video Blackjack deals from a two-deck shoe against the dealer, with double down, "
          "splitting, insurance, automatic re-bets and a choice of small or large cards.",
-         ui::Picture::load(":/about/qorn-icon.png")},
+         raster::Picture::load(":/about/qorn-icon.png")},
     };
 }
 
@@ -136,17 +136,17 @@ CatalogWindow::CatalogWindow(QWidget* owner)
     : ui::Window(540, 250, owner), entries_(catalogEntries()) {
     setCaption("Catalog");
     setBorder(ui::Border::FixedDialog, false, true);
-    setBackground(ui::rgb(0, 0, 128));
-    font = ui::Font{"MS Sans Serif", 9.75, true};
+    setBackground(raster::rgb(0, 0, 128));
+    font = raster::Font{"MS Sans Serif", 9.75, true};
     auto* heading = new ui::Label(this, 12, 10, 516, 24, makerName() + " programs");
-    heading->setColour(ui::rgb(255, 255, 0));
-    heading->setFont(ui::Font{"MS Sans Serif", 12, true});
+    heading->setColour(raster::rgb(255, 255, 0));
+    heading->setFont(raster::Font{"MS Sans Serif", 12, true});
     description_ = new ui::TextArea(this, 244, kRowTop, 284, 150);
     description_->setReadOnly(true);
     auto* hint = new ui::Label(this, 12, kRowTop + kRowHeight * int(entries_.size()) + 8, 220, 40,
                                "Click a program to read about it.");
-    hint->setColour(ui::rgb(255, 255, 255));
-    hint->setFont(ui::Font{"MS Sans Serif", 8.25, false});
+    hint->setColour(raster::rgb(255, 255, 255));
+    hint->setFont(raster::Font{"MS Sans Serif", 8.25, false});
     auto* ok = new ui::Button(this, 448, 208, 80, 30, "&OK");
     ok->setDefault(true);
     ok->onClick = [this] { hide(); };
@@ -164,17 +164,17 @@ void CatalogWindow::select(int index) {
 }
 
 void CatalogWindow::onPaint() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     s.fill(background());
     for (int i = 0; i < int(entries_.size()); ++i) {
         int top = kRowTop + i * kRowHeight;
         if (i == selected_)
-            ui::fillRect(s, kListLeft, top, kListLeft + kListWidth - 1, top + kRowHeight - 5,
-                         ui::rgb(0, 0, 255));
+            raster::fillRect(s, kListLeft, top, kListLeft + kListWidth - 1, top + kRowHeight - 5,
+                             raster::rgb(0, 0, 255));
         if (!entries_[i].icon.isNull())
-            ui::blit(s, kListLeft + 4, top + 4, 32, 32, entries_[i].icon, 0, 0);
-        ui::drawText(s, kListLeft + 44, top + 12, entries_[i].name,
-                     ui::Font{"MS Sans Serif", 9.75, true}, ui::rgb(255, 255, 255));
+            raster::blit(s, kListLeft + 4, top + 4, 32, 32, entries_[i].icon, 0, 0);
+        raster::drawText(s, kListLeft + 44, top + 12, entries_[i].name,
+                         raster::Font{"MS Sans Serif", 9.75, true}, raster::rgb(255, 255, 255));
     }
 }
 

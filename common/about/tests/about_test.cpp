@@ -16,7 +16,7 @@ using about::AboutWindow;
 namespace {
 about::AboutInfo kelto() {
     return {"About Kelto", "Kelto v4.3", "Kelto is a slot machine.\r\n\r\nNotice.",
-            ui::Picture(32, 32)};
+            raster::Picture(32, 32)};
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/numbers.h"
+#include "core/numbers.h"
 
 #include <span>
 
@@ -21,7 +21,7 @@ CardDeck CardGameCards;
 
 namespace {
 
-using ui::Rop;
+using raster::Rop;
 
 constexpr int kPipSize = 15;
 constexpr int kIndexWidth = 9;
@@ -29,15 +29,15 @@ constexpr int kIndexHeight = 14;
 constexpr int kSmallSuitWidth = 11;
 constexpr int kSmallSuitHeight = 12;
 
-ui::Picture loadPicture(const char* name) {
-    return ui::Picture::load(std::string(":/cards/") + name);
+raster::Picture loadPicture(const char* name) {
+    return raster::Picture::load(std::string(":/cards/") + name);
 }
 
 CardDosk loadDosk() {
     initCardResources();
     CardDosk d;
     d.Blank = loadPicture("card_blank.png");
-    d.CardPic[0] = ui::Picture(kCardWidth, kCardHeight);
+    d.CardPic[0] = raster::Picture(kCardWidth, kCardHeight);
     d.CardPic[1] = loadPicture("card_mask.png");
     d.CardPic[3] = loadPicture("card_back.png");
     d.Suits[0] = loadPicture("suits.png");
@@ -47,14 +47,14 @@ CardDosk loadDosk() {
     d.Digits[1] = loadPicture("digits_red.png");
     d.Face = loadPicture("court.png");
     d.CardBig[0] = loadPicture("card_mask_large.png");
-    d.CardBig[1] = ui::Picture(kLargeCardWidth, kLargeCardHeight);
+    d.CardBig[1] = raster::Picture(kLargeCardWidth, kLargeCardHeight);
     return d;
 }
 
 // Pip grid anchors: left, centre and right columns; top, middle and bottom rows.
 constexpr int kLeft = 15, kRight = 43, kCentre = (kLeft + kRight) / 2;
 constexpr int kTop = 15, kBottom = 68;
-const int kMiddle = int(ui::roundHalfEven((kTop + kBottom) / 2.0)); // 41.5 -> 42
+const int kMiddle = int(core::roundHalfEven((kTop + kBottom) / 2.0)); // 41.5 -> 42
 
 struct Pip {
     int x, y;
@@ -118,16 +118,16 @@ std::span<const Pip> pipLayout(int rank) {
 // A 15 x 15 mark: white square with the pip ANDed into the figure below it.
 void drawCourtMark(CardDosk& d, int x, int y, int suit, bool turned) {
     const int sy = turned ? kPipSize : 0;
-    ui::blit(d.CardPic[0], x, y, kPipSize, kPipSize, d.Suits[0], suit * kPipSize, sy, Rop::And);
-    ui::blit(d.CardPic[0], x, y, kPipSize, kPipSize, d.Suits[1], suit * kPipSize, sy, Rop::Or);
+    raster::blit(d.CardPic[0], x, y, kPipSize, kPipSize, d.Suits[0], suit * kPipSize, sy, Rop::And);
+    raster::blit(d.CardPic[0], x, y, kPipSize, kPipSize, d.Suits[1], suit * kPipSize, sy, Rop::Or);
 }
 
 // Composes the face of `card` on the work surface CardPic[0] and decodes it.
 void composeFace(CardDosk& d, int card) {
-    const int cw = int(ui::roundHalfEven(d.Face.width() / 3.0));
-    const int ch = int(ui::roundHalfEven(d.Face.height() / 2.0));
-    ui::Picture& work = d.CardPic[0];
-    ui::blit(work, 0, 0, kCardWidth, kCardHeight, d.Blank, 0, 0);
+    const int cw = int(core::roundHalfEven(d.Face.width() / 3.0));
+    const int ch = int(core::roundHalfEven(d.Face.height() / 2.0));
+    raster::Picture& work = d.CardPic[0];
+    raster::blit(work, 0, 0, kCardWidth, kCardHeight, d.Blank, 0, 0);
 
     const DecodedCard dc = decodeCard(std::int16_t(card));
     CardRank = dc.rank;
@@ -136,10 +136,10 @@ void composeFace(CardDosk& d, int card) {
 
     if (CardRank <= 10) {
         for (const Pip& p : pipLayout(CardRank))
-            ui::blit(work, p.x, p.y, kPipSize, kPipSize, d.Suits[0], CardSuit * kPipSize,
-                     p.turned ? kPipSize : 0);
+            raster::blit(work, p.x, p.y, kPipSize, kPipSize, d.Suits[0], CardSuit * kPipSize,
+                         p.turned ? kPipSize : 0);
     } else {
-        ui::blit(work, 13, 12, cw, ch, d.Face, (13 - CardRank) * cw, CardColour * ch);
+        raster::blit(work, 13, 12, cw, ch, d.Face, (13 - CardRank) * cw, CardColour * ch);
         if (CardRank == 13) {
             drawCourtMark(d, 15, 14, CardSuit, false);
             drawCourtMark(d, cw - 3, ch - 5, CardSuit, true);
@@ -149,22 +149,22 @@ void composeFace(CardDosk& d, int card) {
         }
     }
 
-    const ui::Picture& digits = d.Digits[std::size_t(CardColour)];
+    const raster::Picture& digits = d.Digits[std::size_t(CardColour)];
     const int ix = (CardRank - 1) * kIndexWidth;
-    ui::blit(work, 3, 4, kIndexWidth, kIndexHeight, digits, ix, 0);
-    ui::blit(work, cw + 14, ch + 7, kIndexWidth, kIndexHeight, digits, ix, kIndexHeight);
+    raster::blit(work, 3, 4, kIndexWidth, kIndexHeight, digits, ix, 0);
+    raster::blit(work, cw + 14, ch + 7, kIndexWidth, kIndexHeight, digits, ix, kIndexHeight);
     const int sx = CardSuit * kSmallSuitWidth;
-    ui::blit(work, 2, 19, kSmallSuitWidth, kSmallSuitHeight, d.SuitsSM, sx, 0);
+    raster::blit(work, 2, 19, kSmallSuitWidth, kSmallSuitHeight, d.SuitsSM, sx, 0);
     // Reads 12 rows from row 12 of a 22-row picture: the last two are clipped away.
-    ui::blit(work, cw + 13, ch - 4, kSmallSuitWidth, kSmallSuitHeight, d.SuitsSM, sx,
-             kSmallSuitHeight);
+    raster::blit(work, cw + 13, ch - 4, kSmallSuitWidth, kSmallSuitHeight, d.SuitsSM, sx,
+                 kSmallSuitHeight);
 }
 
 // Masked laying: the mask clears the card's shape, the OR paints it in.
-void layCard(ui::Picture& surface, int x, int y, int w, int h, const ui::Picture& mask,
-             const ui::Picture& image) {
-    ui::blit(surface, x, y, w, h, mask, 0, 0, Rop::And);
-    ui::blit(surface, x, y, w, h, image, 0, 0, Rop::Or);
+void layCard(raster::Picture& surface, int x, int y, int w, int h, const raster::Picture& mask,
+             const raster::Picture& image) {
+    raster::blit(surface, x, y, w, h, mask, 0, 0, Rop::And);
+    raster::blit(surface, x, y, w, h, image, 0, 0, Rop::Or);
 }
 
 } // namespace
@@ -174,31 +174,31 @@ CardDosk& cardDosk() {
     return dosk;
 }
 
-void DrawCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
+void DrawCard(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
     CardDosk& d = cardDosk();
     composeFace(d, firstDeck(card));
     layCard(surface, x, y, kCardWidth, kCardHeight, d.CardPic[1], d.CardPic[0]);
 }
 
-void DrawCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y) {
+void DrawCardBack(raster::Picture& surface, std::int16_t x, std::int16_t y) {
     CardDosk& d = cardDosk();
     layCard(surface, x, y, kCardWidth, kCardHeight, d.CardPic[1], d.CardPic[3]);
 }
 
-void DrawCardLarge(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
+void DrawCardLarge(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card) {
     CardDosk& d = cardDosk();
     composeFace(d, firstDeck(card));
-    ui::stretchDouble(d.CardBig[1], 0, 0, d.CardPic[0], 0, 0, kCardWidth, kCardHeight);
+    raster::stretchDouble(d.CardBig[1], 0, 0, d.CardPic[0], 0, 0, kCardWidth, kCardHeight);
     layCard(surface, x, y, kLargeCardWidth, kLargeCardHeight, d.CardBig[0], d.CardBig[1]);
 }
 
-void DrawCardBackLarge(ui::Picture& surface, std::int16_t x, std::int16_t y) {
+void DrawCardBackLarge(raster::Picture& surface, std::int16_t x, std::int16_t y) {
     CardDosk& d = cardDosk();
-    ui::stretchDouble(d.CardBig[1], 0, 0, d.CardPic[3], 0, 0, kCardWidth, kCardHeight);
+    raster::stretchDouble(d.CardBig[1], 0, 0, d.CardPic[3], 0, 0, kCardWidth, kCardHeight);
     layCard(surface, x, y, kLargeCardWidth, kLargeCardHeight, d.CardBig[0], d.CardBig[1]);
 }
 
-void DrawTableCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card,
+void DrawTableCard(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card,
                    std::int16_t largeMode) {
     if (largeMode == 1)
         DrawCardLarge(surface, x, y, card);
@@ -206,7 +206,7 @@ void DrawTableCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::in
         DrawCard(surface, x, y, card);
 }
 
-void DrawTableCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y,
+void DrawTableCardBack(raster::Picture& surface, std::int16_t x, std::int16_t y,
                        std::int16_t largeMode) {
     if (largeMode == 1)
         DrawCardBackLarge(surface, x, y);

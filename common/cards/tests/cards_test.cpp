@@ -1,8 +1,8 @@
 // Face composition: which store picture lands where on the work surface, and the
 // card numbers' rank, suit and colour.
 #include "cards/cards.h"
+#include "core/random.h"
 #include "picture_match.h"
-#include "ui/random.h"
 
 namespace cards::test {
 namespace {
@@ -20,7 +20,7 @@ class CardDecoding : public testing::TestWithParam<Decoding> {};
 
 TEST_P(CardDecoding, DrawCardSetsRankSuitAndColour) {
     const Decoding c = GetParam();
-    ui::Picture table(80, 100, kFelt);
+    raster::Picture table(80, 100, kFelt);
     CardRank = CardSuit = CardColour = -1;
     DrawCard(table, 0, 0, std::int16_t(c.card));
     EXPECT_EQ(CardRank, c.rank);
@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Decoding>& row) { return std::string(row.param.name); });
 
 // Draws `card` at the top left of a felt table and returns the work surface.
-const ui::Picture& composed(int card) {
-    static ui::Picture table(73, 98, kFelt);
+const raster::Picture& composed(int card) {
+    static raster::Picture table(73, 98, kFelt);
     DrawCard(table, 0, 0, std::int16_t(card));
     return cardDosk().CardPic[0];
 }
@@ -56,10 +56,11 @@ class FaceRegions {
                 if (i >= 0 && i < 73 && j >= 0 && j < 98)
                     claimed_[j][i] = true;
     }
-    testing::AssertionResult restIsBlank(const ui::Picture& face) const {
+    testing::AssertionResult restIsBlank(const raster::Picture& face) const {
         return restMatches(face, cardDosk().Blank);
     }
-    testing::AssertionResult restMatches(const ui::Picture& face, const ui::Picture& ref) const {
+    testing::AssertionResult restMatches(const raster::Picture& face,
+                                         const raster::Picture& ref) const {
         for (int y = 0; y < 98; ++y)
             for (int x = 0; x < 73; ++x)
                 if (!claimed_[y][x] && face.pixel(x, y) != ref.pixel(x, y))
@@ -74,7 +75,7 @@ class FaceRegions {
 
 TEST(FaceLayout, AceOfClubsHasOnePipAndFourCornerMarks) {
     const CardDosk& d = cardDosk();
-    const ui::Picture& face = composed(1);
+    const raster::Picture& face = composed(1);
     FaceRegions seen;
     EXPECT_TRUE(sameBlock(face, 29, 42, d.Suits[0], 0, 0, 15, 15)) << "upright club in the middle";
     seen.claim(29, 42, 15, 15);
@@ -91,7 +92,7 @@ TEST(FaceLayout, AceOfClubsHasOnePipAndFourCornerMarks) {
 }
 
 TEST(FaceLayout, TheTurnedSmallSuitLeavesItsTwoClippedRowsAlone) {
-    const ui::Picture& face = composed(1);
+    const raster::Picture& face = composed(1);
     for (int x = 60; x <= 70; ++x) {
         if (x >= 61 && x <= 69)
             continue; // row 81 there belongs to the turned index
@@ -103,7 +104,7 @@ TEST(FaceLayout, TheTurnedSmallSuitLeavesItsTwoClippedRowsAlone) {
 
 TEST(FaceLayout, TenHasItsCentrePipsUprightAboveAndTurnedBelow) {
     const CardDosk& d = cardDosk();
-    const ui::Picture& face = composed(10);
+    const raster::Picture& face = composed(10);
     EXPECT_TRUE(sameBlock(face, 29, 23, d.Suits[0], 0, 0, 15, 15));
     EXPECT_TRUE(sameBlock(face, 29, 60, d.Suits[0], 0, 15, 15, 15));
     // Nothing else in the centre column between them.
@@ -114,7 +115,7 @@ TEST(FaceLayout, TenHasItsCentrePipsUprightAboveAndTurnedBelow) {
 
 TEST(FaceLayout, EveryPipOfTheTenIsWhereTheGridPutsIt) {
     const CardDosk& d = cardDosk();
-    const ui::Picture& face = composed(23); // ten of hearts
+    const raster::Picture& face = composed(23); // ten of hearts
     struct Place {
         int x, y;
         bool turned;
@@ -130,12 +131,12 @@ TEST(FaceLayout, EveryPipOfTheTenIsWhereTheGridPutsIt) {
 
 // The mark rule: the figure is ANDed with the pip, then the mask ORs everything
 // but the pip back to white.
-ui::Picture expectedMark(const ui::Picture& figure, int fx, int fy, int suit, bool turned) {
+raster::Picture expectedMark(const raster::Picture& figure, int fx, int fy, int suit, bool turned) {
     const CardDosk& d = cardDosk();
-    ui::Picture m(15, 15);
-    ui::blit(m, 0, 0, 15, 15, figure, fx, fy);
-    ui::blit(m, 0, 0, 15, 15, d.Suits[0], suit * 15, turned ? 15 : 0, ui::Rop::And);
-    ui::blit(m, 0, 0, 15, 15, d.Suits[1], suit * 15, turned ? 15 : 0, ui::Rop::Or);
+    raster::Picture m(15, 15);
+    raster::blit(m, 0, 0, 15, 15, figure, fx, fy);
+    raster::blit(m, 0, 0, 15, 15, d.Suits[0], suit * 15, turned ? 15 : 0, raster::Rop::And);
+    raster::blit(m, 0, 0, 15, 15, d.Suits[1], suit * 15, turned ? 15 : 0, raster::Rop::Or);
     return m;
 }
 
@@ -155,14 +156,14 @@ class CourtLayout : public testing::TestWithParam<Court> {};
 TEST_P(CourtLayout, FigureCellMarksAndIndices) {
     const Court c = GetParam();
     const CardDosk& d = cardDosk();
-    const ui::Picture& face = composed(c.card);
+    const raster::Picture& face = composed(c.card);
     const DecodedCard dc = decodeCard(std::int16_t(c.card));
     const int suit = dc.suit, rank = dc.rank;
 
     // The figure as it lies on the card before the marks.
-    ui::Picture figure(73, 98);
-    ui::blit(figure, 0, 0, 73, 98, d.Blank, 0, 0);
-    ui::blit(figure, 13, 12, 47, 74, d.Face, c.cellX, c.cellY);
+    raster::Picture figure(73, 98);
+    raster::blit(figure, 0, 0, 73, 98, d.Blank, 0, 0);
+    raster::blit(figure, 13, 12, 47, 74, d.Face, c.cellX, c.cellY);
 
     EXPECT_TRUE(sameBlock(face, c.upX, c.upY, expectedMark(figure, c.upX, c.upY, suit, false), 0, 0,
                           15, 15))
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, CourtLayout,
 // clean pip in the suit's colour.
 TEST(CourtLayout, QueenOfHeartsMarkIsAPureRedHeart) {
     const CardDosk& d = cardDosk();
-    const ui::Picture& face = composed(25);
+    const raster::Picture& face = composed(25);
     EXPECT_TRUE(sameBlock(face, 44, 14, d.Suits[0], 15, 0, 15, 15));
     EXPECT_TRUE(sameBlock(face, 15, 69, d.Suits[0], 15, 15, 15, 15));
 }
@@ -217,7 +218,7 @@ class SecondDeckCard : public testing::TestWithParam<SecondDeck> {};
 
 TEST_P(SecondDeckCard, SixtySixLooksExactlyLikeFourteen) {
     const bool large = GetParam().large;
-    ui::Picture first(160, 210, kFelt), second(160, 210, kFelt);
+    raster::Picture first(160, 210, kFelt), second(160, 210, kFelt);
     DrawTableCard(first, 5, 6, 14, large ? 1 : 0);
     DrawTableCard(second, 5, 6, 66, large ? 1 : 0);
     EXPECT_TRUE(samePicture(first, second));
@@ -233,17 +234,17 @@ INSTANTIATE_TEST_SUITE_P(Cards, SecondDeckCard,
                          });
 
 TEST(TableCard, LargeModePicksTheSize) {
-    ui::Picture viaFlag(160, 210, kFelt), direct(160, 210, kFelt);
+    raster::Picture viaFlag(160, 210, kFelt), direct(160, 210, kFelt);
     DrawTableCard(viaFlag, 3, 4, 30, 1);
     DrawCardLarge(direct, 3, 4, 30);
     EXPECT_TRUE(samePicture(viaFlag, direct)) << "large";
 
-    ui::Picture small(160, 210, kFelt), smallDirect(160, 210, kFelt);
+    raster::Picture small(160, 210, kFelt), smallDirect(160, 210, kFelt);
     DrawTableCard(small, 3, 4, 30, 0);
     DrawCard(smallDirect, 3, 4, 30);
     EXPECT_TRUE(samePicture(small, smallDirect)) << "normal";
 
-    ui::Picture back(160, 210, kFelt), backDirect(160, 210, kFelt);
+    raster::Picture back(160, 210, kFelt), backDirect(160, 210, kFelt);
     DrawTableCardBack(back, 3, 4, 1);
     DrawCardBackLarge(backDirect, 3, 4);
     EXPECT_TRUE(samePicture(back, backDirect)) << "large back";
@@ -254,7 +255,7 @@ TEST(TableCard, LargeModePicksTheSize) {
 
 // Numbers outside both decks must not reach past the pip table or the pictures.
 TEST(TableCard, NumbersOutsideTheDecksDrawWithoutFault) {
-    ui::Picture table(160, 210, kFelt);
+    raster::Picture table(160, 210, kFelt);
     for (int card : {0, -1, -5, -13, -14, -52, 105, 200, 32767, -32768}) {
         DrawCard(table, 2, 2, std::int16_t(card));
         DrawCardLarge(table, 2, 2, std::int16_t(card));
@@ -264,7 +265,7 @@ TEST(TableCard, NumbersOutsideTheDecksDrawWithoutFault) {
 
 // A card drawn half off the table is clipped, not wrapped or refused.
 TEST(TableCard, CardsPartlyOffTheSurfaceAreClipped) {
-    ui::Picture table(100, 100, kFelt);
+    raster::Picture table(100, 100, kFelt);
     DrawCard(table, -30, 50, 5);
     DrawCardLarge(table, 60, -100, 5);
     EXPECT_EQ(table.pixel(0, 0), kFelt);
@@ -276,15 +277,15 @@ TEST(TableCard, CardsPartlyOffTheSurfaceAreClipped) {
 
 // The renderer's own deck deals as the shuffle of card numbers does, draw for draw.
 TEST(ShuffleCards, FillsTheRenderersDeckAsTheDeckShuffleDoes) {
-    ui::ScriptedRandom random;
+    core::ScriptedRandom random;
     for (int shuffle = 0; shuffle < 2; ++shuffle) // the same draws for each
         for (int i = 0; i < 20 * 52; ++i)
             random.push(double((i * 37) % 101) / 101.0);
-    ui::setRng(&random);
+    core::setRng(&random);
     cards::ShuffleCards();
     cards::CardDeck expected;
     cards::shuffleDeck(expected);
-    ui::setRng(nullptr);
+    core::setRng(nullptr);
     for (int i = 1; i <= 52; ++i)
         EXPECT_EQ(cards::CardGameCards(i), expected(i)) << "position " << i;
 }

@@ -1,7 +1,7 @@
 // Pixel comparisons for the card tests.
 #pragma once
 
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 
 namespace cards::test {
 
-inline std::string hex(ui::Rgb c) {
+inline std::string hex(raster::Rgb c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%06X", unsigned(c));
     return buf;
 }
 
 // The w x h block at (ax, ay) of `a` equals the block at (bx, by) of `b`.
-inline testing::AssertionResult sameBlock(const ui::Picture& a, int ax, int ay,
-                                          const ui::Picture& b, int bx, int by, int w, int h) {
+inline testing::AssertionResult sameBlock(const raster::Picture& a, int ax, int ay,
+                                          const raster::Picture& b, int bx, int by, int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y))
@@ -28,14 +28,14 @@ inline testing::AssertionResult sameBlock(const ui::Picture& a, int ax, int ay,
     return testing::AssertionSuccess();
 }
 
-inline bool samePicture(const ui::Picture& a, const ui::Picture& b) {
+inline bool samePicture(const raster::Picture& a, const raster::Picture& b) {
     return a.width() == b.width() && a.height() == b.height() &&
            sameBlock(a, 0, 0, b, 0, 0, a.width(), a.height());
 }
 
-constexpr ui::Rgb kBlack = ui::rgb(0, 0, 0);
-constexpr ui::Rgb kWhite = ui::rgb(255, 255, 255);
-constexpr ui::Rgb kFelt = ui::rgb(0, 128, 0);
+constexpr raster::Rgb kBlack = raster::rgb(0, 0, 0);
+constexpr raster::Rgb kWhite = raster::rgb(255, 255, 255);
+constexpr raster::Rgb kFelt = raster::rgb(0, 128, 0);
 
 // The card's shape at 73 x 98: rows 1 and 96 span columns 3..69, rows 2 and 95
 // 2..70, rows 3..94 1..71.

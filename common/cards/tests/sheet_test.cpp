@@ -6,8 +6,8 @@
 namespace {
 
 TEST(CardSheet, EveryCardEndsAboveTheBottomEdge) {
-    const ui::Picture sheet = cards::CardSheet();
-    const ui::Rgb table = ui::rgb(0, 128, 0);
+    const raster::Picture sheet = cards::CardSheet();
+    const raster::Rgb table = raster::rgb(0, 128, 0);
     // The lowest card (double size, top 560) must end inside the sheet with table
     // below it; a sheet cut through that card has card pixels in its last row.
     int lowest = -1;

@@ -4,9 +4,9 @@
 
 namespace cards {
 
-ui::Picture CardSheet() {
+raster::Picture CardSheet() {
     // Tall enough for the lowest double-size card (top 560, 196 rows) and a margin.
-    ui::Picture sheet(1060, 760, ui::rgb(0, 128, 0));
+    raster::Picture sheet(1060, 760, raster::rgb(0, 128, 0));
 
     for (int s = 0; s <= 3; ++s)
         for (int r = 1; r <= 13; ++r)

@@ -1,10 +1,10 @@
 // The review sheet of card-sheet: every face, the backs, overlaps and the double size.
 #pragma once
 
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 namespace cards {
 
-ui::Picture CardSheet();
+raster::Picture CardSheet();
 
 } // namespace cards

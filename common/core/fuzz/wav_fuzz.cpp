@@ -9,7 +9,7 @@
 //   rate = rate x block align; the data counted is whole frames the image holds, and
 //   the duration is exactly their length, capped;
 // - bytes added after a valid image never make it invalid nor shorter.
-#include "ui/wav.h"
+#include "core/wav.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,8 +22,8 @@ void Require(bool ok) {
         std::abort();
 }
 
-void RequireConsistent(const ui::WavInfo& w, std::size_t size) {
-    Require(w.durationMs >= 0 && w.durationMs <= ui::kMaxCueWaitMs);
+void RequireConsistent(const core::WavInfo& w, std::size_t size) {
+    Require(w.durationMs >= 0 && w.durationMs <= core::kMaxCueWaitMs);
     if (!w.valid) {
         Require(w.durationMs == 0 && w.dataBytes == 0);
         return;
@@ -36,21 +36,21 @@ void RequireConsistent(const ui::WavInfo& w, std::size_t size) {
     // 12 bytes of RIFF header, 8 + 16 of format chunk and 8 of data chunk header at least.
     Require(size >= 44 && w.dataBytes <= size - 44 && w.dataBytes % w.blockAlign == 0);
     const std::uint64_t ms = w.dataBytes * 1000 / w.byteRate;
-    Require(std::uint64_t(w.durationMs) == std::min<std::uint64_t>(ms, ui::kMaxCueWaitMs));
+    Require(std::uint64_t(w.durationMs) == std::min<std::uint64_t>(ms, core::kMaxCueWaitMs));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> image(data, size);
-    const ui::WavInfo info = ui::readWav(image);
+    const core::WavInfo info = core::readWav(image);
     RequireConsistent(info, size);
     if (!info.valid)
         return 0;
     // The same image with its own bytes appended (reversed, so the tail differs).
     std::vector<std::uint8_t> longer(image.begin(), image.end());
     longer.insert(longer.end(), image.rbegin(), image.rend());
-    const ui::WavInfo more = ui::readWav(longer);
+    const core::WavInfo more = core::readWav(longer);
     RequireConsistent(more, longer.size());
     Require(more.valid && more.durationMs >= info.durationMs && more.dataBytes >= info.dataBytes);
     return 0;

@@ -1,10 +1,10 @@
-#include "ui/clock.h"
+#include "core/clock.h"
 
 #include <chrono>
 #include <ctime>
 #include <thread>
 
-namespace ui {
+namespace core {
 
 std::uint32_t SystemClock::tickMs() {
     using namespace std::chrono;
@@ -52,4 +52,4 @@ void setClock(Clock* c) {
     current = c;
 }
 
-} // namespace ui
+} // namespace core

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace ui::file_handles {
+namespace core::file_handles {
 
 namespace {
 
@@ -176,4 +176,4 @@ FileError placeNew(const std::string& target, const std::function<bool(const Tem
     return FileError::None;
 }
 
-} // namespace ui::file_handles
+} // namespace core::file_handles

@@ -3,7 +3,7 @@
 // new files put in place whole. Inside casino_core only.
 #pragma once
 
-#include "ui/files.h"
+#include "core/files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace ui::file_handles {
+namespace core::file_handles {
 
 // Closes the descriptor it holds.
 class Fd {
@@ -98,4 +98,4 @@ void syncFolder(const std::string& target);
 FileError placeNew(const std::string& target, const std::function<bool(const TempFile&)>& write,
                    bool& taken);
 
-} // namespace ui::file_handles
+} // namespace core::file_handles

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace ui {
+namespace core {
 
 using namespace file_handles;
 
@@ -161,4 +161,4 @@ FileError createFile(const std::string& path, const Bytes& data) {
     return FileError::Unwritable;
 }
 
-} // namespace ui
+} // namespace core

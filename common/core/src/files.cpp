@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace ui {
+namespace core {
 
 using namespace file_handles;
 
@@ -98,4 +98,4 @@ bool writeBytes(const std::string& path, std::int64_t offset, const Bytes& data)
     return bool(out);
 }
 
-} // namespace ui
+} // namespace core

@@ -1,6 +1,6 @@
 // Where the programs find their data and keep the player's files.
+#include "core/text.h"
 #include "file_handles.h"
-#include "ui/text.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 #define CASINO_DATA_FROM_PROGRAM "../share/games"
 #endif
 
-namespace ui {
+namespace core {
 
 using file_handles::Fd;
 using file_handles::isFolder;
@@ -125,4 +125,4 @@ bool makePrivateFolder(const std::string& folder) {
     return errno == EEXIST && isFolder(folder); // another program made it meanwhile
 }
 
-} // namespace ui
+} // namespace core

@@ -1,4 +1,4 @@
-#include "ui/numbers.h"
+#include "core/numbers.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace ui {
+namespace core {
 
 double roundHalfEven(double v) {
     if (!std::isfinite(v))
@@ -195,4 +195,4 @@ double readNumber(std::string_view text) {
     return value;
 }
 
-} // namespace ui
+} // namespace core

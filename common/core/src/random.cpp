@@ -1,12 +1,12 @@
-#include "ui/random.h"
+#include "core/random.h"
 
-#include "ui/clock.h"
+#include "core/clock.h"
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
-namespace ui {
+namespace core {
 
 std::uint64_t splitmix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -110,4 +110,4 @@ void setRng(RandomSource* source) {
     current = source;
 }
 
-} // namespace ui
+} // namespace core

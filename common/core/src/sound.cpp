@@ -1,8 +1,8 @@
-#include "ui/sound.h"
+#include "core/sound.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace core {
 
 CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback) {
     const WavInfo wav = image ? readWav(*image) : WavInfo{};
@@ -37,4 +37,4 @@ void setSoundPlayer(SoundPlayer* player) {
     current = player;
 }
 
-} // namespace ui
+} // namespace core

@@ -1,9 +1,9 @@
-#include "ui/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string withoutCarriageReturns(std::string s) {
     return s;
 }
 
-} // namespace ui
+} // namespace core

@@ -1,8 +1,8 @@
-#include "ui/wav.h"
+#include "core/wav.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -83,4 +83,4 @@ WavInfo readWav(Image image) {
     return {};
 }
 
-} // namespace ui
+} // namespace core

@@ -1,4 +1,4 @@
-#include "ui/files.h"
+#include "core/files.h"
 
 #include "as_nobody.h"
 
@@ -44,28 +44,28 @@ class Files : public ::testing::Test {
 
 TEST_F(Files, WriteAtOffsetKeepsTheRest) {
     std::string p = path("data.bin");
-    ASSERT_TRUE(ui::writeBytes(p, 0, {'a', 'b', 'c', 'd', 'e'}));
-    ASSERT_TRUE(ui::writeBytes(p, 2, {'X', 'Y'}));
-    EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'a', 'b', 'X', 'Y', 'e'}));
-    EXPECT_EQ(*ui::readBytes(p, 3, 10), (ui::Bytes{'Y', 'e'}));
-    EXPECT_EQ(*ui::fileLength(p), 5);
-    EXPECT_TRUE(ui::deleteFile(p));
-    EXPECT_FALSE(ui::fileExists(p));
-    EXPECT_FALSE(ui::readFile(p).has_value());
+    ASSERT_TRUE(core::writeBytes(p, 0, {'a', 'b', 'c', 'd', 'e'}));
+    ASSERT_TRUE(core::writeBytes(p, 2, {'X', 'Y'}));
+    EXPECT_EQ(*core::readFile(p), (core::Bytes{'a', 'b', 'X', 'Y', 'e'}));
+    EXPECT_EQ(*core::readBytes(p, 3, 10), (core::Bytes{'Y', 'e'}));
+    EXPECT_EQ(*core::fileLength(p), 5);
+    EXPECT_TRUE(core::deleteFile(p));
+    EXPECT_FALSE(core::fileExists(p));
+    EXPECT_FALSE(core::readFile(p).has_value());
 }
 
 TEST_F(Files, ReadingMoreThanTheFileHoldsGivesWhatIsThere) {
     std::string p = path("short.bin");
-    ASSERT_TRUE(ui::writeBytes(p, 0, {'1', '2', '3'}));
-    EXPECT_EQ(*ui::readBytes(p, 1, std::int64_t(1) << 60), (ui::Bytes{'2', '3'}));
-    EXPECT_EQ(*ui::readBytes(p, 7, 190), ui::Bytes{});
+    ASSERT_TRUE(core::writeBytes(p, 0, {'1', '2', '3'}));
+    EXPECT_EQ(*core::readBytes(p, 1, std::int64_t(1) << 60), (core::Bytes{'2', '3'}));
+    EXPECT_EQ(*core::readBytes(p, 7, 190), core::Bytes{});
 }
 
 TEST_F(Files, ReplaceIsAllOrNothing) {
     std::string p = path("game.sav");
-    ASSERT_TRUE(ui::replaceFile(p, {'o', 'l', 'd'}));
-    ASSERT_TRUE(ui::replaceFile(p, {'n', 'e', 'w', '!'}));
-    EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'n', 'e', 'w', '!'}));
+    ASSERT_TRUE(core::replaceFile(p, {'o', 'l', 'd'}));
+    ASSERT_TRUE(core::replaceFile(p, {'n', 'e', 'w', '!'}));
+    EXPECT_EQ(*core::readFile(p), (core::Bytes{'n', 'e', 'w', '!'}));
     EXPECT_EQ(contents(), std::vector<std::string>{"game.sav"});
 }
 
@@ -87,11 +87,11 @@ TEST_F(Files, ReadOnlyFolderOrFileIsRefusedAndKept) {
     for (const auto& c : cases) {
         fs::permissions(dir, fs::perms::owner_all);
         fs::remove(p);
-        ASSERT_TRUE(ui::replaceFile(p, {'o', 'l', 'd'}));
+        ASSERT_TRUE(core::replaceFile(p, {'o', 'l', 'd'}));
         fs::permissions(p, c.file);
         fs::permissions(dir, c.folder);
-        EXPECT_FALSE(ui::replaceFile(p, {'x'})) << c.row;
-        EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'o', 'l', 'd'})) << c.row;
+        EXPECT_FALSE(core::replaceFile(p, {'x'})) << c.row;
+        EXPECT_EQ(*core::readFile(p), (core::Bytes{'o', 'l', 'd'})) << c.row;
         EXPECT_EQ(fs::status(p).permissions(), c.file) << c.row;
         EXPECT_EQ(contents(), std::vector<std::string>{"game.sav"}) << c.row;
     }
@@ -99,14 +99,14 @@ TEST_F(Files, ReadOnlyFolderOrFileIsRefusedAndKept) {
 
 TEST_F(Files, ReplacedFileKeepsItsModeOwnerAndGroup) {
     const std::string p = path("game.sav");
-    ASSERT_TRUE(ui::replaceFile(p, {'o', 'l', 'd'}));
+    ASSERT_TRUE(core::replaceFile(p, {'o', 'l', 'd'}));
     ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
     // Root can give the file to another owner and group; any other user keeps its own.
     if (const passwd* nobody = ::getpwnam("nobody"); nobody && ::geteuid() == 0) {
         ASSERT_EQ(::chown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     }
     const struct stat before = Stat(p);
-    ASSERT_TRUE(ui::replaceFile(p, {'n', 'e', 'w'}));
+    ASSERT_TRUE(core::replaceFile(p, {'n', 'e', 'w'}));
     const struct stat after = Stat(p);
     EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the old one's place";
     EXPECT_EQ(after.st_mode & 07777, 0640u);
@@ -125,16 +125,16 @@ TEST_F(Files, ReplaceWritesThroughSymbolicLinks) {
         fs::create_directories(dir / "real");
         const std::string target = path("real/game.sav");
         if (c.targetExists) {
-            ASSERT_TRUE(ui::replaceFile(target, {'o', 'l', 'd'}));
+            ASSERT_TRUE(core::replaceFile(target, {'o', 'l', 'd'}));
         }
         fs::create_symlink("real/game.sav", dir / "middle.sav");
         fs::create_symlink("middle.sav", dir / "game.sav");
-        ASSERT_TRUE(ui::replaceFile(path("game.sav"), {'n', 'e', 'w'})) << c.row;
+        ASSERT_TRUE(core::replaceFile(path("game.sav"), {'n', 'e', 'w'})) << c.row;
         EXPECT_TRUE(fs::is_symlink(dir / "game.sav")) << c.row;
         std::error_code ec;
         EXPECT_EQ(fs::read_symlink(dir / "game.sav", ec), "middle.sav") << c.row;
         EXPECT_TRUE(fs::is_symlink(dir / "middle.sav")) << c.row;
-        EXPECT_EQ(*ui::readFile(target), (ui::Bytes{'n', 'e', 'w'})) << c.row;
+        EXPECT_EQ(*core::readFile(target), (core::Bytes{'n', 'e', 'w'})) << c.row;
         EXPECT_EQ(contents(), (std::vector<std::string>{"game.sav", "middle.sav", "real"}))
             << c.row;
     }
@@ -145,18 +145,18 @@ TEST_F(Files, ReplaceWritesThroughSymbolicLinks) {
 // not stop it. Other files are not touched.
 TEST_F(Files, LeftoversOfAnInterruptedReplaceAreRemoved) {
     const std::string p = path("game.sav");
-    ASSERT_TRUE(ui::replaceFile(p, {'o', 'l', 'd'}));
+    ASSERT_TRUE(core::replaceFile(p, {'o', 'l', 'd'}));
     for (const char* name : {"game.sav.new", "game.sav.Ab3dE9.new", "game.sav.zzzzzz.new",
                              "game.sav.bak", "game.sav.notmine.new", "other.sav.Ab3dE9.new"})
         std::ofstream(path(name)) << "leftover";
-    ASSERT_TRUE(ui::replaceFile(p, {'n', 'e', 'w'}));
-    EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'n', 'e', 'w'}));
+    ASSERT_TRUE(core::replaceFile(p, {'n', 'e', 'w'}));
+    EXPECT_EQ(*core::readFile(p), (core::Bytes{'n', 'e', 'w'}));
     EXPECT_EQ(contents(),
               (std::vector<std::string>{"game.sav", "game.sav.bak", "game.sav.notmine.new",
                                         "other.sav.Ab3dE9.new"}));
     fs::create_directory(path("game.sav.new"));
-    EXPECT_TRUE(ui::replaceFile(p, {'a', 'g', 'a', 'i', 'n'}));
-    EXPECT_EQ(*ui::readFile(p), (ui::Bytes{'a', 'g', 'a', 'i', 'n'}));
+    EXPECT_TRUE(core::replaceFile(p, {'a', 'g', 'a', 'i', 'n'}));
+    EXPECT_EQ(*core::readFile(p), (core::Bytes{'a', 'g', 'a', 'i', 'n'}));
     EXPECT_TRUE(fs::is_directory(path("game.sav.new")));
 }
 
@@ -176,17 +176,17 @@ TEST_F(Files, RewriteChangesOnlyTheStart) {
         fs::remove(p);
         if (c.before)
             std::ofstream(p) << *c.before;
-        ui::FileStart seen;
-        const auto error = ui::rewriteFileStart(p, 4, [&](const ui::FileStart& start) {
+        core::FileStart seen;
+        const auto error = core::rewriteFileStart(p, 4, [&](const core::FileStart& start) {
             seen = start;
-            ui::Bytes changed;
+            core::Bytes changed;
             for (auto b : start.bytes)
                 changed.push_back(std::uint8_t(std::toupper(b)));
             changed.push_back('!');
             return changed;
         });
-        ASSERT_EQ(error, ui::FileError::None) << c.row;
-        const auto file = *ui::readFile(p);
+        ASSERT_EQ(error, core::FileError::None) << c.row;
+        const auto file = *core::readFile(p);
         EXPECT_EQ(std::string(file.begin(), file.end()), c.after) << c.row;
         EXPECT_EQ(seen.existed, c.before.has_value()) << c.row;
         EXPECT_EQ(seen.length, std::int64_t(c.before.value_or("").size())) << c.row;
@@ -194,22 +194,22 @@ TEST_F(Files, RewriteChangesOnlyTheStart) {
 }
 
 TEST_F(Files, AFolderIsNotAReadableFile) {
-    EXPECT_FALSE(ui::readFile(dir.string()).has_value());
-    EXPECT_FALSE(ui::readBytes(dir.string(), 0, 10).has_value());
-    EXPECT_FALSE(ui::replaceFile(dir.string(), {'x'}));
+    EXPECT_FALSE(core::readFile(dir.string()).has_value());
+    EXPECT_FALSE(core::readBytes(dir.string(), 0, 10).has_value());
+    EXPECT_FALSE(core::replaceFile(dir.string(), {'x'}));
     EXPECT_TRUE(fs::is_directory(dir));
 }
 
 TEST_F(Files, PathsAndProgramFolder) {
-    EXPECT_EQ(ui::pathIn("/opt/games", "KELTO.SAV"), "/opt/games/KELTO.SAV");
-    EXPECT_EQ(ui::pathIn("/", "KELTO.SAV"), "/KELTO.SAV");
-    std::string real = ui::programFolder();
+    EXPECT_EQ(core::pathIn("/opt/games", "KELTO.SAV"), "/opt/games/KELTO.SAV");
+    EXPECT_EQ(core::pathIn("/", "KELTO.SAV"), "/KELTO.SAV");
+    std::string real = core::programFolder();
     EXPECT_FALSE(real.empty());
     EXPECT_NE(real.back(), '/');
-    ui::setProgramFolder(dir.string() + "/");
-    EXPECT_EQ(ui::programFolder(), dir.string());
-    ui::setProgramFolder("");
-    EXPECT_EQ(ui::programFolder(), real);
+    core::setProgramFolder(dir.string() + "/");
+    EXPECT_EQ(core::programFolder(), dir.string());
+    core::setProgramFolder("");
+    EXPECT_EQ(core::programFolder(), real);
 }
 
 // Sets environment variables for one test and puts the old values back.
@@ -244,7 +244,7 @@ TEST(FolderNames, LoseBlanksAndATrailingSeparatorButARootKeepsIt) {
         {" ", ""},
     };
     for (const auto& [folder, trimmed] : cases)
-        EXPECT_EQ(ui::trimFolder(folder), trimmed) << "\"" << folder << "\"";
+        EXPECT_EQ(core::trimFolder(folder), trimmed) << "\"" << folder << "\"";
 }
 
 // A program finds its data beside itself in a build folder and in share/games/<name>
@@ -272,14 +272,14 @@ TEST_F(Files, DataFolderBesideTheProgramOrInstalled) {
             std::ofstream(games / "KELTO.html") << "help";
         if (c.markerInstalled)
             std::ofstream(installed / "KELTO.html") << "help";
-        ui::setProgramFolder(games.string() + "/");
-        const ui::DataFolder data = ui::findDataFolder("kelto", "KELTO.html");
+        core::setProgramFolder(games.string() + "/");
+        const core::DataFolder data = core::findDataFolder("kelto", "KELTO.html");
         EXPECT_EQ(data.path, c.path.string()) << c.row;
         EXPECT_EQ(data.installed, c.isInstalled) << c.row;
         EXPECT_EQ(data.found, c.found) << c.row;
-        EXPECT_EQ(ui::installedDataFolder("kelto"), installed.string()) << c.row;
+        EXPECT_EQ(core::installedDataFolder("kelto"), installed.string()) << c.row;
     }
-    ui::setProgramFolder("");
+    core::setProgramFolder("");
     EXPECT_EQ(installed, (dir / "usr/share/games/kelto"))
         << "the default layout: <prefix>/games and <prefix>/share/games";
 }
@@ -307,7 +307,7 @@ TEST(UserFolder, FollowsTheXdgRules) {
         Environment env;
         env.set("XDG_DATA_HOME", c.xdgDataHome);
         env.set("HOME", c.home);
-        EXPECT_EQ(ui::userDataFolder("kelto"), c.folder) << c.row;
+        EXPECT_EQ(core::userDataFolder("kelto"), c.folder) << c.row;
     }
 }
 
@@ -340,8 +340,8 @@ TEST_F(Files, FilesFolderIsTheProgramsOnlyWhenItMayWriteThere) {
         env.set("HOME", dir.c_str());
         fs::create_directories(program);
         fs::permissions(program, c.mode);
-        const ui::DataFolder data{program.string(), c.installed, true};
-        EXPECT_EQ(ui::filesFolder(data, "kelto"), c.folder) << c.row;
+        const core::DataFolder data{program.string(), c.installed, true};
+        EXPECT_EQ(core::filesFolder(data, "kelto"), c.folder) << c.row;
         fs::permissions(program, fs::perms::owner_all);
         EXPECT_FALSE(fs::exists(dir / "xdg")) << c.row << ": choosing makes nothing";
     }
@@ -350,7 +350,7 @@ TEST_F(Files, FilesFolderIsTheProgramsOnlyWhenItMayWriteThere) {
 TEST_F(Files, PrivateFolderIsMadeWithItsParentsForThisUserAlone) {
     const mode_t oldMask = ::umask(0277); // a umask that would leave the owner no write
     const fs::path folder = dir / "home/.local/share/kelto";
-    const bool made = ui::makePrivateFolder(folder.string());
+    const bool made = core::makePrivateFolder(folder.string());
     ::umask(oldMask);
     ASSERT_TRUE(made);
     for (const fs::path& p : {dir / "home", dir / "home/.local", dir / "home/.local/share", folder})
@@ -358,7 +358,7 @@ TEST_F(Files, PrivateFolderIsMadeWithItsParentsForThisUserAlone) {
 
     // One that is there is used as it is.
     ASSERT_EQ(::chmod(folder.c_str(), 0750), 0);
-    EXPECT_TRUE(ui::makePrivateFolder(folder.string() + "/"));
+    EXPECT_TRUE(core::makePrivateFolder(folder.string() + "/"));
     EXPECT_EQ(Stat(folder.string()).st_mode & 07777, 0750u);
 }
 
@@ -383,8 +383,8 @@ TEST_F(Files, PrivateFolderIsNeverMadeThroughALinkOrOverAFile) {
         fs::remove_all(folder);
         fs::remove_all(elsewhere);
         c.put(folder);
-        EXPECT_EQ(ui::makePrivateFolder(folder.string()), c.usable) << c.row;
-        EXPECT_EQ(ui::makePrivateFolder((folder / "sub").string()), c.usable) << c.row;
+        EXPECT_EQ(core::makePrivateFolder(folder.string()), c.usable) << c.row;
+        EXPECT_EQ(core::makePrivateFolder((folder / "sub").string()), c.usable) << c.row;
         EXPECT_EQ(fs::exists(elsewhere), c.usable) << c.row << ": nothing made at the link's end";
     }
 }
@@ -409,22 +409,22 @@ TEST_F(Files, CopyIfMissingNeverReplacesAnything) {
         fs::remove(target);
         c.put(target);
         const auto before =
-            fs::is_symlink(fs::symlink_status(target)) ? std::nullopt : ui::readFile(target);
-        EXPECT_EQ(ui::copyFileIfMissing(from, target), c.copied) << c.row;
+            fs::is_symlink(fs::symlink_status(target)) ? std::nullopt : core::readFile(target);
+        EXPECT_EQ(core::copyFileIfMissing(from, target), c.copied) << c.row;
         if (c.copied) {
-            EXPECT_EQ(*ui::readFile(target), *ui::readFile(from)) << c.row;
+            EXPECT_EQ(*core::readFile(target), *core::readFile(from)) << c.row;
         } else if (before) {
-            EXPECT_EQ(ui::readFile(target), before) << c.row;
+            EXPECT_EQ(core::readFile(target), before) << c.row;
         }
         EXPECT_FALSE(fs::exists(dir / "elsewhere")) << c.row;
-        EXPECT_EQ(*ui::fileLength(from), 1900) << c.row << ": the old file stays";
+        EXPECT_EQ(*core::fileLength(from), 1900) << c.row << ": the old file stays";
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(to))
             names.push_back(e.path().filename().string());
         EXPECT_EQ(names, std::vector<std::string>{"KELTO.SAV"}) << c.row << ": nothing left over";
     }
     // Nothing to copy: a missing file or a folder.
-    EXPECT_FALSE(ui::copyFileIfMissing(path("missing"), (to / "A").string()));
-    EXPECT_FALSE(ui::copyFileIfMissing(to.string(), (to / "B").string()));
+    EXPECT_FALSE(core::copyFileIfMissing(path("missing"), (to / "A").string()));
+    EXPECT_FALSE(core::copyFileIfMissing(to.string(), (to / "B").string()));
     EXPECT_FALSE(fs::exists(to / "A") || fs::exists(to / "B"));
 }

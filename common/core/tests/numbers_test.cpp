@@ -1,4 +1,4 @@
-#include "ui/numbers.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-using ui::formatNumber;
-using ui::readNumber;
-using ui::roundHalfEven;
+using core::formatNumber;
+using core::readNumber;
+using core::roundHalfEven;
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     struct Case {
@@ -114,18 +114,18 @@ TEST(ReadNumber, TooManyDigitsStayHugeOrVanish) {
     EXPECT_EQ(readNumber(std::string(400, '0') + "7"), 7.0);
 }
 
-#include "ui/text.h"
+#include "core/text.h"
 
 TEST(Windows1252, RoundTripsEveryAssignedByte) {
     std::string all;
     for (int b = 1; b < 256; ++b)
         if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
             all += char(b);
-    EXPECT_EQ(ui::toWindows1252(ui::fromWindows1252(all)), all);
-    EXPECT_EQ(ui::fromWindows1252("5\xA2 caf\xE9 \x80"), "5\u00a2 caf\u00e9 \u20ac");
-    EXPECT_EQ(ui::toWindows1252("25\u00a2 \u2603"), "25\xA2 ?");
-    EXPECT_EQ(ui::trimBlanks("  Kelto  "), "Kelto");
-    EXPECT_EQ(ui::trimBlanks("   "), "");
+    EXPECT_EQ(core::toWindows1252(core::fromWindows1252(all)), all);
+    EXPECT_EQ(core::fromWindows1252("5\xA2 caf\xE9 \x80"), "5\u00a2 caf\u00e9 \u20ac");
+    EXPECT_EQ(core::toWindows1252("25\u00a2 \u2603"), "25\xA2 ?");
+    EXPECT_EQ(core::trimBlanks("  Kelto  "), "Kelto");
+    EXPECT_EQ(core::trimBlanks("   "), "");
 }
 
 #include <clocale>
@@ -136,8 +136,8 @@ TEST(Pictures, IgnoreTheProcessLocale) {
     std::string saved = old ? old : "C";
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
         GTEST_SKIP() << "no comma-decimal locale installed";
-    EXPECT_EQ(ui::formatNumber(2345.5, "00000.00"), "02345.50");
-    EXPECT_DOUBLE_EQ(ui::readNumber("12.5"), 12.5);
+    EXPECT_EQ(core::formatNumber(2345.5, "00000.00"), "02345.50");
+    EXPECT_DOUBLE_EQ(core::readNumber("12.5"), 12.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -154,8 +154,8 @@ TEST(Text, BlanksAndCarriageReturnsGoWhereTheyShould) {
         {"\tA \t", "\tA \t", "\tA \t"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::trimBlanks(c.in), c.trimmed) << '"' << c.in << '"';
-        EXPECT_EQ(ui::trimTrailingBlanks(c.in), c.trailingTrimmed) << '"' << c.in << '"';
+        EXPECT_EQ(core::trimBlanks(c.in), c.trimmed) << '"' << c.in << '"';
+        EXPECT_EQ(core::trimTrailingBlanks(c.in), c.trailingTrimmed) << '"' << c.in << '"';
     }
-    EXPECT_EQ(ui::withoutCarriageReturns("one\r\ntwo\r\n\r\nthree\r"), "one\ntwo\n\nthree");
+    EXPECT_EQ(core::withoutCarriageReturns("one\r\ntwo\r\n\r\nthree\r"), "one\ntwo\n\nthree");
 }

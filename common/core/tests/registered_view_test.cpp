@@ -1,4 +1,4 @@
-#include "ui/registered_view.h"
+#include "core/registered_view.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -19,7 +19,7 @@ struct NamedGreeter : Greeter {
   private:
     int n_;
 };
-using Registered = ui::RegisteredView<Greeter, SilentGreeter>;
+using Registered = core::RegisteredView<Greeter, SilentGreeter>;
 
 // Puts the stand-in back however a test ends, so no registration outlives it.
 struct RegisteredViewTest : ::testing::Test {

@@ -1,4 +1,4 @@
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QString>
 #include <algorithm>
 
-namespace ui {
+namespace raster {
 
 namespace {
 constexpr QRgb opaque(Rgb c) {
@@ -203,4 +203,4 @@ int textHeight(const Font& font) {
     return fm.height();
 }
 
-} // namespace ui
+} // namespace raster

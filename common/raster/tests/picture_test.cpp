@@ -1,8 +1,8 @@
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <gtest/gtest.h>
 
-using namespace ui;
+using namespace raster;
 
 namespace {
 

@@ -20,7 +20,7 @@ QChar accessKeyOf(const QString& caption) {
     return {};
 }
 
-QColor qcolour(Rgb c) {
+QColor qcolour(raster::Rgb c) {
     return QColor::fromRgb(0xFF000000u | c);
 }
 
@@ -55,13 +55,13 @@ std::string Label::text() const {
     return QLabel::text().toStdString();
 }
 
-void Label::setColour(Rgb colour) {
+void Label::setColour(raster::Rgb colour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, qcolour(colour));
     setPalette(p);
 }
 
-void Label::setBackgroundColour(Rgb colour) {
+void Label::setBackgroundColour(raster::Rgb colour) {
     setAttribute(Qt::WA_TranslucentBackground, false);
     QPalette p = palette();
     p.setColor(QPalette::Window, qcolour(colour));
@@ -69,8 +69,8 @@ void Label::setBackgroundColour(Rgb colour) {
     setAutoFillBackground(true);
 }
 
-void Label::setFont(const Font& font) {
-    QLabel::setFont(qfont(font));
+void Label::setFont(const raster::Font& font) {
+    QLabel::setFont(raster::qfont(font));
 }
 void Label::setAlign(Align align) {
     setAlignment(qalign(align));
@@ -87,7 +87,7 @@ void Label::mousePressEvent(QMouseEvent* e) {
 PictureButton::PictureButton(Window* window, int x, int y, int w, int h)
     : PictureBox(window, x, y, w, h) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    setPicture(Picture(w, h, window->background()));
+    setPicture(raster::Picture(w, h, window->background()));
     installAccessibleControls();
 }
 
@@ -137,21 +137,21 @@ Button::Button(Window* window, int x, int y, int w, int h, const std::string& ca
     : QPushButton(QString::fromStdString(caption), window->client()) {
     installAccessibleControls(); // its key is told as the window takes it
     setGeometry(x, y, w, h);
-    QPushButton::setFont(qfont(window->font));
+    QPushButton::setFont(raster::qfont(window->font));
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick)
             onClick();
     });
 }
 
-void Button::setFont(const Font& font) {
-    QPushButton::setFont(qfont(font));
+void Button::setFont(const raster::Font& font) {
+    QPushButton::setFont(raster::qfont(font));
 }
 
 TextBox::TextBox(Window* window, int x, int y, int w, int h, const std::string& text)
     : QLineEdit(QString::fromStdString(text), window->client()) {
     setGeometry(x, y, w, h);
-    QLineEdit::setFont(qfont(window->font));
+    QLineEdit::setFont(raster::qfont(window->font));
 }
 
 void TextBox::setText(const std::string& text) {
@@ -160,8 +160,8 @@ void TextBox::setText(const std::string& text) {
 std::string TextBox::text() const {
     return QLineEdit::text().toStdString();
 }
-void TextBox::setFont(const Font& font) {
-    QLineEdit::setFont(qfont(font));
+void TextBox::setFont(const raster::Font& font) {
+    QLineEdit::setFont(raster::qfont(font));
 }
 void TextBox::setAlign(Align align) {
     setAlignment(align == Align::Right    ? Qt::AlignRight | Qt::AlignVCenter
@@ -190,7 +190,7 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 TextArea::TextArea(Window* window, int x, int y, int w, int h, const std::string& text)
     : QPlainTextEdit(QString::fromStdString(text), window->client()) {
     setGeometry(x, y, w, h);
-    QPlainTextEdit::setFont(qfont(window->font));
+    QPlainTextEdit::setFont(raster::qfont(window->font));
 }
 
 void TextArea::setText(const std::string& text) {
@@ -199,8 +199,8 @@ void TextArea::setText(const std::string& text) {
 std::string TextArea::text() const {
     return toPlainText().toStdString();
 }
-void TextArea::setFont(const Font& font) {
-    QPlainTextEdit::setFont(qfont(font));
+void TextArea::setFont(const raster::Font& font) {
+    QPlainTextEdit::setFont(raster::qfont(font));
 }
 
 } // namespace ui
@@ -215,9 +215,9 @@ Frame::Frame(Window* window, int x, int y, int w, int h) : QWidget(window->clien
 void Frame::paintEvent(QPaintEvent*) {
     // The classic etched edge: a dark line with a light line inside it.
     QPainter p(this);
-    p.setPen(qcolour(rgb(128, 128, 128)));
+    p.setPen(qcolour(raster::rgb(128, 128, 128)));
     p.drawRect(0, 0, width() - 2, height() - 2);
-    p.setPen(qcolour(rgb(255, 255, 255)));
+    p.setPen(qcolour(raster::rgb(255, 255, 255)));
     p.drawRect(1, 1, width() - 2, height() - 2);
 }
 
@@ -226,7 +226,7 @@ PictureBox::PictureBox(Window* window, int x, int y, int w, int h) : QWidget(win
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PictureBox::setPicture(const Picture& picture) {
+void PictureBox::setPicture(const raster::Picture& picture) {
     picture_ = picture;
     update();
 }

@@ -1,11 +1,11 @@
 #include "ui/program_start.h"
 
 #include "cli/cli.h"
-#include "ui/files.h"
+#include "core/files.h"
+#include "core/sound.h"
 #include "ui/places.h"
 #include "ui/qt_sound.h"
 #include "ui/signals.h"
-#include "ui/sound.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -26,8 +26,8 @@ namespace {
 // so that nothing plays through a player that no longer exists.
 class InstalledSound {
   public:
-    InstalledSound() { setSoundPlayer(&player_); }
-    ~InstalledSound() { setSoundPlayer(nullptr); }
+    InstalledSound() { core::setSoundPlayer(&player_); }
+    ~InstalledSound() { core::setSoundPlayer(nullptr); }
     InstalledSound(const InstalledSound&) = delete;
     InstalledSound& operator=(const InstalledSound&) = delete;
 
@@ -37,13 +37,13 @@ class InstalledSound {
 
 void warnWithoutData(const cli::WindowedCommandLine& commandLine, const ProgramFacts& facts) {
     const std::string name = facts.command.toStdString();
-    const DataFolder data = findDataFolder(name, facts.dataMarker);
+    const core::DataFolder data = core::findDataFolder(name, facts.dataMarker);
     if (data.found)
         return;
     commandLine.warn(QString("%1 are missing: %2 is neither in %3 nor in %4")
                          .arg(facts.dataLost, QString(facts.dataMarker),
                               QString::fromStdString(data.path),
-                              QString::fromStdString(installedDataFolder(name))));
+                              QString::fromStdString(core::installedDataFolder(name))));
 }
 
 } // namespace

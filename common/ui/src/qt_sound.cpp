@@ -35,7 +35,7 @@ struct QtSoundPlayer::Impl {
 
     // The sound backend plays files: each distinct image gets one copy, written once
     // into a fresh mode-0700 folder, so no other user can plant or swap the file.
-    QString cueFile(const Bytes& wav) {
+    QString cueFile(const core::Bytes& wav) {
         const QByteArray bytes(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size()));
         const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         if (auto known = cueFiles.find(key); known != cueFiles.end())
@@ -76,7 +76,7 @@ struct QtSoundPlayer::Impl {
 
     // Starts the sound (or the fallback), then holds a synchronous cue for its length,
     // so the game is paced the same with or without an audio device.
-    template <class Start> void play(const CuePlan& plan, Start&& startSound) {
+    template <class Start> void play(const core::CuePlan& plan, Start&& startSound) {
         if (plan.beep)
             QApplication::beep();
         if (!plan.play)
@@ -93,19 +93,19 @@ QtSoundPlayer::~QtSoundPlayer() {
     impl_->effects.clear(); // release the files before their folder goes
 }
 
-void QtSoundPlayer::playFile(const std::string& path, Wait wait, Fallback fallback) {
+void QtSoundPlayer::playFile(const std::string& path, core::Wait wait, core::Fallback fallback) {
     stop();
-    FilePart file = readPart(path, 0, kMaxCueFileBytes + 1);
-    std::optional<Bytes> image;
-    if (file.error == FileError::None && file.fileLength <= kMaxCueFileBytes)
+    core::FilePart file = core::readPart(path, 0, core::kMaxCueFileBytes + 1);
+    std::optional<core::Bytes> image;
+    if (file.error == core::FileError::None && file.fileLength <= core::kMaxCueFileBytes)
         image = std::move(file.bytes);
-    impl_->play(planCue(image, wait, fallback),
+    impl_->play(core::planCue(image, wait, fallback),
                 [&] { impl_->start(QString::fromStdString(path)); });
 }
 
-void QtSoundPlayer::playMemory(const Bytes& wav, Wait wait, Fallback fallback) {
+void QtSoundPlayer::playMemory(const core::Bytes& wav, core::Wait wait, core::Fallback fallback) {
     stop();
-    impl_->play(planCue(wav, wait, fallback), [&] { impl_->start(impl_->cueFile(wav)); });
+    impl_->play(core::planCue(wav, wait, fallback), [&] { impl_->start(impl_->cueFile(wav)); });
 }
 
 void QtSoundPlayer::stop() {

@@ -192,13 +192,13 @@ std::string Window::caption() const {
     return windowTitle().toStdString();
 }
 
-void Window::setBackground(Rgb colour) {
+void Window::setBackground(raster::Rgb colour) {
     background_ = colour;
     surface_.fill(colour);
     present();
 }
 
-void Window::setIconPicture(const Picture& icon) {
+void Window::setIconPicture(const raster::Picture& icon) {
     setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
 }
 
@@ -263,7 +263,7 @@ void Window::refresh() {
 }
 
 QImage Window::repaintedPicture() {
-    const Picture shown = surface_;
+    const raster::Picture shown = surface_;
     const bool pending = paintPending_;
     surface_.fill(background_);
     paintPending_ = true;

@@ -11,9 +11,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-ui::Bytes wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits,
-              std::uint32_t dataBytes) {
-    ui::Bytes b;
+core::Bytes wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits,
+                std::uint32_t dataBytes) {
+    core::Bytes b;
     auto put32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             b.push_back(std::uint8_t(v >> (8 * i)));
@@ -45,24 +45,24 @@ ui::Bytes wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits,
 } // namespace
 
 TEST(Wav, DurationComesFromTheHeader) {
-    EXPECT_EQ(ui::wavDurationMs(wav(22050, 1, 16, 22050)), 500);
-    EXPECT_EQ(ui::wavDurationMs(wav(11025, 1, 8, 11025)), 1000);
-    EXPECT_EQ(ui::wavDurationMs(wav(44100, 2, 16, 17640)), 100);
-    EXPECT_EQ(ui::wavDurationMs({}), 0);
-    ui::Bytes junk = wav(22050, 1, 16, 100);
+    EXPECT_EQ(core::wavDurationMs(wav(22050, 1, 16, 22050)), 500);
+    EXPECT_EQ(core::wavDurationMs(wav(11025, 1, 8, 11025)), 1000);
+    EXPECT_EQ(core::wavDurationMs(wav(44100, 2, 16, 17640)), 100);
+    EXPECT_EQ(core::wavDurationMs({}), 0);
+    core::Bytes junk = wav(22050, 1, 16, 100);
     junk[0] = 'X';
-    EXPECT_EQ(ui::wavDurationMs(junk), 0);
-    ui::Bytes cut = wav(22050, 1, 16, 44100);
+    EXPECT_EQ(core::wavDurationMs(junk), 0);
+    core::Bytes cut = wav(22050, 1, 16, 44100);
     cut.resize(44 + 4410); // a truncated file plays only what is there
-    EXPECT_EQ(ui::wavDurationMs(cut), 100);
+    EXPECT_EQ(core::wavDurationMs(cut), 100);
 }
 
 // Headers cut short inside the format chunk must not be read past their end.
 TEST(Wav, TruncatedHeadersGiveNoDuration) {
-    const ui::Bytes whole = wav(22050, 1, 16, 100);
+    const core::Bytes whole = wav(22050, 1, 16, 100);
     for (std::size_t n : {12u, 20u, 24u, 28u, 30u, 35u, 43u}) {
-        ui::Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(n));
-        EXPECT_EQ(ui::wavDurationMs(cut), 0) << n << " bytes";
+        core::Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(n));
+        EXPECT_EQ(core::wavDurationMs(cut), 0) << n << " bytes";
     }
 }
 
@@ -79,17 +79,17 @@ struct Format {
 
 struct Chunk {
     std::string id;
-    ui::Bytes body;
+    core::Bytes body;
     std::optional<std::uint32_t> declared = std::nullopt; // a size field that lies
 };
 
-void put(ui::Bytes& b, std::uint64_t v, int n) {
+void put(core::Bytes& b, std::uint64_t v, int n) {
     for (int i = 0; i < n; ++i)
         b.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 Chunk fmt(const Format& f) {
-    ui::Bytes b;
+    core::Bytes b;
     put(b, f.tag, 2), put(b, f.channels, 2), put(b, f.rate, 4), put(b, f.byteRate, 4);
     put(b, f.blockAlign, 2), put(b, f.bits, 2);
     b.resize(b.size() + f.extra);
@@ -97,12 +97,12 @@ Chunk fmt(const Format& f) {
 }
 
 Chunk data(std::size_t bytes, std::optional<std::uint32_t> declared = std::nullopt) {
-    return {"data", ui::Bytes(bytes, 0x80), declared};
+    return {"data", core::Bytes(bytes, 0x80), declared};
 }
 
 // A RIFF WAVE image of these chunks, each padded to an even length.
-ui::Bytes riff(const std::vector<Chunk>& chunks) {
-    ui::Bytes b{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+core::Bytes riff(const std::vector<Chunk>& chunks) {
+    core::Bytes b{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     for (const Chunk& c : chunks) {
         b.insert(b.end(), c.id.begin(), c.id.end());
         put(b, c.declared.value_or(std::uint32_t(c.body.size())), 4);
@@ -118,7 +118,7 @@ ui::Bytes riff(const std::vector<Chunk>& chunks) {
 
 struct HeaderCase {
     const char* name;
-    ui::Bytes image;
+    core::Bytes image;
     bool valid;
     int ms;
     friend void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -138,7 +138,7 @@ const HeaderCase kHeaders[] = {
     {"data_chunk_longer_than_the_file", riff({fmt({}), data(4410, 0xFFFFFFF0u)}), true, 100},
     {"a_long_sound_holds_the_game_at_most_the_cap",
      riff({fmt({.rate = 8000, .byteRate = 8000, .blockAlign = 1, .bits = 8}), data(80000)}), true,
-     ui::kMaxCueWaitMs},
+     core::kMaxCueWaitMs},
     {"empty_data", riff({fmt({}), data(0)}), true, 0},
     {"byte_rate_1", riff({fmt({.byteRate = 1}), data(19846)}), false, 0},
     {"agreeing_fields_at_a_rate_of_1_hz", riff({fmt({.rate = 1, .byteRate = 2}), data(19846)}),
@@ -160,7 +160,7 @@ const HeaderCase kHeaders[] = {
      riff({fmt({.byteRate = 66150, .blockAlign = 3, .bits = 24}), data(99)}), false, 0},
     {"float_samples", riff({fmt({.tag = 3}), data(100)}), false, 0},
     {"format_chunk_size_huge", riff({{"fmt ", fmt({}).body, 0xFFFFFFF0u}}), false, 0},
-    {"format_chunk_too_short", riff({{"fmt ", ui::Bytes(14, 1)}, data(100)}), false, 0},
+    {"format_chunk_too_short", riff({{"fmt ", core::Bytes(14, 1)}, data(100)}), false, 0},
     {"unknown_chunk_claims_more_than_the_file",
      riff({{"LIST", {1, 2}, 0xFFFFFFFFu}, fmt({}), data(100)}), false, 0},
     {"data_before_format", riff({data(100), fmt({})}), false, 0},
@@ -168,7 +168,7 @@ const HeaderCase kHeaders[] = {
     {"no_data_chunk", riff({fmt({})}), false, 0},
     {"truncated_inside_the_format_chunk",
      [] {
-         ui::Bytes b = riff({fmt({}), data(100)});
+         core::Bytes b = riff({fmt({}), data(100)});
          b.resize(30);
          return b;
      }(),
@@ -180,10 +180,10 @@ const HeaderCase kHeaders[] = {
 class WavHeader : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(WavHeader, IsValidOnlyWhenItsFieldsAgreeAndLastsWhatIsPresent) {
-    const ui::WavInfo info = ui::readWav(GetParam().image);
+    const core::WavInfo info = core::readWav(GetParam().image);
     EXPECT_EQ(info.valid, GetParam().valid);
     EXPECT_EQ(info.durationMs, GetParam().ms);
-    EXPECT_EQ(ui::wavDurationMs(GetParam().image), GetParam().ms);
+    EXPECT_EQ(core::wavDurationMs(GetParam().image), GetParam().ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wav, WavHeader, ::testing::ValuesIn(kHeaders),
@@ -192,25 +192,25 @@ INSTANTIATE_TEST_SUITE_P(Wav, WavHeader, ::testing::ValuesIn(kHeaders),
 // What a cue does ----------------------------------------------------------------
 
 TEST(Cue, AnUnplayableImageFollowsTheCallersFallback) {
-    const ui::Bytes good = riff({fmt({}), data(22050)});
-    const ui::Bytes hostile = riff({fmt({.byteRate = 1}), data(19846)});
-    using ui::Fallback, ui::Wait;
+    const core::Bytes good = riff({fmt({}), data(22050)});
+    const core::Bytes hostile = riff({fmt({.byteRate = 1}), data(19846)});
+    using core::Fallback, core::Wait;
     struct Case {
         const char* name;
-        std::optional<ui::Bytes> image;
+        std::optional<core::Bytes> image;
         Wait wait;
         Fallback fallback;
-        ui::CuePlan plan;
+        core::CuePlan plan;
     } cases[] = {
         {"valid, synchronous", good, Wait::Sync, Fallback::DefaultSound, {true, false, 500}},
         {"valid, asynchronous", good, Wait::Async, Fallback::DefaultSound, {true, false, 0}},
         {"missing file cue", std::nullopt, Wait::Sync, Fallback::DefaultSound, {false, true, 0}},
         {"hostile file cue", hostile, Wait::Sync, Fallback::DefaultSound, {false, true, 0}},
         {"hostile tick cue", hostile, Wait::Async, Fallback::Silent, {false, false, 0}},
-        {"empty tick cue", ui::Bytes{}, Wait::Async, Fallback::Silent, {false, false, 0}},
+        {"empty tick cue", core::Bytes{}, Wait::Async, Fallback::Silent, {false, false, 0}},
     };
     for (const Case& c : cases) {
-        const ui::CuePlan plan = ui::planCue(c.image, c.wait, c.fallback);
+        const core::CuePlan plan = core::planCue(c.image, c.wait, c.fallback);
         EXPECT_EQ(plan.play, c.plan.play) << c.name;
         EXPECT_EQ(plan.beep, c.plan.beep) << c.name;
         EXPECT_EQ(plan.waitMs, c.plan.waitMs) << c.name;
@@ -222,15 +222,15 @@ TEST(Cue, AnUnplayableImageFollowsTheCallersFallback) {
 // The losing cue with a byte rate of 1 locked the machine for 5.5 hours.
 TEST(SoundPlayer, AHostileCueDoesNotHoldTheGame) {
     QTemporaryDir dir;
-    const ui::Bytes hostile = riff({fmt({.byteRate = 1}), data(19846)});
+    const core::Bytes hostile = riff({fmt({.byteRate = 1}), data(19846)});
     const std::string path = dir.filePath("KELTO0.WAV").toStdString();
-    ASSERT_TRUE(ui::replaceFile(path, hostile));
+    ASSERT_TRUE(core::replaceFile(path, hostile));
     ui::QtSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    player.playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
-    player.playMemory(hostile, ui::Wait::Sync, ui::Fallback::Silent);
-    EXPECT_LT(clock.elapsed(), ui::kMaxCueWaitMs);
+    player.playFile(path, core::Wait::Sync, core::Fallback::Silent);
+    player.playMemory(hostile, core::Wait::Sync, core::Fallback::Silent);
+    EXPECT_LT(clock.elapsed(), core::kMaxCueWaitMs);
 }
 
 // A cue file far larger than any sound of the games was read whole into memory at
@@ -238,13 +238,13 @@ TEST(SoundPlayer, AHostileCueDoesNotHoldTheGame) {
 TEST(SoundPlayer, AHugeCueFileIsNotPlayed) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("KELTOA.WAV").toStdString();
-    const std::uint32_t bytes = std::uint32_t(ui::kMaxCueFileBytes) + 4;
-    ASSERT_TRUE(ui::replaceFile(path, riff({fmt({}), data(0, bytes)})));
+    const std::uint32_t bytes = std::uint32_t(core::kMaxCueFileBytes) + 4;
+    ASSERT_TRUE(core::replaceFile(path, riff({fmt({}), data(0, bytes)})));
     fs::resize_file(path, fs::file_size(path) + bytes); // sparse: a valid, very long sound
     ui::QtSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    player.playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playFile(path, core::Wait::Sync, core::Fallback::Silent);
     EXPECT_LT(clock.elapsed(), 1000)
         << "a valid sound this long would hold the game for the longest wait";
 }
@@ -262,7 +262,7 @@ std::size_t filesIn(const fs::path& p) {
 // link planted by another user was followed and written through.
 TEST(SoundPlayer, APlantedLinkAtTheOldCueNameIsLeftAlone) {
     QTemporaryDir dir;
-    const ui::Bytes cue = riff({fmt({}), data(441)});
+    const core::Bytes cue = riff({fmt({}), data(441)});
     const QByteArray bytes(reinterpret_cast<const char*>(cue.data()), qsizetype(cue.size()));
     const QString sha1 =
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
@@ -271,7 +271,7 @@ TEST(SoundPlayer, APlantedLinkAtTheOldCueNameIsLeftAlone) {
     fs::remove(link);
     fs::create_symlink(target, link);
     ui::QtSoundPlayer player;
-    player.playMemory(cue, ui::Wait::Async, ui::Fallback::Silent);
+    player.playMemory(cue, core::Wait::Async, core::Fallback::Silent);
     player.stop();
     EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link was written through";
     EXPECT_TRUE(fs::is_symlink(link));
@@ -280,19 +280,19 @@ TEST(SoundPlayer, APlantedLinkAtTheOldCueNameIsLeftAlone) {
 }
 
 TEST(SoundPlayer, CueCopiesLiveInAPrivateFolderRemovedWithThePlayer) {
-    const ui::Bytes tick = riff({fmt({}), data(441)});
-    const ui::Bytes other = riff({fmt({}), data(882)});
+    const core::Bytes tick = riff({fmt({}), data(441)});
+    const core::Bytes other = riff({fmt({}), data(882)});
     fs::path folder;
     {
         ui::QtSoundPlayer player;
         EXPECT_EQ(player.cueFolder(), "") << "no folder before an in-memory cue";
         for (int i = 0; i < 3; ++i)
-            player.playMemory(tick, ui::Wait::Async, ui::Fallback::Silent);
+            player.playMemory(tick, core::Wait::Async, core::Fallback::Silent);
         folder = player.cueFolder();
         ASSERT_FALSE(folder.empty());
         EXPECT_TRUE(onlyOwnerMayEnter(folder));
         EXPECT_EQ(filesIn(folder), 1u) << "one copy per distinct cue";
-        player.playMemory(other, ui::Wait::Async, ui::Fallback::Silent);
+        player.playMemory(other, core::Wait::Async, core::Fallback::Silent);
         EXPECT_EQ(filesIn(folder), 2u);
     }
     EXPECT_FALSE(fs::exists(folder));

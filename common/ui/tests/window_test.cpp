@@ -37,7 +37,7 @@ class Probe : public ui::Window {
     }
     void onPaint() override {
         ++paints;
-        ui::fillRect(surface(), 10, 10, 19, 19, ui::rgb(255, 0, 0));
+        raster::fillRect(surface(), 10, 10, 19, 19, raster::rgb(255, 0, 0));
     }
     void onKeyDown(int key) override { events.push_back("down " + std::to_string(key)); }
     void onKeyPress(int c) override { events.push_back("press " + std::to_string(c)); }
@@ -52,13 +52,13 @@ class Probe : public ui::Window {
 
 TEST(Window, ClientAreaHasItsFixedSizeAndPaintsFromTheHandler) {
     Probe w;
-    w.setBackground(ui::rgb(0, 0, 255));
+    w.setBackground(raster::rgb(0, 0, 255));
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.client()->size(), QSize(120, 80));
     EXPECT_GE(w.paints, 1);
-    EXPECT_EQ(w.surface().pixel(15, 15), ui::rgb(255, 0, 0));
-    EXPECT_EQ(w.surface().pixel(5, 5), ui::rgb(0, 0, 255));
+    EXPECT_EQ(w.surface().pixel(15, 15), raster::rgb(255, 0, 0));
+    EXPECT_EQ(w.surface().pixel(5, 5), raster::rgb(0, 0, 255));
     QImage shown = w.client()->grab().toImage();
     EXPECT_EQ(shown.pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
     int before = w.paints;
@@ -204,13 +204,13 @@ TEST(Help, F1OpensTheDocumentAtTheWindowsTopic) {
 
 TEST(Window, ClientSizeCanChange) {
     Probe w;
-    w.setBackground(ui::rgb(0, 0, 255));
+    w.setBackground(raster::rgb(0, 0, 255));
     w.show();
     w.setClientSize(200, 150);
     QApplication::processEvents();
     EXPECT_EQ(w.client()->size(), QSize(200, 150));
     EXPECT_EQ(w.surface().width(), 200);
-    EXPECT_EQ(w.surface().pixel(199, 149), ui::rgb(0, 0, 255));
+    EXPECT_EQ(w.surface().pixel(199, 149), raster::rgb(0, 0, 255));
 }
 
 // Centring goes by the frame, which a window only has once it is shown.
@@ -398,7 +398,7 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     QTemporaryDir dir;
     // 0.2 s of silence, 16-bit mono at 22050 Hz.
     const std::uint32_t rate = 22050, bytes = rate * 2 / 5;
-    ui::Bytes wav;
+    core::Bytes wav;
     auto put32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             wav.push_back(std::uint8_t(v >> (8 * i)));
@@ -426,19 +426,20 @@ TEST(Sound, SynchronousCuesLastAsLongAsTheirSoundWithOrWithoutADevice) {
     put32(bytes);
     wav.resize(wav.size() + bytes);
     const std::string path = dir.filePath("cue.wav").toStdString();
-    ASSERT_TRUE(ui::replaceFile(path, wav));
+    ASSERT_TRUE(core::replaceFile(path, wav));
 
     ui::QtSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    player.playFile(path, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playFile(path, core::Wait::Sync, core::Fallback::Silent);
     EXPECT_GE(clock.elapsed(), 190);
     clock.restart();
-    player.playMemory(wav, ui::Wait::Sync, ui::Fallback::Silent);
+    player.playMemory(wav, core::Wait::Sync, core::Fallback::Silent);
     EXPECT_GE(clock.elapsed(), 190);
     // A missing file or an empty image is not an error.
-    player.playFile(dir.filePath("none.wav").toStdString(), ui::Wait::Sync, ui::Fallback::Silent);
-    player.playMemory({}, ui::Wait::Async, ui::Fallback::Silent);
+    player.playFile(dir.filePath("none.wav").toStdString(), core::Wait::Sync,
+                    core::Fallback::Silent);
+    player.playMemory({}, core::Wait::Async, core::Fallback::Silent);
     player.stop();
 }
 

@@ -21,9 +21,9 @@ namespace {
 class Sampler : public ui::Window {
   public:
     Sampler() : ui::Window(160, 100) {
-        setBackground(ui::rgb(0, 128, 0));
+        setBackground(raster::rgb(0, 128, 0));
         label = new ui::Label(this, 4, 4, 90, 14, "Credits 12.50");
-        label->setColour(ui::rgb(255, 255, 0));
+        label->setColour(raster::rgb(255, 255, 0));
         button = new ui::Button(this, 96, 70, 56, 24, "&Deal");
         button->onClick = [this] { events.push_back("deal"); };
         box = new ui::TextBox(this, 4, 70, 80, 22, "Lucky");
@@ -40,8 +40,8 @@ class Sampler : public ui::Window {
 
   protected:
     void onPaint() override {
-        ui::fillRect(surface(), 20, 30, 59, 59, ui::rgb(200, 0, 0));
-        ui::drawText(surface(), 22, 40, "Bet 8", ui::Font{}, ui::rgb(255, 255, 255));
+        raster::fillRect(surface(), 20, 30, 59, 59, raster::rgb(200, 0, 0));
+        raster::drawText(surface(), 22, 40, "Bet 8", raster::Font{}, raster::rgb(255, 255, 255));
     }
     void onMouseDown(int b, int x, int y) override {
         events.push_back("mouse " + std::to_string(b) + " " + std::to_string(x) + "," +
@@ -101,7 +101,7 @@ TEST_F(Zoom, ControlsChangedWhileZoomedShowAtOnce) {
     w.setZoom(2);
     shown(w);
     w.label->setText("Credits 99.00");
-    w.setBackground(ui::rgb(0, 0, 128));
+    w.setBackground(raster::rgb(0, 0, 128));
     w.refresh();
     const QImage zoomed = shown(w);
     w.setZoom(1);

@@ -2,6 +2,7 @@
 
 #include "about/about_window.h"
 #include "cardgame/card_game.h"
+#include "core/text.h"
 #include "display/banner_dialog.h"
 #include "display/graphics.h"
 #include "display/load_save_dialog.h"
@@ -12,7 +13,6 @@
 #include "engine/machine_state.h"
 #include "storage/saved_games.h"
 #include "ui/places.h"
-#include "ui/text.h"
 
 #include <memory>
 
@@ -33,7 +33,7 @@ void ConnectMenus(display::SlotsWindow& machine) {
     machine.onDouble = [&machine] { cardgame::ShowCardGame(&machine); };
     machine.onAbout = [&machine] {
         const auto& m = Machine();
-        about::ShowAbout({"About " + ui::trimBlanks(m.ProgramInfo.ShortName),
+        about::ShowAbout({"About " + core::trimBlanks(m.ProgramInfo.ShortName),
                           m.ProgramName + " " + m.ProgramVersion, m.ProgramBlurb,
                           display::Graphics().Icon},
                          &machine);

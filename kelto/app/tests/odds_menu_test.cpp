@@ -1,12 +1,12 @@
 // Help > Odds and Returns, chosen from the machine's menu as the player does: the
 // window opens over the machine at the wager on the table and shows its figures.
 #include "app/menus.h"
+#include "core/sound.h"
 #include "display/odds_window.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "ui/menu.h"
-#include "ui/sound.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,13 +21,13 @@ class OddsMenu : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::ResetMachine();
-        ui::setSoundPlayer(&sounds);
+        core::setSoundPlayer(&sounds);
         machine = std::make_unique<display::SlotsWindow>();
         app::ConnectMenus(*machine);
     }
     void TearDown() override {
         machine.reset();
-        ui::setSoundPlayer(nullptr);
+        core::setSoundPlayer(nullptr);
     }
     ui::MenuItem* helpItem(const std::string& caption) const {
         for (const auto& item : machine->helpMenu()->items())
@@ -35,7 +35,7 @@ class OddsMenu : public ::testing::Test {
                 return item.get();
         return nullptr;
     }
-    ui::RecordingSoundPlayer sounds;
+    core::RecordingSoundPlayer sounds;
     std::unique_ptr<display::SlotsWindow> machine;
 };
 

@@ -1,9 +1,9 @@
 #include "app/menus.h"
+#include "core/sound.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "ui/menu.h"
-#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,15 @@ class Options : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::ResetMachine();
-        ui::setSoundPlayer(&sounds);
+        core::setSoundPlayer(&sounds);
         machine = std::make_unique<display::SlotsWindow>();
         app::ConnectMenus(*machine);
     }
     void TearDown() override {
         machine.reset();
-        ui::setSoundPlayer(nullptr);
+        core::setSoundPlayer(nullptr);
     }
-    ui::RecordingSoundPlayer sounds;
+    core::RecordingSoundPlayer sounds;
     std::unique_ptr<display::SlotsWindow> machine;
 };
 

@@ -4,6 +4,10 @@
 #include "app/menus.h"
 #include "cardgame/card_game.h"
 #include "cards/codes.h"
+#include "core/clock.h"
+#include "core/files.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "display/load_save_dialog.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
@@ -12,10 +16,6 @@
 #include "engine/options.h"
 #include "machine_fixture.h"
 #include "play_check.h"
-#include "ui/clock.h"
-#include "ui/files.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ using uitest::Script;
 using uitest::shownWindowOf;
 
 // Draws that stop the wheels where a step wants them; any other draw is 0.
-class Draws final : public ui::RandomSource {
+class Draws final : public core::RandomSource {
   public:
     double next() override {
         if (queue_.empty())
@@ -283,8 +283,8 @@ void writeGame(Script& script, Game& g) {
 }
 
 TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
-    ui::RecordingSoundPlayer sounds;
-    ui::ManualClock clock;
+    core::RecordingSoundPlayer sounds;
+    core::ManualClock clock;
     Draws draws;
     Game game;
     uitest::PlayCheck check(staleOnPurpose(game), {});
@@ -293,11 +293,11 @@ TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         engine::ResetMachine();
-        ui::setProgramFolder(folder.path().toStdString());
+        core::setProgramFolder(folder.path().toStdString());
         Machine().AppPath = folder.path().toStdString();
-        ui::setSoundPlayer(&sounds);
-        ui::setClock(&clock);
-        ui::setRng(&draws);
+        core::setSoundPlayer(&sounds);
+        core::setClock(&clock);
+        core::setRng(&draws);
         SlotsWindow machine;
         app::ConnectMenus(machine);
         ui::startZoom(QSize(machine.clientWidth(), machine.clientHeight()), true);
@@ -313,10 +313,10 @@ TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
             << script.failure();
         machine.hide();
         QApplication::processEvents();
-        ui::setRng(nullptr);
-        ui::setClock(nullptr);
-        ui::setSoundPlayer(nullptr);
-        ui::setProgramFolder("");
+        core::setRng(nullptr);
+        core::setClock(nullptr);
+        core::setSoundPlayer(nullptr);
+        core::setProgramFolder("");
     }
     ui::setZoom(1);
     for (const std::string& f : check.faults())

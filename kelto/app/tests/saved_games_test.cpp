@@ -1,6 +1,8 @@
 // Loading and saving through the machine window: KELTO.SAV in a scratch program folder.
 #include "app/menus.h"
 #include "as_nobody.h"
+#include "core/clock.h"
+#include "core/sound.h"
 #include "display/load_save_dialog.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
@@ -10,9 +12,7 @@
 #include "machine_fixture.h"
 #include "storage/saved_game.h"
 #include "storage/saved_games.h"
-#include "ui/clock.h"
 #include "ui/menu.h"
-#include "ui/sound.h"
 #include "when_shown.h"
 
 #include <QApplication>
@@ -61,8 +61,8 @@ class SavedGames : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::ResetMachine();
-        ui::setSoundPlayer(&sounds);
-        ui::setClock(&clock);
+        core::setSoundPlayer(&sounds);
+        core::setClock(&clock);
         machine = std::make_unique<RecordingMachine>();
         app::ConnectMenus(*machine);
         char pattern[] = "/tmp/kelto_saves_XXXXXX";
@@ -71,8 +71,8 @@ class SavedGames : public ::testing::Test {
     }
     void TearDown() override {
         machine.reset();
-        ui::setSoundPlayer(nullptr);
-        ui::setClock(nullptr);
+        core::setSoundPlayer(nullptr);
+        core::setClock(nullptr);
         chmod(folder.c_str(), 0700);
         fs::remove_all(folder);
     }
@@ -142,8 +142,8 @@ class SavedGames : public ::testing::Test {
         return [act](display::LoadSaveDialog* d) { act(*d); };
     }
 
-    ui::RecordingSoundPlayer sounds;
-    ui::ManualClock clock;
+    core::RecordingSoundPlayer sounds;
+    core::ManualClock clock;
     std::unique_ptr<RecordingMachine> machine;
     std::string folder;
 };

@@ -1,7 +1,7 @@
 #include "cardgame/high_low.h"
 
-#include "ui/numbers.h"
-#include "ui/random.h"
+#include "core/numbers.h"
+#include "core/random.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace cardgame {
 namespace {
 
 std::string Amount(double dollars) {
-    return ui::formatNumber(dollars, "$######0.00");
+    return core::formatNumber(dollars, "$######0.00");
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void HighLowGame::Deal() {
 void HighLowGame::MakeGuess(Guess guess) {
     if (!GuessAwaited())
         return;
-    ui::rng().reseedFromClock();
+    core::rng().reseedFromClock();
     guessed_ = true;
     const std::int16_t card = deck_(cardCount_);
     View().showCard(cardCount_, card);
@@ -79,7 +79,7 @@ void HighLowGame::MakeGuess(Guess guess) {
         // After the last card of the deck there is nothing left to double on.
         if (cardCount_ < kLastPlayPosition)
             View().showButton(GameButton::Double, true);
-        machine_.playWinCue(int(std::floor(ui::rng().next() * 3)) + 1);
+        machine_.playWinCue(int(std::floor(core::rng().next() * 3)) + 1);
     }
     // The win and lose cues hold the game until they end, so the amount changes after them.
     View().showWinnings(Amount(machine_.stake()));

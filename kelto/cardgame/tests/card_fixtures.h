@@ -4,10 +4,10 @@
 
 #include "cardgame/card_game.h"
 #include "cards/cards.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "engine/machine_state.h"
 #include "rules_fixtures.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +19,21 @@
 namespace cardgame::test {
 
 // Every sound request, as "sound NAME sync|async" ("tick" for the in-memory cue).
-class LoggingSoundPlayer final : public ui::SoundPlayer {
+class LoggingSoundPlayer final : public core::SoundPlayer {
   public:
     explicit LoggingSoundPlayer(std::vector<std::string>& log) : log_(log) {}
-    void playFile(const std::string& path, ui::Wait wait, ui::Fallback) override {
+    void playFile(const std::string& path, core::Wait wait, core::Fallback) override {
         log_.push_back("sound " + path.substr(path.find_last_of("/\\") + 1) + Suffix(wait));
     }
-    void playMemory(const ui::Bytes&, ui::Wait wait, ui::Fallback) override {
+    void playMemory(const core::Bytes&, core::Wait wait, core::Fallback) override {
         log_.push_back(std::string("sound tick") + Suffix(wait));
     }
     void stop() override {}
 
   private:
-    static const char* Suffix(ui::Wait wait) { return wait == ui::Wait::Sync ? " sync" : " async"; }
+    static const char* Suffix(core::Wait wait) {
+        return wait == core::Wait::Sync ? " sync" : " async";
+    }
     std::vector<std::string>& log_;
 };
 
@@ -45,26 +47,26 @@ class CardGameFixture : public testing::Test {
         auto& m = engine::Machine();
         m.SoundNames = {"", "KELTOA", "KELTOB", "KELTOC"};
         m.SpinWin = 5;
-        ui::setRng(&random_);
-        ui::setSoundPlayer(&sounds_);
+        core::setRng(&random_);
+        core::setSoundPlayer(&sounds_);
     }
     ~CardGameFixture() override {
-        ui::setRng(nullptr);
-        ui::setSoundPlayer(nullptr);
+        core::setRng(nullptr);
+        core::setSoundPlayer(nullptr);
         engine::ResetMachine();
     }
 
     std::vector<std::string> log_;
-    ui::ScriptedRandom random_;
+    core::ScriptedRandom random_;
     LoggingSoundPlayer sounds_{log_};
 };
 
 // Whether the card at `place` of `surface` shows `card` face up (or a back when `card`
 // is 0) in its left `visible` columns, the part no later card covers.
-inline ::testing::AssertionResult ShowsCard(const ui::Picture& surface, CardPlace place,
+inline ::testing::AssertionResult ShowsCard(const raster::Picture& surface, CardPlace place,
                                             std::int16_t card = 0,
                                             int visible = cards::kCardWidth) {
-    ui::Picture expected = surface; // keeps the background under the rounded corners
+    raster::Picture expected = surface; // keeps the background under the rounded corners
     if (card)
         cards::DrawCard(expected, std::int16_t(place.x), std::int16_t(place.y), card);
     else

@@ -16,7 +16,7 @@ namespace {
 
 using engine::Machine;
 
-constexpr ui::Rgb kCyan = ui::rgb(0, 255, 255);
+constexpr raster::Rgb kCyan = raster::rgb(0, 255, 255);
 
 class CardGameWindowTest : public CardGameFixture {
   protected:
@@ -36,7 +36,7 @@ class CardGameWindowTest : public CardGameFixture {
     }
     // Repaints the client area as the window system would after it was covered.
     void Uncover() {
-        window_.surface().fill(ui::rgb(0, 0, 0));
+        window_.surface().fill(raster::rgb(0, 0, 0));
         window_.refresh();
         QApplication::processEvents();
     }
@@ -203,9 +203,9 @@ TEST_F(CardGameWindowTest, UncoveringRepaintsThePlayRow) {
         SCOPED_TRACE(s.name);
         if (s.click)
             s.click->click();
-        const ui::Picture built = window_.surface();
+        const raster::Picture built = window_.surface();
         Uncover();
-        const ui::Picture& surface = window_.surface();
+        const raster::Picture& surface = window_.surface();
         EXPECT_TRUE(surface.image() == built.image()) << "the repaint differs from the play";
         EXPECT_EQ(surface.pixel(0, 0), kCyan);
         EXPECT_TRUE(ShowsCard(surface, PlayPlace(s.current),
@@ -287,10 +287,10 @@ TEST_F(CardGameFixture, TheEngineMachineDoublesAWholeDeckExactly) {
 TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
     engine::ResetMachine();
     engine::Machine().SpinWin = 12.5f;
-    ui::ScriptedRandom random;
-    ui::setRng(&random);
-    ui::RecordingSoundPlayer sounds;
-    ui::setSoundPlayer(&sounds);
+    core::ScriptedRandom random;
+    core::setRng(&random);
+    core::RecordingSoundPlayer sounds;
+    core::setSoundPlayer(&sounds);
     bool guessed = false;
     // Plays from inside the modal loop: once dealt, guess Higher on a 7, then take.
     std::function<void()> play = [&] {
@@ -310,8 +310,8 @@ TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
     EXPECT_TRUE(guessed);
     EXPECT_EQ(engine::Machine().Credits, 1000.0f);
     EXPECT_EQ(engine::Machine().CardGameNet, -12.5f);
-    ui::setRng(nullptr);
-    ui::setSoundPlayer(nullptr);
+    core::setRng(nullptr);
+    core::setSoundPlayer(nullptr);
     engine::ResetMachine();
 }
 

@@ -3,7 +3,7 @@
 #include "rules_fixtures.h"
 
 #include "cardgame/high_low.h"
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +16,12 @@ namespace {
 class HighLowTest : public testing::Test {
   protected:
     HighLowTest() {
-        ui::setRng(&random_);
+        core::setRng(&random_);
         SetCardGameView(&view_);
     }
     ~HighLowTest() override {
         SetCardGameView(nullptr);
-        ui::setRng(nullptr);
+        core::setRng(nullptr);
     }
     // Loads and deals, then puts `cards` at deck positions 7, 8, ... (still face down).
     void StartWith(const std::vector<std::string_view>& cards) {
@@ -32,7 +32,7 @@ class HighLowTest : public testing::Test {
     }
 
     std::vector<std::string> log_;
-    ui::ScriptedRandom random_;
+    core::ScriptedRandom random_;
     FakeView view_{log_};
     FakeMachine machine_{log_};
     HighLowGame game_{machine_};
@@ -277,14 +277,14 @@ TEST_F(HighLowTest, EachGameKeepsItsOwnDeck) {
 }
 
 // A source that gives the same draws from the same seed and ignores the clock.
-class SeededRandom final : public ui::RandomSource {
+class SeededRandom final : public core::RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed) : inner_(seed) {}
     double next() override { return inner_.next(); }
     void reseedFromClock() override {}
 
   private:
-    ui::MixingRandom inner_;
+    core::MixingRandom inner_;
 };
 
 // A seeded game deals the very cards it dealt before the game had a deck of its own:
@@ -304,13 +304,13 @@ TEST(SeededGame, DealsTheRecordedCards) {
     };
     for (const Case& c : cases) {
         SeededRandom random(c.seed);
-        ui::setRng(&random);
+        core::setRng(&random);
         std::vector<std::string> log;
         FakeMachine machine{log};
         HighLowGame game{machine};
         game.Load();
         game.Deal();
-        ui::setRng(nullptr);
+        core::setRng(nullptr);
         for (int p = 1; p <= 52; ++p)
             EXPECT_EQ(game.deck()(p), c.deck[std::size_t(p - 1)])
                 << "seed " << c.seed << ", position " << p;

@@ -15,9 +15,9 @@
 //   made-up measure (which never shrinks), one more character would not fit; the
 //   cut measures at most a logarithmic number of times;
 // - the strip's width is the gap plus the line's width, never above kMaxStripWidth.
+#include "core/text.h"
 #include "display/banner_text.h"
-#include "ui/picture.h"
-#include "ui/text.h"
+#include "raster/picture.h"
 
 #include <QGuiApplication>
 #include <bit>
@@ -67,8 +67,8 @@ struct MadeUpMeasure {
 };
 
 int RealWidth(std::string_view s) {
-    static const ui::Font font{kStripFontFace, kStripFontPoints, true};
-    return ui::textWidth(font, s);
+    static const raster::Font font{kStripFontFace, kStripFontPoints, true};
+    return raster::textWidth(font, s);
 }
 
 void RequireLineOf(std::string_view bytes, const std::string& line) {
@@ -83,7 +83,7 @@ void RequireLineOf(std::string_view bytes, const std::string& line) {
         if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
             c = '?';
     }
-    Require(ui::toWindows1252(line) == expected);
+    Require(core::toWindows1252(line) == expected);
 }
 
 // `cut` bytes of `line` no wider than `limit`, and (for a measure that never shrinks)

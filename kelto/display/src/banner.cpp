@@ -1,28 +1,28 @@
 #include "display/banner.h"
 
+#include "core/text.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "engine/machine_state.h"
-#include "ui/text.h"
 
 namespace display {
 
 namespace {
-const ui::Font kStripFont{kStripFontFace, kStripFontPoints, true};
+const raster::Font kStripFont{kStripFontFace, kStripFontPoints, true};
 }
 
-int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour,
+int BuildBannerStrip(raster::Picture& strip, int faceColour, int shadowColour,
                      const std::string& text) {
     const auto [shown, width] =
-        FitBannerText(text, [](std::string_view s) { return ui::textWidth(kStripFont, s); });
+        FitBannerText(text, [](std::string_view s) { return raster::textWidth(kStripFont, s); });
     engine::Machine().BannerFlag = 1;
     strip.resize(std::max(width, 1), kBandHeight, Palette(9));
-    ui::drawText(strip, 13, 3, shown, kStripFont, Palette(shadowColour));
-    ui::drawText(strip, 12, 2, shown, kStripFont, Palette(faceColour));
+    raster::drawText(strip, 13, 3, shown, kStripFont, Palette(shadowColour));
+    raster::drawText(strip, 12, 2, shown, kStripFont, Palette(faceColour));
     return width;
 }
 
-Banner::Banner(ui::Picture& band) : band_(band) {
+Banner::Banner(raster::Picture& band) : band_(band) {
     timer.setInterval(1500);
     timer.onTimer = [this] { Tick(); };
 }
@@ -33,7 +33,7 @@ int Banner::stripWidth() const {
 
 void Banner::Tick() {
     auto& m = engine::Machine();
-    ui::Picture& strip = Graphics().Banner;
+    raster::Picture& strip = Graphics().Banner;
     if (m.BannerFlag == 0) {
         BuildBannerStrip(strip, 11, 0, m.BannerText);
         timer.setInterval(80);
@@ -47,7 +47,7 @@ void Banner::Tick() {
     int x = 0, from = BannerOffset;
     while (x < kBandWidth) {
         int piece = std::min(w - from, kBandWidth - x);
-        ui::blit(band_, x, 0, piece, kBandHeight, strip, from, 0);
+        raster::blit(band_, x, 0, piece, kBandHeight, strip, from, 0);
         x += piece;
         from = 0;
     }
@@ -58,7 +58,7 @@ void Banner::Tick() {
 void Banner::Clear() {
     timer.setEnabled(false);
     for (int x = 0; x <= kBandWidth; x += 10)
-        ui::blit(band_, x, 0, 10, kBandHeight, Graphics().BlankSpace, 0, 0);
+        raster::blit(band_, x, 0, 10, kBandHeight, Graphics().BlankSpace, 0, 0);
     if (onDrawn)
         onDrawn();
 }

@@ -1,11 +1,11 @@
 #include "display/banner_dialog.h"
 
+#include "core/text.h"
 #include "display/banner.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "engine/machine_state.h"
 #include "ui/dialogs.h"
-#include "ui/text.h"
 
 #include <QKeyEvent>
 #include <memory>
@@ -25,27 +25,27 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 std::string BannerSourceFrom(const std::string& typed) {
     const std::string oneBreakKind = replaceAll(typed, "\r\n", "\n");
-    return ui::toWindows1252(replaceAll(ui::trimBlanks(oneBreakKind), "\n", "\r\n")) +
+    return core::toWindows1252(replaceAll(core::trimBlanks(oneBreakKind), "\n", "\r\n")) +
            std::string(20, ' ');
 }
 
 std::string BannerTextForEditing(const std::string& bytes) {
-    return replaceAll(ui::fromWindows1252(bytes), "\r\n", "\n");
+    return replaceAll(core::fromWindows1252(bytes), "\r\n", "\n");
 }
 
 CustomBanner::CustomBanner(QWidget* owner) : ui::Window(ui::twips(7365), ui::twips(2250), owner) {
     setCaption("Change the Banner Text");
     setBorder(ui::Border::FixedDialog, false, false);
-    setBackground(ui::rgb(255, 255, 255));
-    font = ui::Font{"MS Sans Serif", 8.25, true};
+    setBackground(raster::rgb(255, 255, 255));
+    font = raster::Font{"MS Sans Serif", 8.25, true};
     text_ =
         new ui::TextArea(this, ui::twips(240), ui::twips(120), ui::twips(6855), ui::twips(1455));
-    text_->setFont(ui::Font{"MS Sans Serif", 12, false});
+    text_->setFont(raster::Font{"MS Sans Serif", 12, false});
     text_->setText(BannerTextForEditing(engine::Machine().BannerText));
     text_->installEventFilter(this);
     ok_ = new ui::Button(this, ui::twips(1440), ui::twips(1680), ui::twips(4455), ui::twips(495),
                          "&OK");
-    ok_->setFont(ui::Font{"MS Sans Serif", 12, true});
+    ok_->setFont(raster::Font{"MS Sans Serif", 12, true});
     ok_->setDefault(true);
     ok_->onClick = [this] { okClick(); };
     text_->setFocus();

@@ -1,6 +1,6 @@
 #include "display/banner_text.h"
 
-#include "ui/text.h"
+#include "core/text.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ bool StartsCharacter(char c) {
 std::string BannerLine(std::string_view bytes) {
     // Cut before converting: converting a large file only to drop it is slow, and
     // Qt's text width overflows int for a text of some 33 million pixels.
-    std::string line = ui::fromWindows1252(std::string(bytes.substr(0, kMaxBannerChars)));
+    std::string line = core::fromWindows1252(std::string(bytes.substr(0, kMaxBannerChars)));
     for (char& c : line)
         if (c == '\r' || c == '\n' || c == '\t')
             c = ' '; // one line only

@@ -14,24 +14,24 @@ namespace display {
 
 namespace {
 
-ui::Picture picture(const char* name, int w, int h, ui::Rgb fallback) {
-    ui::Picture p = ui::Picture::load(std::string(":/kelto/") + name);
+raster::Picture picture(const char* name, int w, int h, raster::Rgb fallback) {
+    raster::Picture p = raster::Picture::load(std::string(":/kelto/") + name);
     // A missing picture must not crash the machine: show a plain cell instead.
     if (p.isNull() || p.width() != w || p.height() != h)
-        return ui::Picture(w, h, fallback);
+        return raster::Picture(w, h, fallback);
     return p;
 }
 
 GraphicsStore load() {
     initKeltoResources();
     GraphicsStore g;
-    const ui::Rgb blue = Palette(9);
+    const raster::Rgb blue = Palette(9);
     g.SymbolSheet = picture("symbols64.png", 256, 192, Palette(15));
     g.IconSheet = picture("symbols32.png", 128, 96, blue);
     g.Digits = picture("digits.png", 188, 147, Palette(0));
     g.Coins = picture("coins.png", 62, 105, Palette(7));
-    g.Banner = ui::Picture(65, 20, blue);
-    g.BlankSpace = ui::Picture(32, 32, blue);
+    g.Banner = raster::Picture(65, 20, blue);
+    g.BlankSpace = raster::Picture(32, 32, blue);
     const char* states[3] = {"0", "1", "2"};
     for (int i = 0; i < 3; ++i) {
         g.spin[i] =

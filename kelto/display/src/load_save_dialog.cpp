@@ -1,6 +1,6 @@
 #include "display/load_save_dialog.h"
 
-#include "ui/text.h"
+#include "core/text.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,8 +11,8 @@ namespace {
 
 using ui::twips;
 
-const ui::Rgb kGrey = ui::rgb(192, 192, 192);
-const ui::Rgb kBlue = ui::rgb(0, 0, 255);
+const raster::Rgb kGrey = raster::rgb(192, 192, 192);
+const raster::Rgb kBlue = raster::rgb(0, 0, 255);
 const int kColumnX[2] = {120, 2400};
 const int kRowY[5] = {600, 1080, 1560, 2040, 2520};
 
@@ -50,12 +50,12 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
     setCaption(mode == SaveDialogMode::Save ? "Save a Game" : "Load a Game");
     setBorder(ui::Border::FixedDialog, false, false);
     setBackground(kGrey);
-    font = ui::Font{"MS Sans Serif", 8.25, true};
+    font = raster::Font{"MS Sans Serif", 8.25, true};
 
     for (int slot = 0; slot < 10; ++slot) {
         auto* button = new ui::Button(this, twips(kColumnX[slot / 5]), twips(kRowY[slot % 5]),
                                       twips(2175), twips(375), "");
-        button->setFont(ui::Font{"MS Sans Serif", 8.25, false});
+        button->setFont(raster::Font{"MS Sans Serif", 8.25, false});
         ShowName(button, names[std::size_t(slot)]);
         button->setAutoDefault(false);
         button->onClick = [this, slot] { slotClick(slot); };
@@ -64,7 +64,7 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
 
     nameLabel_ =
         new ui::Label(this, twips(120), twips(120), twips(1935), twips(375), "Name of Game:");
-    nameLabel_->setFont(ui::Font{"MS Sans Serif", 9.75, true});
+    nameLabel_->setFont(raster::Font{"MS Sans Serif", 9.75, true});
     nameLabel_->setColour(kBlue);
     nameLabel_->setWordWrap(false);
     nameLabel_->hide();
@@ -110,7 +110,7 @@ void LoadSaveDialog::slotClick(int slot) {
 }
 
 void LoadSaveDialog::okClick() {
-    const std::string name = ui::trimBlanks(nameBox_->text());
+    const std::string name = core::trimBlanks(nameBox_->text());
     // An empty name closes the dialog without saving, as Cancel would.
     if (!name.empty() && saveSlot_ >= 0 && onSave)
         onSave(saveSlot_, name);

@@ -1,5 +1,6 @@
 #include "display/odds_window.h"
 
+#include "core/numbers.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "display/stats_window.h"
@@ -9,7 +10,6 @@
 #include "engine/settle.h"
 #include "engine/strips.h"
 #include "odds_window_layout.h"
-#include "ui/numbers.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,20 +23,20 @@ using engine::Machine;
 
 namespace odds {
 
-ui::Font Bold(double points) {
-    return ui::Font{"MS Sans Serif", points, true};
+raster::Font Bold(double points) {
+    return raster::Font{"MS Sans Serif", points, true};
 }
-ui::Font Plain(double points) {
-    return ui::Font{"MS Sans Serif", points, false};
+raster::Font Plain(double points) {
+    return raster::Font{"MS Sans Serif", points, false};
 }
 std::string Percent(double share) {
     return par::PercentText(share);
 }
 std::string Spins(double spins) {
-    return ui::formatNumber(spins, "#,##0");
+    return core::formatNumber(spins, "#,##0");
 }
 std::string Dollars(double dollars) {
-    return ui::formatNumber(dollars, "$#,##0.00");
+    return core::formatNumber(dollars, "$#,##0.00");
 }
 
 } // namespace odds
@@ -46,7 +46,7 @@ using namespace odds;
 namespace {
 
 std::string OneIn(double rate) {
-    return rate > 0 ? "1 in " + ui::formatNumber(1 / rate, "#,##0.0") + " spins" : "never";
+    return rate > 0 ? "1 in " + core::formatNumber(1 / rate, "#,##0.0") + " spins" : "never";
 }
 // The pool's mean when it is won, or why it stays empty at this wager.
 std::string PoolWhenWon(const par::Sheet& sheet, double coin) {

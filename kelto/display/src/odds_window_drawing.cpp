@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "display/odds_window.h"
@@ -6,7 +7,6 @@
 #include "engine/settle.h"
 #include "engine/strips.h"
 #include "odds_window_layout.h"
-#include "ui/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +31,12 @@ constexpr int kRowHeight = 34;
 // The game chart's spins run from 10^2 to 10^7 on a log scale.
 constexpr double kFirstDecade = 2, kLastDecade = 7;
 
-const ui::Rgb kBandGreen = ui::rgb(0, 110, 40);
-const ui::Rgb kDim = ui::rgb(96, 96, 96);
+const raster::Rgb kBandGreen = raster::rgb(0, 110, 40);
+const raster::Rgb kDim = raster::rgb(96, 96, 96);
 
-void DrawRight(ui::Picture& s, int right, int y, const std::string& text, const ui::Font& font,
-               ui::Rgb colour) {
-    ui::drawText(s, right - ui::textWidth(font, text), y, text, font, colour);
+void DrawRight(raster::Picture& s, int right, int y, const std::string& text,
+               const raster::Font& font, raster::Rgb colour) {
+    raster::drawText(s, right - raster::textWidth(font, text), y, text, font, colour);
 }
 
 // The rows of the sources chart: the nine pay classes, as the pay chart orders
@@ -55,8 +55,8 @@ constexpr Source kSources[] = {
 };
 constexpr int kSourceRows = int(std::size(kSources));
 
-void DrawIcon(ui::Picture& s, int x, int y, int symbol) {
-    ui::blit(s, x, y, 32, 32, Graphics().IconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
+void DrawIcon(raster::Picture& s, int x, int y, int symbol) {
+    raster::blit(s, x, y, 32, 32, Graphics().IconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
 }
 
 // Spins of the game chart to x, and returns to y.
@@ -87,7 +87,7 @@ ChartScale GameScale(const par::Sheet& sheet) {
 } // namespace
 
 void OddsWindow::onPaint() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     s.fill(background());
     const engine::Money wager = coinValue_ * coins_;
     PrintEmbossedText(s, 14, 6, 0, 0, 15,
@@ -97,7 +97,7 @@ void OddsWindow::onPaint() {
     std::string dealt = "Coins on lines 1 to 8: ";
     for (auto bets : engine::LineBetsFor(coins_))
         dealt += " " + std::to_string(bets);
-    ui::drawText(s, 14, 30, dealt, Plain(8.25), Palette(15));
+    raster::drawText(s, 14, 30, dealt, Plain(8.25), Palette(15));
     DrawRight(s, kWidth - 14, 30, "Exact long-run figures, every stop weighed", Plain(8.25),
               Palette(15));
     drawFigures(s);
@@ -106,32 +106,32 @@ void OddsWindow::onPaint() {
     present();
 }
 
-void OddsWindow::drawFigures(ui::Picture& s) const {
+void OddsWindow::drawFigures(raster::Picture& s) const {
     DrawSunkenFrame(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom);
-    ui::fillRect(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom, Palette(0));
-    const ui::Font big = Bold(13.5), caption = Bold(9.75), part = Plain(9.75);
+    raster::fillRect(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom, Palette(0));
+    const raster::Font big = Bold(13.5), caption = Bold(9.75), part = Plain(9.75);
     int y = kFiguresTop + 6;
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         const auto& [name, value] = figures_[i];
         const bool isPart = i >= 1 && i <= 3;
         if (i == 0) {
-            ui::drawText(s, kPanelLeft + 8, y + 2, name, caption, Palette(14));
+            raster::drawText(s, kPanelLeft + 8, y + 2, name, caption, Palette(14));
             DrawRight(s, kPanelRight - 8, y - 1, value, big, Palette(14));
             y += 26;
             continue;
         }
         if (i == 4) {
-            ui::drawLine(s, kPanelLeft + 8, y + 2, kPanelRight - 8, y + 2, 1, kDim);
+            raster::drawLine(s, kPanelLeft + 8, y + 2, kPanelRight - 8, y + 2, 1, kDim);
             y += 7;
         }
-        ui::drawText(s, kPanelLeft + (isPart ? 24 : 8), y, name, isPart ? part : caption,
-                     Palette(isPart ? 7 : 15));
+        raster::drawText(s, kPanelLeft + (isPart ? 24 : 8), y, name, isPart ? part : caption,
+                         Palette(isPart ? 7 : 15));
         DrawRight(s, kPanelRight - 8, y, value, isPart ? part : caption, Palette(isPart ? 7 : 11));
         y += 17;
     }
 }
 
-void OddsWindow::drawSources(ui::Picture& s) const {
+void OddsWindow::drawSources(raster::Picture& s) const {
     PrintEmbossedText(s, kSourcesLeft, kFiguresTop - 6, 0, 0, 14, "Where the return comes from",
                       Bold(12));
     std::array<double, kSourceRows> shares{};
@@ -140,66 +140,67 @@ void OddsWindow::drawSources(ui::Picture& s) const {
     shares[kSourceRows - 2] = sheet_.freeSpinReturn;
     shares[kSourceRows - 1] = sheet_.poolReturn;
     const double most = *std::max_element(shares.begin(), shares.end());
-    const ui::Font label = Bold(9.75), value = Bold(9.75);
+    const raster::Font label = Bold(9.75), value = Bold(9.75);
     const int barLeft = kSourcesLeft + 118, barRight = kSourcesRight - 64;
     for (int r = 0; r < kSourceRows; ++r) {
         const Source& src = kSources[r];
         const int y = kFiguresTop + 20 + kRowHeight * r;
         DrawIcon(s, kSourcesLeft, y, src.symbol);
-        ui::drawText(s, kSourcesLeft + 38, y + 9, src.name, label, Palette(15));
+        raster::drawText(s, kSourcesLeft + 38, y + 9, src.name, label, Palette(15));
         const double share = shares[std::size_t(r)];
         const int end =
             barLeft + (most > 0 ? int(std::lround(share / most * (barRight - barLeft))) : 0);
-        const ui::Rgb colour = r < par::kRegularClasses ? Palette(14) : Palette(11);
+        const raster::Rgb colour = r < par::kRegularClasses ? Palette(14) : Palette(11);
         if (end > barLeft) {
-            ui::fillRect(s, barLeft + 2, y + 8, end + 2, y + 25, Palette(1)); // its shadow
-            ui::fillRect(s, barLeft, y + 6, end, y + 23, colour);
+            raster::fillRect(s, barLeft + 2, y + 8, end + 2, y + 25, Palette(1)); // its shadow
+            raster::fillRect(s, barLeft, y + 6, end, y + 23, colour);
         }
         DrawRight(s, kSourcesRight, y + 9, Percent(share), value, Palette(15));
     }
 }
 
-void OddsWindow::drawGame(ui::Picture& s) const {
+void OddsWindow::drawGame(raster::Picture& s) const {
     DrawSunkenFrame(s, kPanelLeft, kGameTop, kPanelRight, kGameBottom);
-    ui::fillRect(s, kPanelLeft, kGameTop, kPanelRight, kGameBottom, Palette(0));
-    const ui::Font small = Plain(8.25), title = Bold(9.75);
-    ui::drawText(s, kPanelLeft + 8, kGameTop + 5, "Your game against the odds", title, Palette(14));
+    raster::fillRect(s, kPanelLeft, kGameTop, kPanelRight, kGameBottom, Palette(0));
+    const raster::Font small = Plain(8.25), title = Bold(9.75);
+    raster::drawText(s, kPanelLeft + 8, kGameTop + 5, "Your game against the odds", title,
+                     Palette(14));
     const ChartScale c = GameScale(sheet_);
     // The band: for each column of spins, the range 9 games in 10 end in.
     for (int x = c.left; x <= c.right; ++x) {
         const double d =
             kFirstDecade + (kLastDecade - kFirstDecade) * (x - c.left) / double(c.right - c.left);
         const par::Band band = par::ReturnBand(sheet_, std::pow(10.0, d));
-        ui::drawLine(s, x, c.Y(band.high), x, c.Y(band.low), 1, kBandGreen);
+        raster::drawLine(s, x, c.Y(band.high), x, c.Y(band.low), 1, kBandGreen);
     }
-    ui::drawLine(s, c.left, c.top, c.left, c.bottom, 1, Palette(7));
-    ui::drawLine(s, c.left, c.bottom, c.right, c.bottom, 1, Palette(7));
+    raster::drawLine(s, c.left, c.top, c.left, c.bottom, 1, Palette(7));
+    raster::drawLine(s, c.left, c.bottom, c.right, c.bottom, 1, Palette(7));
     // Break-even, dotted, and the machine's long-run return.
     if (c.low < 1 && c.high > 1)
         for (int x = c.left; x <= c.right; x += 4)
             s.setPixel(x, c.Y(1), Palette(7));
-    ui::drawLine(s, c.left, c.Y(sheet_.totalReturn), c.right, c.Y(sheet_.totalReturn), 1,
-                 Palette(14));
+    raster::drawLine(s, c.left, c.Y(sheet_.totalReturn), c.right, c.Y(sheet_.totalReturn), 1,
+                     Palette(14));
     for (double v : {c.low, c.high, 1.0})
         if (v >= c.low && v <= c.high)
-            DrawRight(s, c.left - 4, c.Y(v) - 6, ui::formatNumber(v, "##0%"), small, Palette(7));
+            DrawRight(s, c.left - 4, c.Y(v) - 6, core::formatNumber(v, "##0%"), small, Palette(7));
     const char* const decades[] = {"100", "1k", "10k", "100k", "1M", "10M"};
     for (int d = 0; d <= 5; ++d) {
         const int x = c.X(std::pow(10.0, kFirstDecade + d));
-        ui::drawLine(s, x, c.bottom, x, c.bottom + 3, 1, Palette(7));
-        const int w = ui::textWidth(small, decades[d]);
-        ui::drawText(s, std::min(x - w / 2, c.right - w), c.bottom + 4, decades[d], small,
-                     Palette(7));
+        raster::drawLine(s, x, c.bottom, x, c.bottom + 3, 1, Palette(7));
+        const int w = raster::textWidth(small, decades[d]);
+        raster::drawText(s, std::min(x - w / 2, c.right - w), c.bottom + 4, decades[d], small,
+                         Palette(7));
     }
-    ui::drawText(s, kPanelLeft + 6, c.bottom + 4, "spins", small, Palette(7));
+    raster::drawText(s, kPanelLeft + 6, c.bottom + 4, "spins", small, Palette(7));
     if (game_.machineReturn) {
         const int x = c.X(game_.spins), y = c.Y(*game_.machineReturn);
-        ui::fillRect(s, x - 4, y - 4, x + 4, y + 4, Palette(15));
-        ui::fillRect(s, x - 2, y - 2, x + 2, y + 2, Palette(12));
+        raster::fillRect(s, x - 4, y - 4, x + 4, y + 4, Palette(15));
+        raster::fillRect(s, x - 2, y - 2, x + 2, y + 2, Palette(12));
     }
     int y = kGameBottom - 48;
     for (const auto& line : gameLines_) {
-        ui::drawText(s, kPanelLeft + 8, y, line, small, Palette(15));
+        raster::drawText(s, kPanelLeft + 8, y, line, small, Palette(15));
         y += 15;
     }
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "par/par.h"
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <string>
 
@@ -12,8 +12,8 @@ namespace display::odds {
 inline constexpr int kWidth = 660;
 inline constexpr int kHeight = 500;
 
-ui::Font Bold(double points);
-ui::Font Plain(double points);
+raster::Font Bold(double points);
+raster::Font Plain(double points);
 std::string Percent(double share);
 std::string Spins(double spins);
 std::string Dollars(double dollars);

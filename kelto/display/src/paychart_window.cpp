@@ -1,10 +1,10 @@
 #include "display/paychart_window.h"
 
+#include "core/numbers.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "engine/machine_state.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
 
 #include <memory>
 
@@ -22,8 +22,8 @@ const char* const kNote = "STARS are wild and will be used to form the best poss
                           "bet on the winning line (not "
                           "total coins in).";
 
-ui::Font bold(double points) {
-    return ui::Font{"MS Sans Serif", points, true};
+raster::Font bold(double points) {
+    return raster::Font{"MS Sans Serif", points, true};
 }
 
 // The regular column: symbol and how many of it the winning line shows.
@@ -38,14 +38,14 @@ constexpr RegularRow kRegularRows[9] = {
 constexpr int kBonusSymbols[5] = {engine::Star, engine::TripleBar, engine::DoubleBar, engine::Bar,
                                   engine::AnyBar};
 
-void drawSymbol(ui::Picture& s, int x, int y, int symbol) {
-    ui::blit(s, x, y, 32, 32, Graphics().IconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
+void drawSymbol(raster::Picture& s, int x, int y, int symbol) {
+    raster::blit(s, x, y, 32, 32, Graphics().IconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
 }
 
 // Multipliers end at the same right edge whatever their number of digits.
-void printRightAligned(ui::Picture& s, int right, int y, int value, const ui::Font& font) {
-    const std::string text = ui::formatNumber(value, "###0");
-    const int x = right - int(ui::roundHalfEven(ui::textWidth(font, text)));
+void printRightAligned(raster::Picture& s, int right, int y, int value, const raster::Font& font) {
+    const std::string text = core::formatNumber(value, "###0");
+    const int x = right - int(core::roundHalfEven(raster::textWidth(font, text)));
     PrintEmbossedText(s, x, y, 0, 0, 14, text, font);
 }
 
@@ -86,12 +86,12 @@ PayChartWindow::PayChartWindow(QWidget* owner) : ui::Window(491, 432, owner) {
     setBackground(Palette(9));
     font = bold(8.25);
     note_ = new ui::Label(this, 256, 232, 233, 161);
-    note_->setFont(ui::Font{"MS Sans Serif", 9.75, false});
+    note_->setFont(raster::Font{"MS Sans Serif", 9.75, false});
     note_->setColour(Palette(15));
     note_->setTextFormat(Qt::RichText);
     note_->setText(AccessKeyMarkup(kNote));
     close_ = new ui::Button(this, 272, 392, 201, 33, "&Close");
-    close_->setFont(ui::Font{"MS Sans Serif", 9.75, false});
+    close_->setFont(raster::Font{"MS Sans Serif", 9.75, false});
     close_->setDefault(true);
     close_->onClick = [this] { hide(); };
     close_->setFocus();
@@ -105,7 +105,7 @@ void PayChartWindow::onKeyPress(int character) {
 }
 
 void PayChartWindow::onPaint() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     const auto& m = Machine();
     s.fill(background());
     setCaption("Payoff Chart");

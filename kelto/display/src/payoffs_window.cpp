@@ -1,13 +1,13 @@
 #include "display/payoffs_window.h"
 
+#include "core/numbers.h"
+#include "core/text.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "display/slots_window.h"
 #include "engine/machine_state.h"
 #include "engine/settle.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
-#include "ui/text.h"
 
 namespace display {
 
@@ -15,16 +15,16 @@ using engine::Machine;
 
 namespace {
 const int kNumberColours[8] = {12, 9, 10, 11, 14, 2, 13, 6};
-const ui::Font kPanelFont{"MS Sans Serif", 8, true};
-ui::Font bold(double points) {
-    return ui::Font{"MS Sans Serif", points, true};
+const raster::Font kPanelFont{"MS Sans Serif", 8, true};
+raster::Font bold(double points) {
+    return raster::Font{"MS Sans Serif", points, true};
 }
 } // namespace
 
 std::string PayoffsCaption() {
     const auto& m = Machine();
-    return ui::trimTrailingBlanks(m.ProgramInfo.Title) + " -- Spin #" +
-           ui::formatNumber(m.SpinCount, "###,##0") + " Results";
+    return core::trimTrailingBlanks(m.ProgramInfo.Title) + " -- Spin #" +
+           core::formatNumber(m.SpinCount, "###,##0") + " Results";
 }
 
 PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
@@ -102,7 +102,9 @@ void PayoffsWindow::onKeyDown(int key) {
 
 std::string SpokenWinnings() {
     const auto& m = Machine();
-    auto dollars = [](engine::Money v) { return "$" + ui::formatNumber(v.dollars(), "#,##0.00"); };
+    auto dollars = [](engine::Money v) {
+        return "$" + core::formatNumber(v.dollars(), "#,##0.00");
+    };
     std::string text;
     for (int i = 0; i < 8; ++i) {
         if (m.LinePayout[i] <= 0)
@@ -127,7 +129,7 @@ bool PayoffsWindow::onCloseRequest() {
 }
 
 void PayoffsWindow::onPaint() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     const auto& m = Machine();
     s.fill(background());
     PrintEmbossedText(s, 164, 4, 15, 0, 7, "Your Winnings", bold(24));
@@ -135,36 +137,37 @@ void PayoffsWindow::onPaint() {
         const int c = i / 4, r = i % 4;
         const int x1 = 300 * c + 10, y1 = 50 * r + 52, x2 = 300 * c + 266, y2 = 50 * r + 90;
         DrawSunkenFrame(s, x1, y1, x2, y2);
-        ui::fillRect(s, x1, y1, x2, y2, Palette(9));
+        raster::fillRect(s, x1, y1, x2, y2, Palette(9));
         const bool pays = m.LinePayout[i] > 0;
         if (pays) {
-            std::string number = ui::formatNumber(i + 1, "0");
+            std::string number = core::formatNumber(i + 1, "0");
             // Centred by the width in the machine window's small panel font, as it always was.
-            int x = 300 * c + 20 - int(ui::roundHalfEven(ui::textWidth(kPanelFont, number) / 2.0));
+            int x = 300 * c + 20 -
+                    int(core::roundHalfEven(raster::textWidth(kPanelFont, number) / 2.0));
             PrintEmbossedText(s, x, 50 * r + 50, 15, 8, kNumberColours[i], number, bold(24));
             const engine::Money amount = m.CoinValue * m.LinePayout[i] * m.LineBets[i];
             DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor,
-                       ui::formatNumber(amount.dollars(), "0000.00"), BlankLeadingZeros);
+                       core::formatNumber(amount.dollars(), "0000.00"), BlankLeadingZeros);
             for (int k = 0; k < 3; ++k) {
                 const int w = engine::kPayLines[i][k];
                 const int sym = m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)];
-                ui::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().IconSheet,
-                         32 * (sym % 4), 32 * (sym / 4));
+                raster::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().IconSheet,
+                             32 * (sym % 4), 32 * (sym / 4));
             }
         } else {
-            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor, ui::formatNumber(0, "0000.00"),
-                       BlankAllZeros);
+            DrawDigits(s, 300 * c + 160, 50 * r + 60, m.DigitColor,
+                       core::formatNumber(0, "0000.00"), BlankAllZeros);
         }
     }
     DrawSunkenFrame(s, 444, 280, 561, 300);
-    DrawDigits(s, 444, 280, m.DigitColor, ui::formatNumber(m.SpinWin.dollars(), "00000.00"),
+    DrawDigits(s, 444, 280, m.DigitColor, core::formatNumber(m.SpinWin.dollars(), "00000.00"),
                BlankLeadingZeros);
     PrintEmbossedText(s, 330, 275, 15, 0, 7, "Total Won:", bold(14));
     if (m.InFreeSpin == 0) {
         PrintEmbossedText(s, 5, 320, 15, 0, 7, "Bonus Pool:", bold(18));
         DrawSunkenFrame(s, 166, 330, 266, 350);
         const double pool = m.PoolNeed < 1 ? m.BonusPool.dollars() : 0.0;
-        DrawDigits(s, 166, 330, m.DigitColor, ui::formatNumber(pool, "0000.00"), BlankAllZeros);
+        DrawDigits(s, 166, 330, m.DigitColor, core::formatNumber(pool, "0000.00"), BlankAllZeros);
     }
     present();
 }

@@ -50,7 +50,7 @@ SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
     setBorder(ui::Border::FixedSingle, true);
     setIconPicture(Graphics().Icon);
     rememberPlaceAs("machine");
-    font = ui::Font{"MS Sans Serif", 9.75, true};
+    font = raster::Font{"MS Sans Serif", 9.75, true};
     banner_ = std::make_unique<Banner>(surface());
     banner_->onDrawn = [this] { present(); };
     buildControls();
@@ -77,7 +77,7 @@ void SlotsWindow::buildControls() {
     auto label = [this](int x, int y, int w, int h, const std::string& text) {
         auto* l = new ui::Label(this, x, y, w, h, text);
         l->setColour(Palette(15));
-        l->setFont(ui::Font{"MS Sans Serif", 8.25, true});
+        l->setFont(raster::Font{"MS Sans Serif", 8.25, true});
         l->setWordWrap(false);
         return l;
     };
@@ -85,7 +85,7 @@ void SlotsWindow::buildControls() {
     labels_[1] = label(3, 154, 94, 25, "For Bonus:  6");
     labels_[2] = label(3, 280, 121, 25, "Win 3 FREE Spins");
     bonusSpin_ = new ui::Label(this, 152, 0, 257, 25, "Bonus Spin");
-    bonusSpin_->setFont(ui::Font{"MS Sans Serif", 12, true});
+    bonusSpin_->setFont(raster::Font{"MS Sans Serif", 12, true});
     bonusSpin_->setAlign(ui::Align::Centre);
     bonusSpin_->setColour(Palette(12));
     bonusSpin_->hide();

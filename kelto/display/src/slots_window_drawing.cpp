@@ -1,5 +1,6 @@
 #include "display/slots_window.h"
 
+#include "core/numbers.h"
 #include "display/banner.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
@@ -7,7 +8,6 @@
 #include "engine/machine_state.h"
 #include "engine/spin.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
 
 // The machine window's drawing: frame, pay lines, wheels, readouts, lamps and coin
 // stacks, all from the machine state and onto the window's surface.
@@ -17,8 +17,8 @@ using engine::Machine;
 
 namespace {
 
-const ui::Font kPanelFont{"MS Sans Serif", 8, true};
-const ui::Font kLineNumberFont{"MS Sans Serif", 24, true};
+const raster::Font kPanelFont{"MS Sans Serif", 8, true};
+const raster::Font kLineNumberFont{"MS Sans Serif", 24, true};
 
 struct PayLineLook {
     int x1, y1, x2, y2, colour, width;
@@ -50,7 +50,7 @@ void SlotsWindow::onPaint() {
 }
 
 void SlotsWindow::RedrawMachine() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     DrawSunkenFrame(s, 124, 25, 441, 424);
     if (Machine().PayLinesShown == 1)
         drawPayLines();
@@ -62,14 +62,14 @@ void SlotsWindow::RedrawMachine() {
 }
 
 void SlotsWindow::drawPayLines() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     for (const auto& l : kPayLines)
         DrawBeveledLine(s, l.x1, l.y1, l.x2, l.y2, l.colour, l.width);
     for (int i = 0; i < 8; ++i) {
         const auto& l = kPayLines[i];
         std::string digit = std::to_string(i + 1);
-        int x =
-            l.numberCentreX - int(ui::roundHalfEven(ui::textWidth(kLineNumberFont, digit) / 2.0));
+        int x = l.numberCentreX -
+                int(core::roundHalfEven(raster::textWidth(kLineNumberFont, digit) / 2.0));
         PrintEmbossedText(s, x, l.numberY, 8, 15, l.colour, digit, kLineNumberFont);
     }
 }
@@ -85,12 +85,12 @@ void SlotsWindow::drawWheels(int frame) {
 
 // The nine 64 x 96 windows of one frame of the spin schedule, from the strip pictures.
 void SlotsWindow::copyWheelWindows(int frame) {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     const auto& m = Machine();
     for (int w = 0; w < engine::kWheelCount; ++w) {
         const auto& f = m.SpinFrames[w];
-        ui::blit(s, f[engine::FrameX][frame], f[engine::FrameY][frame], 64, 96,
-                 StripPicture(engine::StripForWheel(w)), 0, f[engine::FrameOffset][frame]);
+        raster::blit(s, f[engine::FrameX][frame], f[engine::FrameY][frame], 64, 96,
+                     StripPicture(engine::StripForWheel(w)), 0, f[engine::FrameOffset][frame]);
     }
 }
 
@@ -100,16 +100,16 @@ void SlotsWindow::drawSpinFrame(int frame) {
 }
 
 void SlotsWindow::DrawSpinCount() {
-    ui::Picture& s = surface();
-    DrawDigits(s, 512, 150, Machine().DigitColor, ui::formatNumber(Machine().SpinCount, "000000"),
+    raster::Picture& s = surface();
+    DrawDigits(s, 512, 150, Machine().DigitColor, core::formatNumber(Machine().SpinCount, "000000"),
                BlankLeadingZeros);
-    readouts_[3]->setValue(ui::formatNumber(Machine().SpinCount, "#,##0"));
-    ui::drawText(s, 458, 150, "Spins:", kPanelFont, Palette(14));
+    readouts_[3]->setValue(core::formatNumber(Machine().SpinCount, "#,##0"));
+    raster::drawText(s, 458, 150, "Spins:", kPanelFont, Palette(14));
     present();
 }
 
 void SlotsWindow::DrawStatusPanel() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     const auto& m = Machine();
     struct Readout {
         const char* caption;
@@ -129,32 +129,34 @@ void SlotsWindow::DrawStatusPanel() {
          BlankLeadingZeros},
     };
     for (const auto& r : readouts) {
-        DrawDigits(s, r.dx, r.dy, r.colour, ui::formatNumber(r.value, r.format), r.zeroMode);
-        ui::drawText(s, r.cx, r.cy, r.caption, kPanelFont, Palette(14));
+        DrawDigits(s, r.dx, r.dy, r.colour, core::formatNumber(r.value, r.format), r.zeroMode);
+        raster::drawText(s, r.cx, r.cy, r.caption, kPanelFont, Palette(14));
     }
-    auto dollars = [](engine::Money v) { return "$" + ui::formatNumber(v.dollars(), "#,##0.00"); };
+    auto dollars = [](engine::Money v) {
+        return "$" + core::formatNumber(v.dollars(), "#,##0.00");
+    };
     readouts_[0]->setValue(dollars(m.CoinValue));
     readouts_[1]->setValue(dollars(m.Wager));
     readouts_[2]->setValue(dollars(m.Credits));
     readouts_[4]->setValue(dollars(m.BonusPool));
     // Only between spins: during one the wheels' stops are already fixed.
     readouts_[5]->setValue(SpokenWheels());
-    labels_[0]->setText("To Win Pool:  " + ui::formatNumber(m.PoolNeed, "0"));
+    labels_[0]->setText("To Win Pool:  " + core::formatNumber(m.PoolNeed, "0"));
     labels_[1]->setText("For Bonus:  " +
-                        ui::formatNumber(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, "0"));
+                        core::formatNumber(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, "0"));
     drawLamps();
     present();
 }
 
 void SlotsWindow::drawLamps() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     const auto& m = Machine();
     const auto& icons = Graphics().IconSheet;
     auto lamp = [&](int x, int y, bool lit, int symbol) {
         if (lit)
-            ui::blit(s, x, y, 32, 32, icons, 32 * (symbol % 4), 32 * (symbol / 4));
+            raster::blit(s, x, y, 32, 32, icons, 32 * (symbol % 4), 32 * (symbol / 4));
         else
-            ui::blit(s, x, y, 32, 32, Graphics().BlankSpace, 0, 0);
+            raster::blit(s, x, y, 32, 32, Graphics().BlankSpace, 0, 0);
     };
     const int poolX[3] = {5, 35, 65};
     for (int k = 0; k < 3; ++k)
@@ -169,12 +171,12 @@ void SlotsWindow::drawLamps() {
 }
 
 void SlotsWindow::drawCoinStacks() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     const auto& m = Machine();
     for (int k = 0; k < 8; ++k) {
         int n = std::clamp<int>(m.LineBets[k], 0, 9);
-        ui::blit(s, kCoinStacks[k][0], kCoinStacks[k][1], 31, 21, Graphics().Coins, 31 * (n / 5),
-                 21 * (n % 5));
+        raster::blit(s, kCoinStacks[k][0], kCoinStacks[k][1], 31, 21, Graphics().Coins,
+                     31 * (n / 5), 21 * (n % 5));
     }
     present();
 }

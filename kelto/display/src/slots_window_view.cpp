@@ -13,7 +13,7 @@
 // banner, message boxes and the modal Payoffs and Win Stop windows.
 namespace display {
 
-const std::array<ui::Picture, 3>& SlotsWindow::facesOf(engine::MachineButton b) {
+const std::array<raster::Picture, 3>& SlotsWindow::facesOf(engine::MachineButton b) {
     switch (b) {
     case engine::MachineButton::Bet1:
         return Graphics().Bet1;

@@ -1,8 +1,8 @@
 #include "display/stats_window.h"
 
+#include "core/numbers.h"
 #include "display/drawing.h"
 #include "engine/machine_state.h"
-#include "ui/numbers.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,20 +16,20 @@ namespace {
 const char* const kMoney = "$#,###,##0.00";
 const char* const kPercent = "###0.00%";
 
-const ui::Rgb kRed = ui::rgb(255, 0, 0);
-const ui::Rgb kWhite = ui::rgb(255, 255, 255);
-const ui::Rgb kYellow = ui::rgb(255, 255, 0);
-const ui::Rgb kBlue = ui::rgb(0, 0, 255);
+const raster::Rgb kRed = raster::rgb(255, 0, 0);
+const raster::Rgb kWhite = raster::rgb(255, 255, 255);
+const raster::Rgb kYellow = raster::rgb(255, 255, 0);
+const raster::Rgb kBlue = raster::rgb(0, 0, 255);
 
-const ui::Font kCaptionFont{"MS Sans Serif", 12, true};
-const ui::Font kValueFont{"MS Sans Serif", 9.75, true};
-const ui::Font kSmallFont{"MS Sans Serif", 8.25, true};
+const raster::Font kCaptionFont{"MS Sans Serif", 12, true};
+const raster::Font kValueFont{"MS Sans Serif", 9.75, true};
+const raster::Font kSmallFont{"MS Sans Serif", 8.25, true};
 
 // A label in twips: position, size, colour, font and its design text.
 struct Box {
     int n, x, y, w, h;
-    ui::Rgb colour;
-    const ui::Font* font;
+    raster::Rgb colour;
+    const raster::Font* font;
     const char* text;
 };
 
@@ -105,10 +105,10 @@ StatsWindow::StatsWindow(QWidget* owner) : ui::Window(ui::twips(4335), ui::twips
 namespace {
 // Liberation Sans runs wider than the layout's measures: a right-aligned text that would
 // not fit grows its box to the left, keeping the right edge where it was.
-void setFitted(ui::Label* l, const std::string& text, const ui::Font& font) {
+void setFitted(ui::Label* l, const std::string& text, const raster::Font& font) {
     l->setText(text);
     const int right = l->x() + l->width();
-    const int needed = ui::textWidth(font, text) + 2;
+    const int needed = raster::textWidth(font, text) + 2;
     if (needed > l->width()) {
         const int x = std::max(0, right - needed);
         l->setGeometry(x, l->y(), right - x, l->height());
@@ -145,7 +145,7 @@ void StatsWindow::fillValues() {
     const GameFigures f = ComputeGameFigures(m);
     auto set = [this](int n, double value, const char* format) {
         const auto i = std::size_t(n);
-        setFitted(values_[i], ui::formatNumber(value, format), *valueFonts_[i]);
+        setFitted(values_[i], core::formatNumber(value, format), *valueFonts_[i]);
     };
     set(0, m.SpinCount, "###,##0");
     set(1, m.Credits.dollars(), kMoney);

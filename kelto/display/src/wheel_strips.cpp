@@ -17,22 +17,22 @@ int CodeAt(const std::string& pattern, int k) {
 
 // Copies `rows` rows of symbol `code`'s sheet cell, starting at row `fromRow`
 // of the cell, to row `toRow` of the strip.
-void CopyCell(ui::Picture& strip, int toRow, const ui::Picture& sheet, int code, int fromRow,
-              int rows) {
+void CopyCell(raster::Picture& strip, int toRow, const raster::Picture& sheet, int code,
+              int fromRow, int rows) {
     if (code < 0 || code >= engine::SymbolCount)
         return;
     const int sx = kSymbolCell * (code % 4);
     const int sy = kSymbolCell * (code / 4) + fromRow;
-    ui::blit(strip, 0, toRow, kSymbolCell, rows, sheet, sx, sy);
+    raster::blit(strip, 0, toRow, kSymbolCell, rows, sheet, sx, sy);
 }
 
 } // namespace
 
-ui::Picture DrawStripPicture(const ui::Picture& sheet, engine::StripSet set, int strip) {
+raster::Picture DrawStripPicture(const raster::Picture& sheet, engine::StripSet set, int strip) {
     const std::string pattern = set == engine::StripSet::FreeSpin ? engine::FreeSpinPattern()
                                                                   : engine::RegularPattern(strip);
     constexpr int half = kSymbolCell / 2;
-    ui::Picture picture(kStripPictureWidth, kStripPictureHeight, ui::rgb(255, 255, 255));
+    raster::Picture picture(kStripPictureWidth, kStripPictureHeight, raster::rgb(255, 255, 255));
     CopyCell(picture, 0, sheet, CodeAt(pattern, 19), half, half);
     for (int k = 0; k < engine::kStripPositions; ++k)
         CopyCell(picture, engine::kFirstSymbolRow + engine::kPositionRows * k, sheet,
@@ -44,10 +44,10 @@ ui::Picture DrawStripPicture(const ui::Picture& sheet, engine::StripSet set, int
     return picture;
 }
 
-const ui::Picture& StripPicture(int strip) {
+const raster::Picture& StripPicture(int strip) {
     // Both sets are drawn once; which one the wheels show follows InFreeSpin.
     static const auto sets = [] {
-        std::array<std::array<ui::Picture, engine::kStripCount>, 2> drawn;
+        std::array<std::array<raster::Picture, engine::kStripCount>, 2> drawn;
         for (int p = 0; p < engine::kStripCount; ++p) {
             drawn[0][std::size_t(p)] =
                 DrawStripPicture(Graphics().SymbolSheet, engine::StripSet::Regular, p);

@@ -17,23 +17,23 @@ WinStopDialog::WinStopDialog(QWidget* owner) : ui::Window(ui::twips(7410), ui::t
                       "more on a spin, then fill in 1000 below.  If you do not want the game to "
                       "pause no matter how much "
                       "you win, then enter 0 below.");
-    text->setFont(ui::Font{"MS Sans Serif", 9.75, false});
+    text->setFont(raster::Font{"MS Sans Serif", 9.75, false});
     text->setColour(Palette(15));
     auto* caption =
         new ui::Label(this, 0, ui::twips(1680), ui::twips(3615), ui::twips(615), "Win Stop Value:");
-    caption->setFont(ui::Font{"MS Sans Serif", 18, true});
+    caption->setFont(raster::Font{"MS Sans Serif", 18, true});
     caption->setColour(Palette(14));
     caption->setAlign(ui::Align::Right);
     caption->setWordWrap(false);
     box_ = new ui::TextBox(this, ui::twips(3720), ui::twips(1680), ui::twips(2175), ui::twips(495),
                            "0");
-    box_->setFont(ui::Font{"MS Sans Serif", 13.5, true});
+    box_->setFont(raster::Font{"MS Sans Serif", 13.5, true});
     box_->setBorderless(true);
     box_->setAlign(ui::Align::Right);
     box_->setSelectOnFocus(true);
     ok_ = new ui::Button(this, ui::twips(6120), ui::twips(360), ui::twips(1215), ui::twips(1575),
                          "&OK");
-    ok_->setFont(ui::Font{"MS Sans Serif", 13.5, true});
+    ok_->setFont(raster::Font{"MS Sans Serif", 13.5, true});
     ok_->setDefault(true);
     ok_->onClick = [this] { hide(); };
     connect(box_, &QLineEdit::returnPressed, ok_, &QPushButton::click);

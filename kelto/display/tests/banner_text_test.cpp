@@ -1,4 +1,8 @@
 #include "as_nobody.h"
+#include "core/clock.h"
+#include "core/files.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "display/banner.h"
 #include "display/banner_dialog.h"
 #include "display/drawing.h"
@@ -8,10 +12,6 @@
 #include "engine/cycle.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
-#include "ui/clock.h"
-#include "ui/files.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 #include "when_shown.h"
 
 #include <QApplication>
@@ -52,11 +52,11 @@ WhenShown<CustomBanner> typing(const std::string& text, std::string* shownFirst 
 std::string fileText(const std::string& path) {
     if (std::filesystem::is_directory(path))
         return "<folder>";
-    auto bytes = ui::readFile(path);
+    auto bytes = core::readFile(path);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<unreadable>");
 }
 
-bool bandIsBlank(const ui::Picture& s) {
+bool bandIsBlank(const raster::Picture& s) {
     for (int y = 0; y < kBandHeight; ++y)
         for (int x = 0; x < s.width(); ++x)
             if (s.pixel(x, y) != Palette(9))
@@ -65,8 +65,8 @@ bool bandIsBlank(const ui::Picture& s) {
 }
 
 // The band shows the strip from column `offset` on.
-void expectBandFromOffset(const ui::Picture& band, int offset) {
-    const ui::Picture& strip = Graphics().Banner;
+void expectBandFromOffset(const raster::Picture& band, int offset) {
+    const raster::Picture& strip = Graphics().Banner;
     for (int x = 0; x < 600 && offset + x < strip.width(); x += 3)
         for (int y = 0; y < kBandHeight; ++y)
             ASSERT_EQ(band.pixel(x, y), strip.pixel(offset + x, y))
@@ -78,25 +78,25 @@ class BannerFile : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         engine::ResetMachine();
-        ui::setProgramFolder(folder.path().toStdString());
+        core::setProgramFolder(folder.path().toStdString());
         Machine().AppPath = folder.path().toStdString();
         engine::SetProgramInfo();
-        ui::setSoundPlayer(&sounds);
-        ui::setClock(&clock);
+        core::setSoundPlayer(&sounds);
+        core::setClock(&clock);
     }
     void TearDown() override {
         std::filesystem::permissions(folder.path().toStdString(),
                                      std::filesystem::perms::owner_all);
-        ui::setProgramFolder("");
-        ui::setSoundPlayer(nullptr);
-        ui::setClock(nullptr);
-        ui::setRng(nullptr);
+        core::setProgramFolder("");
+        core::setSoundPlayer(nullptr);
+        core::setClock(nullptr);
+        core::setRng(nullptr);
     }
     std::string path() const { return BannerFilePath(); }
 
     QTemporaryDir folder;
-    ui::RecordingSoundPlayer sounds;
-    ui::ManualClock clock;
+    core::RecordingSoundPlayer sounds;
+    core::ManualClock clock;
 };
 
 } // namespace
@@ -122,7 +122,7 @@ TEST(BannerSource, TrimsConvertsAndAppendsTwentyBlanks) {
 }
 
 TEST_F(BannerFile, DialogStoresTheTrimmedTextByteForByte) {
-    ASSERT_TRUE(ui::replaceFile(path(), ui::Bytes(300, 'x'))); // a longer old file
+    ASSERT_TRUE(core::replaceFile(path(), core::Bytes(300, 'x'))); // a longer old file
     Machine().BannerText = "Se\xf1or" + kRunOut;
     Machine().BannerFlag = 1;
     std::string shown;
@@ -162,7 +162,7 @@ TEST_F(BannerFile, EscapeLeavesAndKeepsTheText) {
     const std::string old = "Old text" + kRunOut;
     for (const bool fromOk : {false, true}) {
         SCOPED_TRACE(fromOk ? "from OK" : "from the text");
-        ASSERT_TRUE(ui::replaceFile(path(), ui::Bytes(old.begin(), old.end())));
+        ASSERT_TRUE(core::replaceFile(path(), core::Bytes(old.begin(), old.end())));
         Machine().BannerText = old;
         Machine().BannerFlag = 1;
         WhenShown<CustomBanner> dialog([fromOk](CustomBanner* d) {
@@ -202,7 +202,7 @@ const WriteFailure kWriteFailures[] = {
      }},
     {"ReadOnlyFolder", true,
      [](const std::string& folder, const std::string& banner) {
-         ui::replaceFile(banner, ui::Bytes{'O', 'l', 'd'});
+         core::replaceFile(banner, core::Bytes{'O', 'l', 'd'});
          std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::owner_exec);
      }},
@@ -234,13 +234,13 @@ TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
     EXPECT_EQ(m.BannerText, "Old" + kRunOut);
     EXPECT_EQ(m.BannerSource, "Old" + kRunOut);
     EXPECT_EQ(fileText(path()), before);
-    EXPECT_FALSE(ui::fileExists(path() + ".new"));
+    EXPECT_FALSE(core::fileExists(path() + ".new"));
     // The strip was blanked for the dialog: the next tick builds the old text again.
     EXPECT_EQ(m.BannerFlag, 0);
-    ui::Picture band(640, kBandHeight, Palette(9));
+    raster::Picture band(640, kBandHeight, Palette(9));
     Banner ticker(band);
     ticker.Tick();
-    ui::Picture expected;
+    raster::Picture expected;
     EXPECT_EQ(ticker.stripWidth(), BuildBannerStrip(expected, 11, 0, "Old" + kRunOut));
 }
 
@@ -266,8 +266,8 @@ TEST_F(BannerFile, OffsetIsBroughtBelowAShorterWidth) {
 }
 
 TEST_F(BannerFile, ASpinBlanksTheBandAndTheTickerResumesWhereItStopped) {
-    ui::ScriptedRandom script; // every wheel stops on Bar: a win, so Payoffs opens mid-spin
-    ui::setRng(&script);
+    core::ScriptedRandom script; // every wheel stops on Bar: a win, so Payoffs opens mid-spin
+    core::setRng(&script);
     SlotsWindow w;
     w.show();
     QApplication::processEvents();
@@ -313,7 +313,7 @@ TEST_F(BannerFile, TextChangedWithTheTickerOffShowsOnlyWhenSwitchedOn) {
     w.banner().timer.fire();
     w.banner().timer.setEnabled(false);
     EXPECT_EQ(Machine().BannerFlag, 1);
-    ui::Picture expected;
+    raster::Picture expected;
     const int width = BuildBannerStrip(expected, 11, 0, "Changed while off" + kRunOut);
     EXPECT_EQ(w.banner().stripWidth(), width);
     EXPECT_EQ(w.banner().BannerOffset, (offset + 10) % width);
@@ -351,14 +351,14 @@ class BannerTooWide : public ::testing::TestWithParam<WideText> {
 
 TEST_P(BannerTooWide, IsCutToTheLongestStartThatFits) {
     const std::string& text = GetParam().text;
-    ui::Picture strip;
+    raster::Picture strip;
     const int width = BuildBannerStrip(strip, 11, 0, text);
     EXPECT_LE(width, kMaxStripWidth);
     EXPECT_EQ(strip.width(), width);
     // Cut to what fits, not far short of it: one more character or so would overflow.
     EXPECT_GT(width, kMaxStripWidth - 60);
     // The strip shows the start of the text: the same as drawing a short start of it.
-    ui::Picture start;
+    raster::Picture start;
     BuildBannerStrip(start, 11, 0, text.substr(0, 40));
     for (int x = 0; x < 200; ++x)
         for (int y = 0; y < kBandHeight; ++y)
@@ -398,9 +398,9 @@ void writeBanner(const std::string& path, std::string_view bytes) {
 }
 
 // The band after the ticker's first step over the banner file's text.
-ui::Picture firstBand() {
+raster::Picture firstBand() {
     Machine().BannerFlag = 0;
-    ui::Picture band(kBandWidth, kBandHeight, Palette(9));
+    raster::Picture band(kBandWidth, kBandHeight, Palette(9));
     Banner ticker(band);
     ticker.Tick();
     return band;
@@ -413,15 +413,15 @@ TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
     const std::string text = bannerOf(GetParam().bytes);
     writeBanner(path(), std::string_view(text).substr(0, 300));
     ASSERT_TRUE(LoadBannerText());
-    const ui::Picture shortBand = firstBand();
+    const raster::Picture shortBand = firstBand();
     ASSERT_FALSE(bandIsBlank(shortBand));
 
     writeBanner(path(), text);
     ASSERT_TRUE(LoadBannerText());
     ASSERT_LE(Machine().BannerText.size(), kMaxBannerChars)
         << "only the part that can be shown is read";
-    const ui::Picture band = firstBand();
-    const ui::Picture& strip = Graphics().Banner;
+    const raster::Picture band = firstBand();
+    const raster::Picture& strip = Graphics().Banner;
     EXPECT_LE(strip.width(), kMaxStripWidth);
     EXPECT_GT(strip.width(), kMaxStripWidth - 60);
     for (int y = 0; y < kBandHeight; ++y)
@@ -429,7 +429,7 @@ TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
             ASSERT_EQ(band.pixel(x, y), shortBand.pixel(x, y)) << "x " << x << ", y " << y;
 
     // The same text typed into the dialog, held whole, makes the same strip.
-    ui::Picture typed;
+    raster::Picture typed;
     EXPECT_EQ(BuildBannerStrip(typed, 11, 0, text), strip.width());
     EXPECT_TRUE(typed.image() == strip.image());
 }
@@ -467,8 +467,8 @@ void makeFolder(const std::string& banner) {
     std::filesystem::create_directory(banner);
 }
 void forbidReading(const std::string& banner) {
-    if (!ui::fileExists(banner))
-        ui::replaceFile(banner, ui::Bytes{'N', 'e', 'w'});
+    if (!core::fileExists(banner))
+        core::replaceFile(banner, core::Bytes{'N', 'e', 'w'});
     std::filesystem::permissions(banner, std::filesystem::perms::none);
 }
 const ReadFailure kReadFailures[] = {
@@ -487,7 +487,7 @@ TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
     std::unique_ptr<SlotsWindow> w;
     std::string kept = DefaultBannerText();
     if (!GetParam().atStartUp) {
-        ASSERT_TRUE(ui::replaceFile(path(), ui::Bytes{'O', 'l', 'd', ' ', 't', 'e', 'x', 't'}));
+        ASSERT_TRUE(core::replaceFile(path(), core::Bytes{'O', 'l', 'd', ' ', 't', 'e', 'x', 't'}));
         w = std::make_unique<SlotsWindow>();
         kept = "Old text";
     }
@@ -506,7 +506,7 @@ TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
     EXPECT_EQ(Machine().BannerText, kept);
     w->banner().timer.setEnabled(false);
     w->banner().Tick();
-    ui::Picture expected;
+    raster::Picture expected;
     EXPECT_EQ(w->banner().stripWidth(), BuildBannerStrip(expected, 11, 0, kept));
     EXPECT_FALSE(bandIsBlank(w->surface()));
     expectBandFromOffset(w->surface(), w->banner().BannerOffset);

@@ -1,10 +1,10 @@
+#include "core/numbers.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "display/paychart_window.h"
 #include "display/stats_window.h"
 #include "engine/machine_state.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,7 +20,8 @@ using engine::Machine;
 namespace {
 
 // Leftmost and rightmost x of `colour` inside the rectangle; {-1, -1} when absent.
-std::pair<int, int> inkSpan(const ui::Picture& p, int x0, int x1, int y0, int y1, ui::Rgb colour) {
+std::pair<int, int> inkSpan(const raster::Picture& p, int x0, int x1, int y0, int y1,
+                            raster::Rgb colour) {
     int lo = -1, hi = -1;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -32,7 +33,7 @@ std::pair<int, int> inkSpan(const ui::Picture& p, int x0, int x1, int y0, int y1
     return {lo, hi};
 }
 
-ui::Picture painted(ui::Window& w) {
+raster::Picture painted(ui::Window& w) {
     w.grab(); // paints the surface from the machine state
     return w.surface();
 }
@@ -49,8 +50,8 @@ class MenuWindows : public ::testing::Test {
 
 TEST_F(MenuWindows, PayChartMultipliersEndAtTheSameRightEdge) {
     PayChartWindow chart;
-    const ui::Picture s = painted(chart);
-    const ui::Rgb yellow = Palette(14);
+    const raster::Picture s = painted(chart);
+    const raster::Rgb yellow = Palette(14);
     // Regular rows k: 250 50 20 18 14 12 10 3 1; text 18 pt at y = 40k + 38.
     std::vector<std::pair<int, int>> regular;
     for (int k = 0; k < 9; ++k)
@@ -73,13 +74,13 @@ TEST_F(MenuWindows, PayChartMultipliersEndAtTheSameRightEdge) {
 
 TEST_F(MenuWindows, PayChartReadsTheTablesWhenPainted) {
     PayChartWindow chart;
-    const ui::Picture before = painted(chart);
+    const raster::Picture before = painted(chart);
     Machine().LinePayTable[0] = 7;
     Machine().FreeSpinLinePays[4] = 1000;
     chart.refresh();
-    const ui::Picture after = painted(chart);
-    const ui::Rgb yellow = Palette(14);
-    auto wide = [&](const ui::Picture& p, int x0, int x1, int y) {
+    const raster::Picture after = painted(chart);
+    const raster::Rgb yellow = Palette(14);
+    auto wide = [&](const raster::Picture& p, int x0, int x1, int y) {
         auto s = inkSpan(p, x0, x1, y, y + 30, yellow);
         return s.second - s.first;
     };
@@ -91,8 +92,8 @@ TEST_F(MenuWindows, PayChartReadsTheTablesWhenPainted) {
 
 TEST_F(MenuWindows, PayChartSymbolsComeFromTheIconSheet) {
     PayChartWindow chart;
-    const ui::Picture s = painted(chart);
-    const ui::Picture& icons = Graphics().IconSheet;
+    const raster::Picture s = painted(chart);
+    const raster::Picture& icons = Graphics().IconSheet;
     struct Cell {
         const char* row;
         int x, y, symbol;

@@ -1,3 +1,7 @@
+#include "core/clock.h"
+#include "core/numbers.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "display/banner.h"
 #include "display/drawing.h"
 #include "display/graphics.h"
@@ -7,10 +11,6 @@
 #include "engine/machine_state.h"
 #include "engine/spin.h"
 #include "machine_fixture.h"
-#include "ui/clock.h"
-#include "ui/numbers.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 #include "when_shown.h"
 
 #include <QAccessible>
@@ -26,8 +26,8 @@ namespace {
 
 // Which glyph of colour row `row` the 16 x 21 (or narrower) block at (x, y) shows:
 // "0".."9", " " for the blank figure, "." or ":"; "?" when it is none of them.
-std::string glyphAt(const ui::Picture& p, int x, int y, int row, int width = 16) {
-    const ui::Picture& strip = Graphics().Digits;
+std::string glyphAt(const raster::Picture& p, int x, int y, int row, int width = 16) {
+    const raster::Picture& strip = Graphics().Digits;
     struct G {
         int sx;
         const char* name;
@@ -47,7 +47,7 @@ std::string glyphAt(const ui::Picture& p, int x, int y, int row, int width = 16)
 }
 
 // Reads a readout drawn by DrawDigits: cells of 16, points of 6.
-std::string readDigits(const ui::Picture& p, int x, int y, int row, const std::string& layout) {
+std::string readDigits(const raster::Picture& p, int x, int y, int row, const std::string& layout) {
     std::string out;
     int pen = x;
     for (char c : layout) {
@@ -80,7 +80,7 @@ TEST_F(MachineDisplay, DigitsShowZerosByMode) {
         {"000042", BlankLeadingZeros, "000000", "    42"},
     };
     for (const auto& c : cases) {
-        ui::Picture p(200, 30, Palette(9));
+        raster::Picture p(200, 30, Palette(9));
         DrawDigits(p, 2, 3, 2, c.text, c.mode);
         EXPECT_EQ(readDigits(p, 2, 3, 2, c.layout), c.shown) << c.text << " mode " << c.mode;
     }
@@ -89,7 +89,7 @@ TEST_F(MachineDisplay, DigitsShowZerosByMode) {
 TEST_F(MachineDisplay, NewGameReadoutsAndCoinValueInRed) {
     SlotsWindow w;
     w.RedrawMachine();
-    const ui::Picture& s = w.surface();
+    const raster::Picture& s = w.surface();
     EXPECT_EQ(readDigits(s, 458, 100, 2, "0000000.00"), "   1000.00");
     EXPECT_EQ(readDigits(s, 512, 150, 2, "000000"), "      ");
     EXPECT_EQ(readDigits(s, 0, 50, 2, "0000.00"), "   0.00");
@@ -102,8 +102,8 @@ TEST_F(MachineDisplay, NewGameReadoutsAndCoinValueInRed) {
 // File > New Game after a spin: the machine shows the fresh game at once, not the old
 // figures until something else repaints them.
 TEST_F(MachineDisplay, NewGameAfterASpinShowsTheFreshGame) {
-    ui::ScriptedRandom script; // every draw 0 stops every wheel on Bar
-    ui::setRng(&script);
+    core::ScriptedRandom script; // every draw 0 stops every wheel on Bar
+    core::setRng(&script);
     SlotsWindow w;
     w.show();
     QApplication::processEvents();
@@ -120,7 +120,7 @@ TEST_F(MachineDisplay, NewGameAfterASpinShowsTheFreshGame) {
     ASSERT_NE(readDigits(w.surface(), 458, 100, 2, "0000000.00"), "   1000.00");
 
     w.fileMenu()->items()[0]->trigger(); // New Game
-    const ui::Picture& s = w.surface();
+    const raster::Picture& s = w.surface();
     EXPECT_EQ(readDigits(s, 458, 100, 2, "0000000.00"), "   1000.00");
     EXPECT_EQ(readDigits(s, 512, 150, 2, "000000"), "      ");
     EXPECT_EQ(readDigits(s, 0, 50, 2, "0000.00"), "   0.00");
@@ -228,12 +228,12 @@ TEST_F(MachineDisplay, PayoffsBoxesShowOnlyPayingLines) {
     QApplication::processEvents();
     p.show();
     QApplication::processEvents();
-    const ui::Picture& s = p.surface();
+    const raster::Picture& s = p.surface();
     EXPECT_EQ(readDigits(s, 160, 60, 2, "0000.00"), "  25.00");
     EXPECT_EQ(readDigits(s, 460, 60, 2, "0000.00"), "    .  ") << "line 5 does not pay";
     EXPECT_EQ(readDigits(s, 444, 280, 2, "00000.00"), "   25.00");
     // The bar symbol sits in line 1's box, and not in line 2's.
-    const ui::Picture& icons = Graphics().IconSheet;
+    const raster::Picture& icons = Graphics().IconSheet;
     EXPECT_EQ(s.pixel(45 + 16, 55 + 16), icons.pixel(32 + 16, 16));
     EXPECT_EQ(s.pixel(45 + 16, 105 + 16), Palette(9));
     EXPECT_EQ(readDigits(s, 166, 330, 2, "0000.00"), "    .  ")
@@ -285,7 +285,7 @@ TEST_F(MachineDisplay, PayoffsTakeAndTheAutomaticTake) {
 }
 
 TEST_F(MachineDisplay, BannerWrapsAndTilesAShortStrip) {
-    ui::Picture band(617, 432, Palette(9));
+    raster::Picture band(617, 432, Palette(9));
     Banner b(band);
     Machine().BannerText = "Hi";
     Machine().BannerFlag = 0;
@@ -306,8 +306,8 @@ TEST_F(MachineDisplay, BannerWrapsAndTilesAShortStrip) {
 
 TEST_F(MachineDisplay, KeyboardBetAndSpinSettlesTheCredits) {
     // Every draw 0 stops every wheel on Bar: one coin on line 1 pays 50 coins.
-    ui::ScriptedRandom script;
-    ui::setRng(&script);
+    core::ScriptedRandom script;
+    core::setRng(&script);
     SlotsWindow w;
     w.show();
     QApplication::processEvents();

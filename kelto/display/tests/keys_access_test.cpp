@@ -1,5 +1,6 @@
 // The machine by keyboard, as a screen reader tells it, and at every size.
 #include "about/about_window.h"
+#include "core/random.h"
 #include "display/banner.h"
 #include "display/banner_dialog.h"
 #include "display/graphics.h"
@@ -13,7 +14,6 @@
 #include "engine/spin.h"
 #include "engine/strips.h"
 #include "machine_fixture.h"
-#include "ui/random.h"
 #include "ui/zoom.h"
 #include "when_shown.h"
 #include "zoom_check.h"
@@ -47,8 +47,8 @@ class MachineKeysAndAccess : public MachineFixture {
 
 // Draws come from a script from the first: every draw 0 stops every wheel on Bar.
 struct ScriptedDraws {
-    ScriptedDraws() { ui::setRng(&script); }
-    ui::ScriptedRandom script;
+    ScriptedDraws() { core::setRng(&script); }
+    core::ScriptedRandom script;
 };
 
 // A shown machine whose every spin wins (all Bars) at once, its banner still.
@@ -147,8 +147,8 @@ TEST_F(MachineKeysAndAccess, ReadoutsTellTheMoneyAndTheWheels) {
 
 // The symbol whose whole 64 x 64 picture stands in wheel `wheel`'s window on the
 // machine's surface, read from the pixels; -1 when none does.
-int drawnSymbol(const ui::Picture& surface, int wheel) {
-    const ui::Picture& sheet = Graphics().SymbolSheet;
+int drawnSymbol(const raster::Picture& surface, int wheel) {
+    const raster::Picture& sheet = Graphics().SymbolSheet;
     const int x = engine::WheelX(wheel), y = engine::WheelY(wheel);
     for (int symbol = 0; symbol < engine::Blank; ++symbol)
         for (int row = 0; row + 64 <= 96; ++row) {
@@ -252,7 +252,7 @@ TEST_F(MachineKeysAndAccess, EveryWindowIsItsPlainPictureEnlarged) {
     windows.emplace_back("About",
                          std::make_unique<about::AboutWindow>(
                              about::AboutInfo{"About Kelto", "Kelto v4.3", "A slot machine",
-                                              ui::Picture(32, 32, ui::rgb(255, 0, 0))},
+                                              raster::Picture(32, 32, raster::rgb(255, 0, 0))},
                              &machine));
     windows.emplace_back("Catalog", std::make_unique<about::CatalogWindow>(&machine));
     for (auto& [name, window] : windows) {
@@ -272,10 +272,11 @@ TEST_F(MachineKeysAndAccess, EscapeClosesTheWindowsThatOnlyShowSomething) {
     std::vector<std::pair<const char*, std::unique_ptr<ui::Window>>> windows;
     windows.emplace_back("Pay Chart", std::make_unique<PayChartWindow>(&machine));
     windows.emplace_back("Statistics", std::make_unique<StatsWindow>(&machine));
-    windows.emplace_back("About", std::make_unique<about::AboutWindow>(
-                                      about::AboutInfo{"About Kelto", "Kelto v4.3", "",
-                                                       ui::Picture(32, 32, ui::rgb(0, 0, 0))},
-                                      &machine));
+    windows.emplace_back("About",
+                         std::make_unique<about::AboutWindow>(
+                             about::AboutInfo{"About Kelto", "Kelto v4.3", "",
+                                              raster::Picture(32, 32, raster::rgb(0, 0, 0))},
+                             &machine));
     windows.emplace_back("Catalog", std::make_unique<about::CatalogWindow>(&machine));
     for (auto& [name, window] : windows) {
         SCOPED_TRACE(name);

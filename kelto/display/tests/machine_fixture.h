@@ -3,11 +3,11 @@
 // only moves when the test says so, and every shared service restored afterwards.
 #pragma once
 
+#include "core/clock.h"
+#include "core/files.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "engine/machine_state.h"
-#include "ui/clock.h"
-#include "ui/files.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,18 +17,18 @@ class MachineFixture : public ::testing::Test {
     void SetUp() override {
         engine::ResetMachine();
         ASSERT_TRUE(folder.isValid());
-        ui::setProgramFolder(folder.path().toStdString());
+        core::setProgramFolder(folder.path().toStdString());
         engine::Machine().AppPath = folder.path().toStdString();
-        ui::setSoundPlayer(&sounds);
-        ui::setClock(&clock);
+        core::setSoundPlayer(&sounds);
+        core::setClock(&clock);
     }
     void TearDown() override {
-        ui::setSoundPlayer(nullptr);
-        ui::setClock(nullptr);
-        ui::setRng(nullptr);
-        ui::setProgramFolder("");
+        core::setSoundPlayer(nullptr);
+        core::setClock(nullptr);
+        core::setRng(nullptr);
+        core::setProgramFolder("");
     }
     QTemporaryDir folder;
-    ui::RecordingSoundPlayer sounds;
-    ui::ManualClock clock;
+    core::RecordingSoundPlayer sounds;
+    core::ManualClock clock;
 };

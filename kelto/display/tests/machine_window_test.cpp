@@ -1,11 +1,11 @@
+#include "core/clock.h"
+#include "core/sound.h"
 #include "display/drawing.h"
 #include "display/payoffs_window.h"
 #include "display/slots_window.h"
 #include "engine/controls.h"
 #include "engine/machine_state.h"
 #include "machine_fixture.h"
-#include "ui/clock.h"
-#include "ui/sound.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,7 +117,7 @@ TEST_F(MachineWindowLook, EachMenuTitleOpensByItsOwnAltLetter) {
 TEST_F(MachineWindowLook, PayLinesAreBevelledInTheirColours) {
     SlotsWindow w;
     w.RedrawMachine();
-    const ui::Picture& s = w.surface();
+    const raster::Picture& s = w.surface();
     struct Row {
         const char* line;
         int x, y;
@@ -178,7 +178,7 @@ TEST_F(MachineWindowLook, PayoffsButtonsAreLargerBoldCaptions) {
         {"Double", p.doubleButton(), "&Double", {344, 336, 105, 57}},
         {"Take", p.takeButton(), "&Take", {456, 336, 105, 57}},
     };
-    const QFont reference = ui::qfont(ui::Font{"MS Sans Serif", 12, true});
+    const QFont reference = raster::qfont(raster::Font{"MS Sans Serif", 12, true});
     for (const auto& r : rows) {
         EXPECT_EQ(r.button->text().toStdString(), r.caption) << r.name;
         EXPECT_EQ(r.button->geometry(), r.place) << r.name;

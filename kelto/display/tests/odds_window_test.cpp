@@ -150,7 +150,7 @@ TEST_F(OddsWindowTest, ChartsDrawTheSheet) {
     Wagers(13, 0);
     OddsWindow w;
     w.grab();
-    const ui::Picture& s = w.surface();
+    const raster::Picture& s = w.surface();
     // The longest bar (the free spins, at 13 coins) fills its whole track.
     const par::Sheet& sheet = w.sheet();
     ASSERT_GT(sheet.freeSpinReturn, sheet.classReturn[5]);

@@ -12,12 +12,12 @@ namespace {
 
 // A sheet whose every cell is one flat colour, with its lower half a shade
 // darker, so each strip row tells which symbol and which half it came from.
-ui::Rgb CellColour(int code, bool lowerHalf) {
-    return ui::rgb(20 * code + 10, lowerHalf ? 100 : 200, 50);
+raster::Rgb CellColour(int code, bool lowerHalf) {
+    return raster::rgb(20 * code + 10, lowerHalf ? 100 : 200, 50);
 }
 
-ui::Picture SyntheticSheet() {
-    ui::Picture sheet(kSymbolSheetWidth, kSymbolSheetHeight);
+raster::Picture SyntheticSheet() {
+    raster::Picture sheet(kSymbolSheetWidth, kSymbolSheetHeight);
     for (int y = 0; y < kSymbolSheetHeight; ++y)
         for (int x = 0; x < kSymbolSheetWidth; ++x)
             sheet.setPixel(x, y, CellColour((y / 64) * 4 + x / 64, y % 64 >= 32));
@@ -25,9 +25,9 @@ ui::Picture SyntheticSheet() {
 }
 
 // What row `row` of strip `pattern` must show: the symbol and half, or white.
-ui::Rgb ExpectedRow(const std::string& pattern, int row) {
+raster::Rgb ExpectedRow(const std::string& pattern, int row) {
     auto code = [&](int k) { return std::stoi(pattern.substr(2 * std::size_t(k), 2)); };
-    const ui::Rgb white = ui::rgb(255, 255, 255);
+    const raster::Rgb white = raster::rgb(255, 255, 255);
     if (row < 32)
         return CellColour(code(19), true);
     if (row >= 1420)
@@ -41,10 +41,10 @@ ui::Rgb ExpectedRow(const std::string& pattern, int row) {
 }
 
 TEST(StripPictures, DrawEveryRowOfEveryStripFromTheSheet) {
-    const ui::Picture sheet = SyntheticSheet();
+    const raster::Picture sheet = SyntheticSheet();
     for (auto set : {engine::StripSet::Regular, engine::StripSet::FreeSpin}) {
         for (int p = 0; p < 3; ++p) {
-            const ui::Picture strip = DrawStripPicture(sheet, set, p);
+            const raster::Picture strip = DrawStripPicture(sheet, set, p);
             ASSERT_EQ(strip.width(), 64);
             ASSERT_EQ(strip.height(), 1452);
             const std::string pattern = set == engine::StripSet::FreeSpin
@@ -60,11 +60,11 @@ TEST(StripPictures, DrawEveryRowOfEveryStripFromTheSheet) {
 }
 
 TEST(StripPictures, WindowAtTheLastOffsetWrapsSeamlessly) {
-    const ui::Picture sheet = SyntheticSheet();
+    const raster::Picture sheet = SyntheticSheet();
     // Rows past one turn of the strip repeat its first rows, so a window at
     // any offset up to 1319 (reaching row 1414) shows the endless strip.
     for (int p = 0; p < 3; ++p) {
-        const ui::Picture strip = DrawStripPicture(sheet, engine::StripSet::Regular, p);
+        const raster::Picture strip = DrawStripPicture(sheet, engine::StripSet::Regular, p);
         for (int row = 1320; row < 1452; ++row)
             ASSERT_EQ(strip.pixel(10, row), strip.pixel(10, row - 1320))
                 << "strip " << p << " row " << row;
@@ -74,7 +74,7 @@ TEST(StripPictures, WindowAtTheLastOffsetWrapsSeamlessly) {
 // The wheels show the free-spin strips exactly while the machine is in its free spins.
 TEST(StripPictures, TheWheelsShowTheSetInPlace) {
     engine::ResetMachine();
-    const ui::Picture& sheet = Graphics().SymbolSheet;
+    const raster::Picture& sheet = Graphics().SymbolSheet;
     for (std::int16_t inFreeSpin : {std::int16_t(1), std::int16_t(0)}) {
         engine::Machine().InFreeSpin = inFreeSpin;
         const auto set = inFreeSpin == 1 ? engine::StripSet::FreeSpin : engine::StripSet::Regular;

@@ -4,12 +4,12 @@
 //
 //   kelto-spin-timing [spins per speed]
 #include "cli/cli.h"
+#include "core/clock.h"
+#include "core/sound.h"
 #include "display/slots_window.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "engine/spin.h"
-#include "ui/clock.h"
-#include "ui/sound.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -46,7 +46,7 @@ class TimedWindow : public display::SlotsWindow {
 };
 
 // The system clock, noting how far past its deadline each sleep wakes.
-class WatchedClock : public ui::Clock {
+class WatchedClock : public core::Clock {
   public:
     double worstOvershoot = 0; // ms
     std::uint32_t tickMs() override { return real_.tickMs(); }
@@ -57,7 +57,7 @@ class WatchedClock : public ui::Clock {
     }
 
   private:
-    ui::SystemClock real_;
+    core::SystemClock real_;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
     cli::parse(parser, 0, 1);
     const QStringList given = parser.positionalArguments();
     const int spins = given.isEmpty() ? 3 : int(cli::wholeIn("spins", given.first(), 1, 10000));
-    ui::RecordingSoundPlayer silent;
-    ui::setSoundPlayer(&silent);
+    core::RecordingSoundPlayer silent;
+    core::setSoundPlayer(&silent);
     WatchedClock clock;
-    ui::setClock(&clock);
+    core::setClock(&clock);
     engine::StartUp();
     TimedWindow w;
     w.show();
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             *std::max_element(intervals.begin(), intervals.end()), total / spins, 131 * (speed + 1),
             100.0 * cpu / (total / 1000.0), w.slowestEvents, clock.worstOvershoot);
     }
-    ui::setSoundPlayer(nullptr);
-    ui::setClock(nullptr);
+    core::setSoundPlayer(nullptr);
+    core::setClock(nullptr);
     return 0;
 }

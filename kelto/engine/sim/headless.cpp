@@ -26,9 +26,9 @@ void TakingView::showPayoffs() {
 }
 
 HeadlessMachine::HeadlessMachine(std::uint64_t seed) : random_(seed) {
-    ui::setRng(&random_);
-    ui::setClock(&clock_);
-    ui::setSoundPlayer(&sound_);
+    core::setRng(&random_);
+    core::setClock(&clock_);
+    core::setSoundPlayer(&sound_);
     engine::SetMachineView(&view);
     engine::ResetMachine();
     engine::StartUp();
@@ -37,9 +37,9 @@ HeadlessMachine::HeadlessMachine(std::uint64_t seed) : random_(seed) {
 
 HeadlessMachine::~HeadlessMachine() {
     engine::SetMachineView(nullptr);
-    ui::setSoundPlayer(nullptr);
-    ui::setClock(nullptr);
-    ui::setRng(nullptr);
+    core::setSoundPlayer(nullptr);
+    core::setClock(nullptr);
+    core::setRng(nullptr);
 }
 
 bool HeadlessMachine::SetCoin(double dollars) {

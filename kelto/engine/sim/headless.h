@@ -3,18 +3,18 @@
 // window that takes every win and counts what happened.
 #pragma once
 
+#include "core/clock.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "engine/machine_view.h"
 #include "engine/money.h"
-#include "ui/clock.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 
 #include <cstdint>
 
 namespace sim {
 
 // Reseeds mix a counter instead of the time, so a seed replays a whole run.
-class SeededRandom final : public ui::RandomSource {
+class SeededRandom final : public core::RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed) : gen_(seed) {}
     double next() override { return gen_.next(); }
@@ -22,14 +22,14 @@ class SeededRandom final : public ui::RandomSource {
     void reseedFromClock() override { gen_.mix(++reseeds_); }
 
   private:
-    ui::MixingRandom gen_;
+    core::MixingRandom gen_;
     std::uint64_t reseeds_ = 0;
 };
 
-class NoSound final : public ui::SoundPlayer {
+class NoSound final : public core::SoundPlayer {
   public:
-    void playFile(const std::string&, ui::Wait, ui::Fallback) override {}
-    void playMemory(const ui::Bytes&, ui::Wait, ui::Fallback) override {}
+    void playFile(const std::string&, core::Wait, core::Fallback) override {}
+    void playMemory(const core::Bytes&, core::Wait, core::Fallback) override {}
     void stop() override {}
 };
 
@@ -69,7 +69,7 @@ class HeadlessMachine {
 
   private:
     SeededRandom random_;
-    ui::ManualClock clock_;
+    core::ManualClock clock_;
     NoSound sound_;
 };
 

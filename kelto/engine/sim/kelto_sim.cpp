@@ -3,12 +3,12 @@
 // "name: value" a line, each rate with its standard error. The rates are given
 // per spin, free spins counted, and per paid spin, as kelto-par gives them.
 #include "cli/cli.h"
+#include "core/numbers.h"
+#include "core/random.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "engine/options.h"
 #include "headless.h"
-#include "ui/numbers.h"
-#include "ui/random.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -82,8 +82,8 @@ std::uint64_t JobSeed(std::uint64_t seed, int job) {
     if (job == 0)
         return seed;
     std::uint64_t x = seed ^ (std::uint64_t(job) << 32);
-    ui::splitmix64(x);
-    return ui::splitmix64(x);
+    core::splitmix64(x);
+    return core::splitmix64(x);
 }
 
 double ThreadCpuSeconds() {
@@ -288,12 +288,12 @@ Job PlayJob(const Options& o, std::int64_t target, std::uint64_t seed) {
 }
 
 std::string Percent(double part, double whole) {
-    return whole > 0 ? ui::formatNumber(part / whole, "###0.00%") : "0.00%";
+    return whole > 0 ? core::formatNumber(part / whole, "###0.00%") : "0.00%";
 }
 
 void PrintPercent(const char* name, double part, double whole, const RatioSums& sums) {
     std::printf("%s: %s +- %s\n", name, Percent(part, whole).c_str(),
-                ui::formatNumber(sums.StandardError(), "0.00%").c_str());
+                core::formatNumber(sums.StandardError(), "0.00%").c_str());
 }
 
 void PrintPerThousand(const char* name, std::int64_t count, std::int64_t spins,
@@ -303,7 +303,7 @@ void PrintPerThousand(const char* name, std::int64_t count, std::int64_t spins,
 }
 
 std::string Dollars(engine::Money money) {
-    return ui::formatNumber(money.dollars(), "$#,###,##0.00");
+    return core::formatNumber(money.dollars(), "$#,###,##0.00");
 }
 
 void PrintMoneyCheck(const Job& all, bool ok) {
@@ -323,7 +323,7 @@ void PrintFigures(const Options& o, const Job& all, double seconds) {
     const Figures& f = all.figures;
     std::printf("spins: %lld\n", static_cast<long long>(all.spins));
     std::printf("paid spins: %lld\n", static_cast<long long>(all.paidSpins));
-    std::printf("coin: %s\n", ui::formatNumber(o.coin, "0.00").c_str());
+    std::printf("coin: %s\n", core::formatNumber(o.coin, "0.00").c_str());
     std::printf("coins per spin: %d\n", o.coins);
     std::printf("seed: %llu\n", static_cast<unsigned long long>(o.seed));
     std::printf("jobs: %d\n", o.jobs);

@@ -4,9 +4,9 @@
 
 #include "engine/cycle.h"
 
+#include "core/numbers.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
-#include "ui/numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -49,7 +49,7 @@ void ToggleAutoSpin() {
 }
 
 std::int32_t WinStopValueFromText(std::string_view text) {
-    const double v = ui::roundHalfEven(ui::readNumber(text));
+    const double v = core::roundHalfEven(core::readNumber(text));
     if (std::isnan(v))
         return 0;
     // Beyond the int32 range the value is clamped: a huge entry still means

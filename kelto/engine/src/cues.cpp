@@ -1,10 +1,10 @@
 #include "engine/cues.h"
 
+#include "core/random.h"
+#include "core/sound.h"
+#include "core/text.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
-#include "ui/random.h"
-#include "ui/sound.h"
-#include "ui/text.h"
 
 #include <cmath>
 
@@ -17,46 +17,47 @@ bool CuesAllowed() {
     return !View().isMinimized() && Machine().SoundOn == 1;
 }
 
-void PlayFile(const std::string& name, ui::Wait wait) {
-    ui::soundPlayer().playFile(ui::pathIn(Machine().AppPath, name), wait,
-                               ui::Fallback::DefaultSound);
+void PlayFile(const std::string& name, core::Wait wait) {
+    core::soundPlayer().playFile(core::pathIn(Machine().AppPath, name), wait,
+                                 core::Fallback::DefaultSound);
 }
 
 } // namespace
 
-ui::Bytes LoadWaveFile(const std::string& name) {
-    auto bytes = ui::readFile(ui::pathIn(Machine().AppPath, name));
-    return bytes ? *bytes : ui::Bytes{};
+core::Bytes LoadWaveFile(const std::string& name) {
+    auto bytes = core::readFile(core::pathIn(Machine().AppPath, name));
+    return bytes ? *bytes : core::Bytes{};
 }
 
 void PlayTickSound() {
     if (!CuesAllowed())
         return;
-    ui::soundPlayer().playMemory(Machine().TickSoundData, ui::Wait::Async, ui::Fallback::Silent);
+    core::soundPlayer().playMemory(Machine().TickSoundData, core::Wait::Async,
+                                   core::Fallback::Silent);
 }
 
 void PlayBetSound() {
     if (CuesAllowed())
-        PlayFile("KELTO3.WAV", ui::Wait::Async);
+        PlayFile("KELTO3.WAV", core::Wait::Async);
 }
 
 void PlayPoolSound() {
     if (CuesAllowed())
-        PlayFile("KELTO5.WAV", ui::Wait::Async);
+        PlayFile("KELTO5.WAV", core::Wait::Async);
 }
 
 void PlayWinSound(int n) {
     if (!CuesAllowed() || n < 1 || n > 3)
         return;
-    PlayFile(ui::trimBlanks(Machine().SoundNames[n]) + ".WAV", ui::Wait::Sync);
+    PlayFile(core::trimBlanks(Machine().SoundNames[n]) + ".WAV", core::Wait::Sync);
 }
 
 void PlayLoseSound() {
-    ui::rng().reseedFromClock();
+    core::rng().reseedFromClock();
     if (!CuesAllowed())
         return;
-    const int d = int(std::floor(ui::rng().next() * 3));
-    PlayFile("KELTO" + std::to_string(d) + ".WAV", ui::Wait::Sync);
+    const int d = int(std::floor(core::rng().next() * 3));
+    PlayFile("KELTO" + std::to_string(d) + ".WAV", core::Wait::Sync);
 }
 
 void SetSoundOption(int index) {

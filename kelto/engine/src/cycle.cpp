@@ -3,13 +3,13 @@
 #include "engine/cycle.h"
 #include "engine/controls.h"
 
+#include "core/numbers.h"
 #include "engine/cues.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
 #include "engine/settle.h"
 #include "engine/spin.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ void Bet(int coins) {
         Refuse(kWagerNotAllowed,
                "You cannot wager more than 64 coins at a time.  At the current coin value of " +
                    m.CoinValueText + ", your maximum bet is $" +
-                   ui::formatNumber(m.MaxWager.dollars(), "#0.00") + ".");
+                   core::formatNumber(m.MaxWager.dollars(), "#0.00") + ".");
         return;
     }
     if (m.Credits < amount) {

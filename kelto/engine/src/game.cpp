@@ -1,13 +1,13 @@
 #include "engine/game.h"
 
+#include "core/files.h"
+#include "core/text.h"
 #include "engine/cues.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
 #include "engine/options.h"
 #include "engine/spin.h"
 #include "engine/strips.h"
-#include "ui/files.h"
-#include "ui/text.h"
 
 namespace engine {
 
@@ -32,9 +32,9 @@ const char* const kOwnershipNotice = "Kelto Video Slots is written and owned by 
 void StartUp() {
     auto& m = Machine();
     m.CrLf = "\r\n";
-    const ui::DataFolder data = ui::findDataFolder("kelto", kDataMarker);
+    const core::DataFolder data = core::findDataFolder("kelto", kDataMarker);
     m.AppPath = data.path;
-    m.FilesPath = ui::filesFolder(data, "kelto");
+    m.FilesPath = core::filesFolder(data, "kelto");
     m.PayLinesShown = kStartPayLinesShown;
     m.PayoffsLeft = 0;
     m.PayoffsTop = 0;
@@ -66,7 +66,7 @@ void MachineWindowLoaded() {
 void NewGame() {
     SetProgramInfo();
     StartNewGame();
-    View().setCaption(ui::trimTrailingBlanks(Machine().ProgramInfo.Title));
+    View().setCaption(core::trimTrailingBlanks(Machine().ProgramInfo.Title));
 }
 
 void SetProgramInfo() {

@@ -1,6 +1,6 @@
 #include "engine/money.h"
 
-#include "ui/numbers.h"
+#include "core/numbers.h"
 
 #include <ostream>
 
@@ -9,11 +9,11 @@ namespace engine {
 std::int64_t WholeUnits(Money amount, Money unit) {
     if (unit.cents() == 0)
         return 0;
-    return std::int64_t(ui::roundHalfEven(double(amount.cents()) / double(unit.cents())));
+    return std::int64_t(core::roundHalfEven(double(amount.cents()) / double(unit.cents())));
 }
 
 std::ostream& operator<<(std::ostream& out, Money money) {
-    return out << ui::formatNumber(money.dollars(), "$#,##0.00");
+    return out << core::formatNumber(money.dollars(), "$#,##0.00");
 }
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/settle.h"
 
+#include "core/numbers.h"
+#include "core/random.h"
 #include "engine/cues.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
-#include "ui/random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +117,7 @@ void AwardEarnedFreeSpins() {
 void OfferWin() {
     auto& m = Machine();
     if (!PoolWon(ReadCounters()))
-        PlayWinSound(int(std::floor(ui::rng().next() * 3)) + 1);
+        PlayWinSound(int(std::floor(core::rng().next() * 3)) + 1);
     else
         PlayPoolSound();
     // A win must never be lost: with the window minimized there is no Payoffs
@@ -258,7 +258,7 @@ void TakeCardGameWin() {
 
 void SettleSpin() {
     auto& m = Machine();
-    ui::rng().reseedFromClock();
+    core::rng().reseedFromClock();
     m.StarsOnScreen = 0;
     m.SpinWin = 0;
     const Grid grid = ReadGrid();

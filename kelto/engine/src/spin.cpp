@@ -1,10 +1,10 @@
 #include "engine/spin.h"
 
+#include "core/clock.h"
+#include "core/random.h"
 #include "engine/cues.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
-#include "ui/clock.h"
-#include "ui/random.h"
 
 #include <algorithm>
 #include <array>
@@ -157,7 +157,7 @@ constexpr std::uint32_t kSleepSlackMs = 2;
 // total. A frame late for a real reason (a slow draw, a dialog opened mid-spin)
 // paces the next one from the moment it went out.
 std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
-    auto& clock = ui::clock();
+    auto& clock = core::clock();
     const std::uint32_t due = last + std::uint32_t(spinSpeed) + 1;
     clock.sleepUntil(last + std::uint32_t(spinSpeed));
     const std::uint32_t now = clock.tickMs();
@@ -181,10 +181,10 @@ void SetRestingFrame() {
 
 void ComputeSpin() {
     auto& m = Machine();
-    ui::rng().reseedFromClock();
+    core::rng().reseedFromClock();
     m.SpinCount += 1;
     BlurDraws draws;
-    ui::rng().nextMany(draws);
+    core::rng().nextMany(draws);
     // A window without frames (a simulator's) needs the stops alone.
     if (View().showsSpinFrames())
         ScheduleWheels(draws);
@@ -195,7 +195,7 @@ void ComputeSpin() {
 namespace {
 
 void PlayFrames(MachineView& view) {
-    std::uint32_t t = ui::clock().tickMs();
+    std::uint32_t t = core::clock().tickMs();
     for (int n = 0; n < kFrameCount; ++n) {
         t = WaitForFrame(t, Machine().SpinSpeed);
         view.drawSpinFrame(n);

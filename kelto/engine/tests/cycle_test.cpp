@@ -1,10 +1,10 @@
+#include "core/numbers.h"
 #include "engine/controls.h"
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "engine/options.h"
 #include "engine/settle.h"
 #include "machine_fixture.h"
-#include "ui/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_F(CycleTest, AcceptedBetMovesMoneyAndRedraws) {
     EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "linebets"}));
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO3.WAV");
-    EXPECT_EQ(sound.played[0].wait, ui::Wait::Async);
+    EXPECT_EQ(sound.played[0].wait, core::Wait::Async);
 }
 
 // Every refusal: its title, its exact text and the exclamation icon, with no

@@ -1,10 +1,10 @@
+#include "core/files.h"
 #include "engine/cues.h"
 #include "engine/cycle.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "engine/spin.h"
 #include "machine_fixture.h"
-#include "ui/files.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST_F(GameTest, ProgramFolderLosesBlanksAndATrailingSeparator) {
                           {"/opt/kelto", "/opt/kelto"},
                           {"/", "/"}};
     for (const auto& c : cases) {
-        ui::setProgramFolder(c.folder);
+        core::setProgramFolder(c.folder);
         StartUp();
         EXPECT_EQ(Machine().AppPath, c.appPath) << "folder \"" << c.folder << "\"";
     }
@@ -70,7 +70,7 @@ TEST_F(GameTest, TickSoundIsReadFromTheProgramFolder) {
     const std::string folder = ::testing::TempDir() + "kelto-engine-tick";
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/KELTO4.WAV", std::ios::binary) << "RIFFtick";
-    ui::setProgramFolder(folder);
+    core::setProgramFolder(folder);
     StartUp();
     EXPECT_EQ(Machine().TickSoundData.size(), 8u);
     PlayTickSound();
@@ -98,7 +98,7 @@ TEST_F(GameTest, StartUpFindsItsDataAndChoosesWhereItWrites) {
     for (const auto& c : cases) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(c.programFolder);
-        ui::setProgramFolder(c.programFolder.string());
+        core::setProgramFolder(c.programFolder.string());
         std::filesystem::create_directories(c.dataFolder);
         std::ofstream(c.dataFolder / kDataMarker) << "manual";
         std::ofstream(c.dataFolder / "KELTO4.WAV", std::ios::binary) << "RIFFtick";
@@ -174,7 +174,7 @@ TEST_F(GameTest, SoundMenu) {
     PlayWinSound(3);
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTOC.WAV");
-    EXPECT_EQ(sound.played[0].fallback, ui::Fallback::DefaultSound);
+    EXPECT_EQ(sound.played[0].fallback, core::Fallback::DefaultSound);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "machine_fixture.h"
 
+#include "core/files.h"
+#include "core/numbers.h"
 #include "engine/cycle.h"
 #include "engine/game.h"
-#include "ui/files.h"
-#include "ui/numbers.h"
 
 #include <sstream>
 
@@ -64,10 +64,10 @@ std::array<int, 9> StopsFor(const Grid& grid) {
 
 void MachineTest::SetUp() {
     engine::ResetMachine();
-    ui::setRng(&random);
-    ui::setClock(&clock);
-    ui::setSoundPlayer(&sound);
-    ui::setProgramFolder("/nonexistent/kelto-engine-test");
+    core::setRng(&random);
+    core::setClock(&clock);
+    core::setSoundPlayer(&sound);
+    core::setProgramFolder("/nonexistent/kelto-engine-test");
     engine::SetMachineView(&view);
     engine::StartUp();
     engine::MachineWindowLoaded();
@@ -76,10 +76,10 @@ void MachineTest::SetUp() {
 
 void MachineTest::TearDown() {
     engine::SetMachineView(nullptr);
-    ui::setSoundPlayer(nullptr);
-    ui::setClock(nullptr);
-    ui::setRng(nullptr);
-    ui::setProgramFolder("");
+    core::setSoundPlayer(nullptr);
+    core::setClock(nullptr);
+    core::setRng(nullptr);
+    core::setProgramFolder("");
 }
 
 void MachineTest::ScriptStops(const std::array<int, 9>& stops) {
@@ -110,7 +110,7 @@ void MachineTest::SetWagerCoins(int coins) {
 }
 
 namespace {
-int CountCues(const ui::RecordingSoundPlayer& sound, const std::vector<std::string>& names) {
+int CountCues(const core::RecordingSoundPlayer& sound, const std::vector<std::string>& names) {
     int n = 0;
     for (const auto& r : sound.played)
         for (const auto& name : names)

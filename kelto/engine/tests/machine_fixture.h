@@ -2,12 +2,12 @@
 // random source, a manual clock and a recording sound player.
 #pragma once
 
+#include "core/clock.h"
+#include "core/random.h"
+#include "core/sound.h"
 #include "engine/machine_state.h"
 #include "engine/strips.h"
 #include "fake_view.h"
-#include "ui/clock.h"
-#include "ui/random.h"
-#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,9 @@ class MachineTest : public ::testing::Test {
     int TickCues() const;
 
     FakeView view;
-    ui::ScriptedRandom random;
-    ui::ManualClock clock;
-    ui::RecordingSoundPlayer sound;
+    core::ScriptedRandom random;
+    core::ManualClock clock;
+    core::RecordingSoundPlayer sound;
 };
 
 } // namespace enginetest

@@ -160,7 +160,7 @@ TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
     EXPECT_EQ(WinCues(), 0) << "the pool cue replaces the win cue";
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO5.WAV");
-    EXPECT_EQ(sound.played[0].wait, ui::Wait::Async);
+    EXPECT_EQ(sound.played[0].wait, core::Wait::Async);
 }
 
 TEST_F(SettleTest, LastMissingGrapesLineAwardsThreeFreeSpins) {
@@ -227,7 +227,7 @@ TEST_F(SettleTest, LosingSpinKeepsCreditsAndPlaysOneLosingCue) {
     EXPECT_EQ(m.Credits, credits);
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO2.WAV");
-    EXPECT_EQ(sound.played[0].wait, ui::Wait::Sync);
+    EXPECT_EQ(sound.played[0].wait, core::Wait::Sync);
     EXPECT_EQ(random.reseeds(), 2) << "settlement and the losing cue each reseed";
 }
 
@@ -236,7 +236,7 @@ TEST_F(SettleTest, WinCueChosenByTheDraw) {
     Settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTOB.WAV");
-    EXPECT_EQ(sound.played[0].wait, ui::Wait::Sync);
+    EXPECT_EQ(sound.played[0].wait, core::Wait::Sync);
 }
 
 TEST_F(SettleTest, SoundOffSilencesTheOutcome) {

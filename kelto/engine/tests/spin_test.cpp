@@ -112,7 +112,7 @@ TEST_F(ComputeSpinTest, WithoutFramesTheStopsAreTheSame) {
         for (int w = 0; w < 9; ++w)
             for (const auto& row : Machine().SpinFrames[w])
                 ASSERT_TRUE(std::all_of(row.begin(), row.end(), [](auto v) { return v == 0; }));
-        random = ui::ScriptedRandom();
+        random = core::ScriptedRandom();
     }
 }
 
@@ -144,8 +144,8 @@ TEST_F(AnimationTest, DrawsEveryFrameWithNineTicksAtTheStops) {
     EXPECT_EQ(TickCues(), 9);
     EXPECT_EQ(tickFrames, (std::vector<int>{33, 45, 57, 69, 81, 93, 105, 117, 129}));
     for (const auto& r : sound.played) {
-        EXPECT_EQ(r.wait, ui::Wait::Async);
-        EXPECT_EQ(r.fallback, ui::Fallback::Silent);
+        EXPECT_EQ(r.wait, core::Wait::Async);
+        EXPECT_EQ(r.fallback, core::Fallback::Silent);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(AnimationTest, EachFrameWaitsAFullIntervalAfterTheFrameBefore) {
 
 TEST_F(AnimationTest, WakingSlightlyLateKeepsTheSpinsTotal) {
     // A sleep that wakes a millisecond after its deadline must not stretch the spin.
-    struct LateWaker : ui::Clock {
+    struct LateWaker : core::Clock {
         std::uint32_t now = 5000;
         std::uint32_t tickMs() override { return now; }
         double secondsSinceMidnight() override { return 0; }
@@ -204,13 +204,13 @@ TEST_F(AnimationTest, WakingSlightlyLateKeepsTheSpinsTotal) {
                 now = tick + 2; // one ms past the first tick that exceeds it
         }
     } late;
-    ui::setClock(&late);
+    core::setClock(&late);
     Machine().SpinSpeed = 10;
     std::vector<std::uint32_t> times;
     view.onFrame = [&](int) { times.push_back(late.tickMs()); };
     const std::uint32_t start = late.tickMs();
     PlaySpinAnimation();
-    ui::setClock(&clock);
+    core::setClock(&clock);
     ASSERT_EQ(times.size(), 131u);
     EXPECT_EQ(times.back() - start, 131u * 11u + 1u) << "only the last wake-up's slack shows";
 }

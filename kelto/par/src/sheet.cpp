@@ -3,10 +3,10 @@
 #include "chain.h"
 #include "odds.h"
 
+#include "core/numbers.h"
 #include "engine/cycle.h"
 #include "engine/settle.h"
 #include "engine/strips.h"
-#include "ui/numbers.h"
 
 #include <cmath>
 
@@ -273,7 +273,7 @@ std::string PercentText(double share, int decimals) {
     std::string picture = "0";
     if (decimals > 0)
         picture += "." + std::string(std::size_t(decimals), '0');
-    return ui::formatNumber(share, picture + "%");
+    return core::formatNumber(share, picture + "%");
 }
 
 } // namespace par

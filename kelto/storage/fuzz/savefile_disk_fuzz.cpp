@@ -68,8 +68,8 @@ void WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 // Writes `content` with `hole` zero bytes at `at` left as a hole; the file's bytes.
-ui::Bytes MakeFile(const std::string& path, std::span<const std::uint8_t> content, std::size_t at,
-                   std::size_t hole) {
+core::Bytes MakeFile(const std::string& path, std::span<const std::uint8_t> content, std::size_t at,
+                     std::size_t hole) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     Require(fd >= 0);
     WriteAll(fd, content.data(), at);
@@ -77,7 +77,7 @@ ui::Bytes MakeFile(const std::string& path, std::span<const std::uint8_t> conten
     WriteAll(fd, content.data() + at, content.size() - at);
     Require(::ftruncate(fd, off_t(content.size() + hole)) == 0);
     ::close(fd);
-    ui::Bytes bytes(content.begin(), content.begin() + std::ptrdiff_t(at));
+    core::Bytes bytes(content.begin(), content.begin() + std::ptrdiff_t(at));
     bytes.resize(at + hole, 0);
     bytes.insert(bytes.end(), content.begin() + std::ptrdiff_t(at), content.end());
     return bytes;
@@ -92,24 +92,25 @@ std::vector<std::string> Contents(const fs::path& folder) {
 }
 
 // The record the game would write back: the slot's own game when it loads, else a fresh slot.
-SavedGameRecord RecordToSave(const ui::Bytes& record, int slot) {
+SavedGameRecord RecordToSave(const core::Bytes& record, int slot) {
     if (const DecodedGame decoded = DecodeRecord(record); decoded.game)
         if (const EncodedGame encoded = EncodeRecord(*decoded.game); encoded.record)
             return *encoded.record;
     return FreshRecord(slot);
 }
 
-void Check(int slot, Kind kind, bool create, ui::Bytes before, const std::string& path,
+void Check(int slot, Kind kind, bool create, core::Bytes before, const std::string& path,
            const fs::path& file) {
     if (create) {
-        const ui::FileError created = CreateSaveFileAt(path);
-        Require(created == (kind == Kind::Folder ? ui::FileError::NotAFile : ui::FileError::None));
+        const core::FileError created = CreateSaveFileAt(path);
+        Require(created ==
+                (kind == Kind::Folder ? core::FileError::NotAFile : core::FileError::None));
         if (kind == Kind::Missing) {
             kind = Kind::File;
             before = FreshSaveFile();
         }
         if (kind != Kind::Folder)
-            Require(ui::readFile(path) == before);
+            Require(core::readFile(path) == before);
     }
     const bool exists = kind == Kind::File || kind == Kind::Link;
     const std::span<const std::uint8_t> slots(before.data(),
@@ -118,36 +119,36 @@ void Check(int slot, Kind kind, bool create, ui::Bytes before, const std::string
     const SlotNames names = ReadSlotNamesAt(path);
     const SlotBytes read = ReadSlotAt(path, slot);
     if (!exists) {
-        const ui::FileError expected =
-            kind == Kind::Missing ? ui::FileError::Missing : ui::FileError::NotAFile;
+        const core::FileError expected =
+            kind == Kind::Missing ? core::FileError::Missing : core::FileError::NotAFile;
         Require(names.error == expected && read.error == expected);
     } else {
-        Require(names.error == ui::FileError::None && read.error == ui::FileError::None);
+        Require(names.error == core::FileError::None && read.error == core::FileError::None);
         for (int s = 0; s < kSlotCount; ++s)
             Require(names.names[std::size_t(s)] == SlotNameIn(slots, s));
         const std::size_t from =
             std::min<std::size_t>(before.size(), std::size_t(slot * kSlotSize));
         const std::size_t to = std::min<std::size_t>(before.size(), from + kRecordSize);
-        Require(read.record == ui::Bytes(before.begin() + std::ptrdiff_t(from),
-                                         before.begin() + std::ptrdiff_t(to)));
+        Require(read.record == core::Bytes(before.begin() + std::ptrdiff_t(from),
+                                           before.begin() + std::ptrdiff_t(to)));
         Require(read.fileLength == std::int64_t(before.size()));
     }
 
     const SavedGameRecord record = RecordToSave(read.record, slot);
     const SlotSaved saved = SaveSlotAt(path, slot, record);
     if (kind == Kind::Folder) {
-        Require(saved.error == ui::FileError::NotAFile && fs::is_directory(path));
+        Require(saved.error == core::FileError::NotAFile && fs::is_directory(path));
         return;
     }
-    Require(saved.error == ui::FileError::None);
+    Require(saved.error == core::FileError::None);
     const PatchedFile patched = WithRecord(slots, slot, record);
-    ui::Bytes expected = patched.bytes;
+    core::Bytes expected = patched.bytes;
     if (before.size() > std::size_t(kSaveFileSize))
         expected.insert(expected.end(), before.begin() + kSaveFileSize, before.end());
     Require(saved.existed == exists && saved.oldLength == std::int64_t(before.size()));
     Require(saved.firstAdded == patched.firstAdded);
-    Require(ui::readFile(path) == expected);
-    Require(ReadSlotAt(path, slot).record == ui::Bytes(record.begin(), record.end()));
+    Require(core::readFile(path) == expected);
+    Require(ReadSlotAt(path, slot).record == core::Bytes(record.begin(), record.end()));
     if (kind == Kind::Link) {
         Require(fs::is_symlink(path));
         Require(Contents(file.parent_path()) == std::vector<std::string>{"KELTO.SAV"});
@@ -172,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fs::remove_all(e.path());
     const std::string path = (folder / "KELTO.SAV").string();
     fs::path file = path;
-    ui::Bytes before;
+    core::Bytes before;
     if (kind == Kind::Link) {
         fs::create_directory(folder / "real");
         file = folder / "real" / "KELTO.SAV";

@@ -1,9 +1,9 @@
 #include "storage/banner_file.h"
 
+#include "core/files.h"
+#include "core/text.h"
 #include "engine/machine_state.h"
 #include "storage/files_folder.h"
-#include "ui/files.h"
-#include "ui/text.h"
 
 #include <filesystem>
 
@@ -11,12 +11,12 @@ namespace storage {
 
 std::string BannerFilePath() {
     auto& m = engine::Machine();
-    return ui::pathIn(FilesFolder(), ui::trimTrailingBlanks(m.ProgramInfo.FilePrefix) + ".BAN");
+    return core::pathIn(FilesFolder(), core::trimTrailingBlanks(m.ProgramInfo.FilePrefix) + ".BAN");
 }
 
 std::string DefaultBannerText() {
     return std::string(15, ' ') + "Welcome to " +
-           ui::trimTrailingBlanks(engine::Machine().ProgramInfo.Title) +
+           core::trimTrailingBlanks(engine::Machine().ProgramInfo.Title) +
            "!  Line up three stars for the top prize, collect the watermelon, apples and grapes "
            "for three "
            "FREE spins, and hit three lightning bolts to win the Bonus Pool.  Good luck!";
@@ -31,7 +31,7 @@ bool LoadBannerText() {
         return true;
     }
     // A folder of that name fails here too, as does a file without read permission.
-    auto bytes = ui::readBytes(path, 0, std::int64_t(kMaxBannerChars));
+    auto bytes = core::readBytes(path, 0, std::int64_t(kMaxBannerChars));
     if (!bytes) {
         if (m.BannerText.empty())
             m.BannerText = DefaultBannerText();
@@ -47,7 +47,7 @@ bool SaveBannerText() {
 
 bool WriteBannerFile(const std::string& bytes) {
     MakeFilesFolder(); // a folder that cannot be made fails the write below
-    return ui::replaceFile(BannerFilePath(), ui::Bytes(bytes.begin(), bytes.end()));
+    return core::replaceFile(BannerFilePath(), core::Bytes(bytes.begin(), bytes.end()));
 }
 
 bool StoreBannerText(const std::string& source) {

@@ -1,10 +1,10 @@
 #include "storage/files_folder.h"
 
+#include "core/files.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "storage/banner_file.h"
 #include "storage/saved_games.h"
-#include "ui/files.h"
 
 #include <filesystem>
 
@@ -21,7 +21,7 @@ bool MakeFilesFolder() {
     const auto& m = Machine();
     if (m.FilesPath.empty() || m.FilesPath == m.AppPath)
         return true;
-    return ui::makePrivateFolder(m.FilesPath);
+    return core::makePrivateFolder(m.FilesPath);
 }
 
 void CopyOldFiles() {
@@ -33,9 +33,9 @@ void CopyOldFiles() {
     engine::SetProgramInfo();
     for (const std::string& path : {SaveFileName(), BannerFilePath()}) {
         const std::string old =
-            ui::pathIn(m.AppPath, std::filesystem::path(path).filename().string());
-        if (ui::fileExists(old) && MakeFilesFolder())
-            ui::copyFileIfMissing(old, path);
+            core::pathIn(m.AppPath, std::filesystem::path(path).filename().string());
+        if (core::fileExists(old) && MakeFilesFolder())
+            core::copyFileIfMissing(old, path);
     }
 }
 

@@ -2,16 +2,16 @@
 
 namespace storage {
 
-ui::FileError CreateSaveFileAt(const std::string& path) {
-    return ui::createFile(path, FreshSaveFile());
+core::FileError CreateSaveFileAt(const std::string& path) {
+    return core::createFile(path, FreshSaveFile());
 }
 
 SlotNames ReadSlotNamesAt(const std::string& path) {
     // Only the slots' bytes: whatever follows them is never read.
-    const ui::FilePart file = ui::readPart(path, 0, kSaveFileSize);
+    const core::FilePart file = core::readPart(path, 0, kSaveFileSize);
     SlotNames out;
     out.error = file.error;
-    if (out.error != ui::FileError::None)
+    if (out.error != core::FileError::None)
         return out;
     for (int slot = 0; slot < kSlotCount; ++slot)
         out.names[std::size_t(slot)] = SlotNameIn(file.bytes, slot);
@@ -19,19 +19,19 @@ SlotNames ReadSlotNamesAt(const std::string& path) {
 }
 
 SlotBytes ReadSlotAt(const std::string& path, int slot) {
-    ui::FilePart file = ui::readPart(path, std::int64_t(slot) * kSlotSize, kRecordSize);
+    core::FilePart file = core::readPart(path, std::int64_t(slot) * kSlotSize, kRecordSize);
     return {file.error, std::move(file.bytes), file.fileLength};
 }
 
 SlotSaved SaveSlotAt(const std::string& path, int slot, const SavedGameRecord& record) {
     SlotSaved out;
     if (slot < 0 || slot >= kSlotCount) {
-        out.error = ui::FileError::Unwritable;
+        out.error = core::FileError::Unwritable;
         return out;
     }
     // The lock makes the read of the old slots and the write of the new file one step,
     // so a save by another copy of the program in between is never undone.
-    out.error = ui::rewriteFileStart(path, kSaveFileSize, [&](const ui::FileStart& old) {
+    out.error = core::rewriteFileStart(path, kSaveFileSize, [&](const core::FileStart& old) {
         PatchedFile patched = WithRecord(old.bytes, slot, record);
         out.existed = old.existed;
         out.oldLength = old.length;

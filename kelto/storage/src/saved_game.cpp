@@ -1,8 +1,8 @@
 #include "storage/saved_game.h"
 
+#include "core/numbers.h"
+#include "core/text.h"
 #include "engine/machine_state.h"
-#include "ui/numbers.h"
-#include "ui/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string Shown(double v, bool whole) {
-    return ui::formatNumber(v, whole ? "0" : "0.00");
+    return core::formatNumber(v, whole ? "0" : "0.00");
 }
 
 // The field's number when it holds exactly one plain decimal number between
@@ -99,7 +99,7 @@ std::optional<double> ReadField(std::string_view field) {
     }
     if (digits == 0 || i != t.size())
         return std::nullopt;
-    return ui::readNumber(t);
+    return core::readNumber(t);
 }
 
 // Empty when `value` (as it would be loaded) may stand in the field.
@@ -128,7 +128,7 @@ std::string GameProblem(const SavedGame& g) {
 // of the value fits (cutting it, as a plain fixed-width write would, changes the number:
 // 12,345,678,901 would read back as 1,234,567,890, a million spins as 100,000).
 std::string FittingText(double value, const NumberField& f) {
-    std::string text = ui::formatNumber(value, f.picture);
+    std::string text = core::formatNumber(value, f.picture);
     while (int(text.size()) > f.width && text.find('.') != std::string::npos &&
            (text.back() == '0' || text.back() == '.')) {
         const bool point = text.back() == '.';
@@ -160,7 +160,7 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
                                   " of " + std::to_string(kRecordSize) + " bytes)."};
     const std::string_view text(reinterpret_cast<const char*>(record.data()), kRecordSize);
     SavedGame game;
-    game.SlotName = ui::trimBlanks(std::string(text.substr(0, kNameWidth)));
+    game.SlotName = core::trimBlanks(std::string(text.substr(0, kNameWidth)));
     for (const auto& f : kFields) {
         const std::string_view field = text.substr(std::size_t(f.offset), std::size_t(f.width));
         const auto number = ReadField(field);
@@ -169,10 +169,10 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
             return {std::nullopt,
                     "the " + std::string(f.label) + " field " +
                         (blank ? std::string("is empty.")
-                               : "holds " + Quoted(ui::fromWindows1252(std::string(field))) +
+                               : "holds " + Quoted(core::fromWindows1252(std::string(field))) +
                                      ", which is not a number.")};
         }
-        const double value = f.whole ? ui::roundHalfEven(*number) : *number;
+        const double value = f.whole ? core::roundHalfEven(*number) : *number;
         if (auto problem = RangeProblem(f, value); !problem.empty())
             return {std::nullopt, problem};
         f.set(game, value);
@@ -207,13 +207,13 @@ EncodedGame EncodeRecord(const SavedGame& game) {
                                       " the file has for it."};
         // What a reader gets back must be the value as the picture rounds it (the
         // last term only absorbs the binary form of the decimal text).
-        const double back = ui::readNumber(text);
+        const double back = core::readNumber(text);
         const double tolerance =
             0.5 * std::pow(10.0, -Decimals(f.picture)) + 1e-9 * std::max(1.0, std::fabs(value));
         if (std::fabs(back - value) > tolerance)
             return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
                                       " would be written as " + Quoted(text) + "."};
-        if (auto problem = RangeProblem(f, f.whole ? ui::roundHalfEven(back) : back);
+        if (auto problem = RangeProblem(f, f.whole ? core::roundHalfEven(back) : back);
             !problem.empty())
             return {std::nullopt, problem};
         Put(record, f.offset, f.width, text);
@@ -233,7 +233,7 @@ SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name
 }
 
 std::string FreshSlotName(int slot) {
-    return "Game Slot #" + ui::formatNumber(slot + 1, "#0");
+    return "Game Slot #" + core::formatNumber(slot + 1, "#0");
 }
 
 SavedGameRecord FreshRecord(int slot) {
@@ -242,13 +242,13 @@ SavedGameRecord FreshRecord(int slot) {
     Put(record, 0, kNameWidth, FreshSlotName(slot));
     for (const auto& f : kFields) {
         // The fresh texts are the new game's values as plain numbers ("1000", "0").
-        Put(record, f.offset, f.width, ui::formatNumber(f.get(SavedGame{}), "0"));
+        Put(record, f.offset, f.width, core::formatNumber(f.get(SavedGame{}), "0"));
     }
     return record;
 }
 
-ui::Bytes FreshSaveFile() {
-    ui::Bytes file;
+core::Bytes FreshSaveFile() {
+    core::Bytes file;
     file.reserve(kSaveFileSize);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto record = FreshRecord(slot);
@@ -268,7 +268,7 @@ std::string SlotNameIn(std::span<const std::uint8_t> file, int slot) {
     if (!SlotPresent(file, slot))
         return FreshSlotName(slot);
     const auto* start = reinterpret_cast<const char*>(file.data()) + slot * kSlotSize;
-    return ui::trimBlanks(std::string(start, kNameWidth));
+    return core::trimBlanks(std::string(start, kNameWidth));
 }
 
 PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot,
@@ -281,7 +281,7 @@ PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot,
             ++first;
         // A slot cut inside its record is dropped; one cut inside its CR LF keeps its record.
         const std::size_t keep = std::min(file.size(), std::size_t(first * kSlotSize));
-        const ui::Bytes fresh = FreshSaveFile();
+        const core::Bytes fresh = FreshSaveFile();
         out.bytes.resize(keep);
         out.bytes.insert(out.bytes.end(), fresh.begin() + std::ptrdiff_t(keep), fresh.end());
         out.firstAdded = first;

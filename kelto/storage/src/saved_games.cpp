@@ -1,13 +1,13 @@
 #include "storage/saved_games.h"
 
+#include "core/numbers.h"
+#include "core/text.h"
 #include "engine/game_record.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
 #include "storage/files_folder.h"
 #include "storage/save_file.h"
 #include "storage/saved_game.h"
-#include "ui/numbers.h"
-#include "ui/text.h"
 
 namespace storage {
 
@@ -23,7 +23,7 @@ void Tell(const std::string& title, const std::string& text,
 }
 
 std::string Count(std::int64_t n) {
-    return ui::formatNumber(double(n), "#,##0");
+    return core::formatNumber(double(n), "#,##0");
 }
 
 std::string SlotWord(int slot) {
@@ -38,12 +38,12 @@ void TellUnreadable(const std::string& title) {
 
 std::string SaveFileName() {
     const auto& m = Machine();
-    return ui::pathIn(FilesFolder(), ui::trimBlanks(m.ProgramInfo.FilePrefix) + ".SAV");
+    return core::pathIn(FilesFolder(), core::trimBlanks(m.ProgramInfo.FilePrefix) + ".SAV");
 }
 
 bool CreateSaveFile() {
     const std::string path = SaveFileName();
-    if (MakeFilesFolder() && CreateSaveFileAt(path) == ui::FileError::None)
+    if (MakeFilesFolder() && CreateSaveFileAt(path) == core::FileError::None)
         return true;
     Tell("Saved Games",
          "The saved games file could not be created:\n" + path +
@@ -55,12 +55,12 @@ bool CreateSaveFile() {
 
 std::optional<std::array<std::string, 10>> ReadSlotNames() {
     SlotNames read = ReadSlotNamesAt(SaveFileName());
-    if (read.error != ui::FileError::None) {
+    if (read.error != core::FileError::None) {
         TellUnreadable("Saved Games");
         return std::nullopt;
     }
     for (auto& name : read.names)
-        name = ui::fromWindows1252(name);
+        name = core::fromWindows1252(name);
     return read.names;
 }
 
@@ -68,7 +68,7 @@ bool SaveGameToSlot(int slot, const std::string& name) {
     const char* const title = "Save a Game";
     if (slot < 0 || slot >= kSlotCount)
         return false;
-    const SavedGame game = GameFromMachine(Machine(), ui::toWindows1252(name));
+    const SavedGame game = GameFromMachine(Machine(), core::toWindows1252(name));
     const EncodedGame encoded = EncodeRecord(game);
     if (!encoded.record) {
         Tell(title,
@@ -82,19 +82,19 @@ bool SaveGameToSlot(int slot, const std::string& name) {
     const std::string path = SaveFileName();
     MakeFilesFolder(); // a folder that cannot be made fails the save below, which says so
     const SlotSaved saved = SaveSlotAt(path, slot, *encoded.record);
-    if (saved.error == ui::FileError::ReadOnly) {
+    if (saved.error == core::FileError::ReadOnly) {
         Tell(title, "The game was not saved: the saved games file is read-only:\n" + path +
                         "\n\nMake it writable to save into it. The file has not been changed.");
         return false;
     }
-    if (saved.error == ui::FileError::Unwritable) {
+    if (saved.error == core::FileError::Unwritable) {
         Tell(title,
              "The game was not saved: the saved games file could not be written:\n" + path +
                  "\n\nIts folder may be missing or read-only, or the disk full. The file has "
                  "not been changed.");
         return false;
     }
-    if (saved.error != ui::FileError::None) {
+    if (saved.error != core::FileError::None) {
         Tell(title, "The game was not saved: the saved games file could not be read:\n" + path +
                         "\n\nThe file has not been changed.");
         return false;
@@ -117,7 +117,7 @@ bool LoadSavedGame(int slot) {
         return false;
     const std::string path = SaveFileName();
     const SlotBytes read = ReadSlotAt(path, slot);
-    if (read.error != ui::FileError::None) {
+    if (read.error != core::FileError::None) {
         TellUnreadable(title);
         return false;
     }
@@ -130,7 +130,7 @@ bool LoadSavedGame(int slot) {
     }
     const DecodedGame decoded = DecodeRecord(read.record);
     if (!decoded.game) {
-        const std::string name = ui::fromWindows1252(SlotNameIn(read.record, 0));
+        const std::string name = core::fromWindows1252(SlotNameIn(read.record, 0));
         Tell(title, "The saved game \"" + name + "\" in " + SlotWord(slot) +
                         " is damaged and cannot be loaded: " + decoded.problem + kUnchanged);
         return false;

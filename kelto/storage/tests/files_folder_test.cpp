@@ -1,11 +1,11 @@
 // Where KELTO.SAV and KELTO.BAN live: the files folder, made on first use, and the
 // files an earlier run left in the program folder.
+#include "core/files.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "storage/banner_file.h"
 #include "storage/files_folder.h"
 #include "storage/saved_games.h"
-#include "ui/files.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const ui::Bytes& b) {
+std::string Text(const core::Bytes& b) {
     return std::string(b.begin(), b.end());
 }
 
@@ -180,12 +180,13 @@ TEST_F(SaveFileProcesses, KilledSavesLeaveTheFileWholeAndTheNextSaveCleansUp) {
         EXPECT_EQ(now.substr(4 * kSlotSize + kRecordSize),
                   fresh.substr(4 * kSlotSize + kRecordSize));
         EXPECT_TRUE(
-            DecodeRecord(ui::Bytes(now.begin() + 4 * kSlotSize, now.begin() + 5 * kSlotSize)).game)
+            DecodeRecord(core::Bytes(now.begin() + 4 * kSlotSize, now.begin() + 5 * kSlotSize))
+                .game)
             << "after kill " << kill;
         EXPECT_FALSE(fs::exists(path + ".new")) << "after kill " << kill;
     }
     std::ofstream(path + ".new") << "left by an earlier version";
-    ASSERT_EQ(SaveSlotAt(path, 4, FreshRecord(4)).error, ui::FileError::None);
+    ASSERT_EQ(SaveSlotAt(path, 4, FreshRecord(4)).error, core::FileError::None);
     EXPECT_EQ(file(), fresh);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"KELTO.SAV"});
 }

@@ -29,7 +29,7 @@ int Save(const std::string& path, int slot, int count) {
         SavedGame game;
         game.SlotName = "Slot " + std::to_string(slot) + " save " + std::to_string(n);
         game.SpinCount = n;
-        if (SaveSlotAt(path, slot, *EncodeRecord(game).record).error == ui::FileError::None)
+        if (SaveSlotAt(path, slot, *EncodeRecord(game).record).error == core::FileError::None)
             last = n;
         else
             ++failed;
@@ -40,7 +40,7 @@ int Save(const std::string& path, int slot, int count) {
 
 int Names(const std::string& path) {
     const SlotNames read = ReadSlotNamesAt(path);
-    if (read.error != ui::FileError::None)
+    if (read.error != core::FileError::None)
         return 1;
     for (const auto& name : read.names)
         std::printf("%s\n", name.c_str());

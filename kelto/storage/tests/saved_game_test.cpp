@@ -36,15 +36,15 @@ std::string FreshSlotText(int slot) {
 std::string Text(const SavedGameRecord& r) {
     return std::string(r.begin(), r.end());
 }
-std::string Text(const ui::Bytes& b) {
+std::string Text(const core::Bytes& b) {
     return std::string(b.begin(), b.end());
 }
-ui::Bytes Bytes(const std::string& s) {
-    return ui::Bytes(s.begin(), s.end());
+core::Bytes Bytes(const std::string& s) {
+    return core::Bytes(s.begin(), s.end());
 }
 
 // The fresh record of slot 0 with `text` written over it at `offset`.
-ui::Bytes RecordWith(int offset, const std::string& text) {
+core::Bytes RecordWith(int offset, const std::string& text) {
     std::string r = FreshSlotText(0).substr(0, kRecordSize);
     r.replace(std::size_t(offset), text.size(), text);
     return Bytes(r);
@@ -141,7 +141,7 @@ TEST(SaveFileBytes, ValuesThatWouldReadBackDifferentlyAreRefused) {
 TEST(SaveFileBytes, DamagedRecordsAreRefusedWhole) {
     struct Case {
         const char* row;
-        ui::Bytes record;
+        core::Bytes record;
         const char* problem;
     } cases[] = {
         {"letters in the credits", RecordWith(40, "12x4      "),
@@ -264,7 +264,7 @@ TEST(SaveFileBytes, ShortFileGetsTheSlotsItLacks) {
 
 TEST(SaveFileBytes, MissingSlotsShowTheirFreshNames) {
     const auto file = FreshSaveFile();
-    const ui::Bytes shortFile(file.begin(), file.begin() + 3 * 190 + 187);
+    const core::Bytes shortFile(file.begin(), file.begin() + 3 * 190 + 187);
     EXPECT_EQ(SlotNameIn(shortFile, 2), "Game Slot #3");
     EXPECT_FALSE(SlotPresent(shortFile, 3));
     EXPECT_EQ(SlotNameIn(shortFile, 3), "Game Slot #4");

@@ -98,7 +98,7 @@ bool MakeFile(const std::string& path, std::int64_t length, bool sparse) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
-    const ui::Bytes fresh = storage::FreshSaveFile();
+    const core::Bytes fresh = storage::FreshSaveFile();
     bool ok = ::write(fd, fresh.data(), fresh.size()) == ssize_t(fresh.size());
     if (sparse) {
         ok = ok && ::ftruncate(fd, length) == 0;
@@ -136,9 +136,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     bool ok;
     if (save)
-        ok = storage::SaveSlotAt(path, 3, storage::FreshRecord(3)).error == ui::FileError::None;
+        ok = storage::SaveSlotAt(path, 3, storage::FreshRecord(3)).error == core::FileError::None;
     else
-        ok = storage::ReadSlotNamesAt(path).error == ui::FileError::None;
+        ok = storage::ReadSlotNamesAt(path).error == core::FileError::None;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     const auto after = fs::file_size(path);

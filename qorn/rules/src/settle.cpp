@@ -1,8 +1,8 @@
 // Settlement: results, payouts and the result message.
+#include "core/numbers.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
 #include "table_ops.h"
-#include "ui/numbers.h"
 
 #include <string>
 
@@ -61,7 +61,7 @@ const char* paySplitHand(Outcome outcome) {
     case Outcome::Lost:
         return "You Lost";
     case Outcome::Push:
-        payOut(static_cast<int>(ui::roundHalfEven(0.5 * Table.CoinsIn)));
+        payOut(static_cast<int>(core::roundHalfEven(0.5 * Table.CoinsIn)));
         return "Push";
     case Outcome::Won:
         payOut(Table.CoinsIn);

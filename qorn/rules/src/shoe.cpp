@@ -1,7 +1,7 @@
 #include "rules/shoe.h"
 
+#include "core/random.h"
 #include "rules/state.h"
-#include "ui/random.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,8 +16,8 @@ constexpr int kShufflePasses = 20;
 // precision, as the game always has.
 void shuffleRange(int first, int last) {
     std::int16_t* const cards = Program.Shoe.data() + first;
-    ui::shuffleInPasses(last - first + 1, kShufflePasses, ui::DrawPrecision::Single,
-                        [cards](int j, int k) { std::swap(cards[j], cards[k]); });
+    core::shuffleInPasses(last - first + 1, kShufflePasses, core::DrawPrecision::Single,
+                          [cards](int j, int k) { std::swap(cards[j], cards[k]); });
 }
 
 // The shoe ran dry in the middle of a hand: the cards on the table stay used

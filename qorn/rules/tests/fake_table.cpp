@@ -33,7 +33,7 @@ int FakeTable::countSounds(Sound s) const {
 
 void TableTest::SetUp() {
     random.setFallback(0.5);
-    ui::setRng(&random);
+    core::setRng(&random);
     resetProgramState();
     resetTableState();
     for (int i = 1; i <= kShoeCards; ++i)
@@ -43,7 +43,7 @@ void TableTest::SetUp() {
 
 void TableTest::TearDown() {
     SetTableView(nullptr);
-    ui::setRng(nullptr);
+    core::setRng(nullptr);
 }
 
 void TableTest::dealHand(const std::string& player, const std::string& dealer,

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/random.h"
+#include "core/random.h"
 
 namespace rules::testing {
 
@@ -78,7 +78,7 @@ class TableTest : public ::testing::Test {
     void dealHand(const std::string& player, const std::string& dealer,
                   const std::string& later = "", int coins = 5);
 
-    ui::ScriptedRandom random;
+    core::ScriptedRandom random;
     FakeTable view;
 };
 

@@ -15,7 +15,7 @@ const ev::StrategyTable& machineTable() {
 
 void BM_Draw(benchmark::State& state) {
     qsim::SeededRandom random(1);
-    ui::RandomSource& source = random; // as the shuffle calls it
+    core::RandomSource& source = random; // as the shuffle calls it
     for (auto _ : state)
         benchmark::DoNotOptimize(source.next());
     state.SetItemsProcessed(state.iterations());
@@ -24,10 +24,10 @@ BENCHMARK(BM_Draw);
 
 void BM_ShuffleShoe(benchmark::State& state) {
     qsim::SeededRandom random(1);
-    ui::setRng(&random);
+    core::setRng(&random);
     for (auto _ : state)
         rules::ShuffleShoe();
-    ui::setRng(nullptr);
+    core::setRng(nullptr);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ShuffleShoe);

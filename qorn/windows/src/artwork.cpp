@@ -11,8 +11,8 @@ namespace qorn {
 
 namespace {
 
-ui::Picture load(const char* name) {
-    return ui::Picture::load(std::string(":/qorn/") + name + ".png");
+raster::Picture load(const char* name) {
+    return raster::Picture::load(std::string(":/qorn/") + name + ".png");
 }
 
 Artwork loadArtwork() {
@@ -44,7 +44,7 @@ const Artwork& artwork() {
     return store;
 }
 
-ui::Picture iconOn(ui::Rgb background) {
+raster::Picture iconOn(raster::Rgb background) {
     artwork(); // registers the resources
     QImage icon(":/qorn/icon32.png");
     QImage out(32, 32, QImage::Format_RGB32);
@@ -52,7 +52,7 @@ ui::Picture iconOn(ui::Rgb background) {
     QPainter p(&out);
     p.drawImage(0, 0, icon);
     p.end();
-    return ui::Picture::fromImage(out);
+    return raster::Picture::fromImage(out);
 }
 
 } // namespace qorn

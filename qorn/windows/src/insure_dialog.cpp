@@ -21,11 +21,11 @@ constexpr int kChipTop[11] = {1080, 1080, 1080, 1080, 1680, 1680, 1680, 2280, 22
 Insure::Insure(QWidget* owner) : ui::Window(ui::twips(2880), ui::twips(2865), owner) {
     setCaption("Insurance?");
     setBorder(ui::Border::FixedDialog, false, false);
-    setBackground(ui::fromBgr(0x00C000));
-    font = ui::Font{"MS Sans Serif", 9.75, true};
+    setBackground(raster::fromBgr(0x00C000));
+    font = raster::Font{"MS Sans Serif", 9.75, true};
     Label1 = new ui::Label(this, ui::twips(120), ui::twips(120), ui::twips(2610), ui::twips(735),
                            rules::kInsuranceQuestion);
-    Label1->setColour(ui::fromBgr(0x00FFFF));
+    Label1->setColour(raster::fromBgr(0x00FFFF));
     Label1->setAlign(ui::Align::Centre);
     for (std::int16_t i = 0; i < rules::kInsuranceChips; ++i) {
         Image1[i] =

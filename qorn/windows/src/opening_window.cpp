@@ -5,12 +5,12 @@
 #include "about/about_window.h"
 #include "about/maker.h"
 #include "cards/cards.h"
+#include "core/text.h"
 #include "qorn/artwork.h"
 #include "qorn/keys.h"
 #include "qorn/program.h"
 #include "qorn/strategy_window.h"
 #include "qorn/table_window.h"
-#include "ui/text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,8 +20,8 @@ namespace qorn {
 
 namespace {
 
-const ui::Rgb kBlue = ui::fromBgr(0xFF0000);
-const ui::Rgb kLightGrey = ui::fromBgr(0xC0C0C0);
+const raster::Rgb kBlue = raster::fromBgr(0xFF0000);
+const raster::Rgb kLightGrey = raster::fromBgr(0xC0C0C0);
 constexpr int kCaptionCycleMs = 2000;
 
 // The jack of spades with the ace of spades over it.
@@ -56,15 +56,15 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     setBorder(ui::Border::FixedSingle, true, true);
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
-    font = ui::Font{"MS Sans Serif", 8.25, true};
+    font = raster::Font{"MS Sans Serif", 8.25, true};
 
     Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
-    Label4->setColour(ui::rgb(255, 255, 255));
+    Label4->setColour(raster::rgb(255, 255, 255));
     Label4->setAlign(ui::Align::Centre);
     // A little wider than the layout's measure so that the program's title fits on one line.
     Label1 = new ui::Label(this, 2, ui::twips(2160), 238, ui::twips(855));
-    Label1->setColour(ui::fromBgr(0x00FFFF));
-    Label1->setFont(ui::Font{"MS Sans Serif", 13.5, true});
+    Label1->setColour(raster::fromBgr(0x00FFFF));
+    Label1->setFont(raster::Font{"MS Sans Serif", 13.5, true});
     Label1->setAlign(ui::Align::Centre);
     Label1->setWordWrap(false);
 
@@ -97,15 +97,15 @@ Opening::~Opening() {
 
 void Opening::setCaptionText(const std::string& caption) {
     caption_ = caption;
-    Label1->setText(ui::withoutCarriageReturns(caption));
+    Label1->setText(core::withoutCarriageReturns(caption));
 }
 
 void Opening::onPaint() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     s.fill(background());
     // The divider between the cards and the buttons, 3 pixels wide.
     const int x = ui::twips(3640);
-    ui::fillRect(s, x - 1, 0, x + 1, ui::twips(3120), kLightGrey);
+    raster::fillRect(s, x - 1, 0, x + 1, ui::twips(3120), kLightGrey);
     cards::DrawCard(s, 54, 25, kJackOfSpades);
     cards::DrawCard(s, 84, 30, kAceOfSpades);
     present();
@@ -173,7 +173,7 @@ void Opening::openTable() {
 void Opening::showAboutWindow() {
     about::ShowAbout(about::AboutInfo{"About " + ProgramName + " for Windows 95",
                                       ProgramName + " " + ProgramVersion, ProgramBlurb,
-                                      iconOn(ui::rgb(192, 192, 192))},
+                                      iconOn(raster::rgb(192, 192, 192))},
                      this);
 }
 

@@ -2,9 +2,9 @@
 
 #include "about/maker.h"
 #include "coach/chart.h"
+#include "core/files.h"
 #include "qorn/opening_window.h"
 #include "rules/state.h"
-#include "ui/files.h"
 #include "ui/help.h"
 
 #include <QApplication>
@@ -22,9 +22,9 @@ void StartUp() {
     // The name screen readers and desktops give the running program, as kelto
     // gives its own; the settings file keeps its short name (see main).
     QCoreApplication::setApplicationName(QString::fromStdString(ProgramName));
-    AppPath = ui::findDataFolder("qorn", kDataMarker).path;
+    AppPath = core::findDataFolder("qorn", kDataMarker).path;
     // The player's guide is an HTML document, shown by the help viewer.
-    ui::setHelpFile(ui::pathIn(AppPath, "QORN.html"));
+    ui::setHelpFile(core::pathIn(AppPath, "QORN.html"));
     ProgramBlurb = ProgramName +
                    " is a very ZUNOistic video blackjack machine game (like the ones in casinos)." +
                    CrLf + CrLf + "You will enjoy the card designs and comfortable user interface." +

@@ -35,7 +35,7 @@ StrategyWindow::StrategyWindow() : ui::Window(kWidth, kHeight), chart_(coach::ma
     setCaption("Strategy - " + ProgramName);
     rememberPlaceAs("strategy");
     setBorder(ui::Border::FixedSingle, true, true);
-    setBackground(ui::rgb(kPaper.red(), kPaper.green(), kPaper.blue()));
+    setBackground(raster::rgb(kPaper.red(), kPaper.green(), kPaper.blue()));
     setWindowIcon(artwork().windowIcon);
     setHelpContext(kStrategyHelpTopic);
     client()->setMouseTracking(true);
@@ -172,7 +172,7 @@ void StrategyWindow::keyPressEvent(QKeyEvent* e) {
 // Painting
 
 void StrategyWindow::onPaint() {
-    ui::Picture& s = surface();
+    raster::Picture& s = surface();
     s.fill(background());
     QPainter p(&s.image());
     drawHeading(p);

@@ -9,9 +9,9 @@ namespace qorn {
 
 namespace {
 
-const ui::Rgb kBlue = ui::fromBgr(0xFF0000);
-const ui::Rgb kWhite = ui::rgb(255, 255, 255);
-const ui::Rgb kYellow = ui::fromBgr(0x00FFFF);
+const raster::Rgb kBlue = raster::fromBgr(0xFF0000);
+const raster::Rgb kWhite = raster::rgb(255, 255, 255);
+const raster::Rgb kYellow = raster::fromBgr(0x00FFFF);
 
 std::string plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -50,7 +50,7 @@ SummaryWindow::SummaryWindow(const coach::Summary& summary, bool handInPlay, QWi
     setBorder(ui::Border::FixedDialog, false, true);
     setBackground(kBlue);
     setWindowIcon(artwork().windowIcon);
-    font = ui::Font{"MS Sans Serif", 8.25, true};
+    font = raster::Font{"MS Sans Serif", 8.25, true};
 
     // Names on the left, values in yellow on the right.
     QString table = "<table cellspacing=\"0\" cellpadding=\"1\">";
@@ -66,7 +66,7 @@ SummaryWindow::SummaryWindow(const coach::Summary& summary, bool handInPlay, QWi
     Figures->setTextFormat(Qt::RichText);
     Figures->setText(table.toStdString());
     Figures->setColour(kWhite);
-    Figures->setFont(ui::Font{"MS Sans Serif", 9, true});
+    Figures->setFont(raster::Font{"MS Sans Serif", 9, true});
     std::string spoken;
     for (const std::string& line : summaryLines(summary, handInPlay))
         spoken += (spoken.empty() ? "" : ". ") + line;

@@ -16,19 +16,19 @@ using rules::Table;
 
 namespace {
 
-const ui::Rgb kBlue = ui::fromBgr(0xFF0000);
-const ui::Rgb kWhite = ui::rgb(255, 255, 255);
-const ui::Rgb kYellow = ui::fromBgr(0x00FFFF);
-const ui::Rgb kRed = ui::fromBgr(0x0000FF);
-const ui::Font kTableFont{"MS Sans Serif", 8.25, true};
-const ui::Font kLabelFont{"MS Sans Serif", 12, true};
-const ui::Font kMessageFont{"MS Sans Serif", 18, true};
+const raster::Rgb kBlue = raster::fromBgr(0xFF0000);
+const raster::Rgb kWhite = raster::rgb(255, 255, 255);
+const raster::Rgb kYellow = raster::fromBgr(0x00FFFF);
+const raster::Rgb kRed = raster::fromBgr(0x0000FF);
+const raster::Font kTableFont{"MS Sans Serif", 8.25, true};
+const raster::Font kLabelFont{"MS Sans Serif", 12, true};
+const raster::Font kMessageFont{"MS Sans Serif", 18, true};
 
 constexpr int kDemoDelayMs = 500;
 constexpr int kBlinkMs = 500;
 
 ui::Label* makeLabel(TableWindow* w, int x, int y, int width, int height, const std::string& text,
-                     ui::Rgb colour, const ui::Font& font, ui::Align align) {
+                     raster::Rgb colour, const raster::Font& font, ui::Align align) {
     auto* label = new ui::Label(w, x, y, width, height, text);
     label->setColour(colour);
     label->setFont(font);
@@ -110,7 +110,7 @@ void TableWindow::buildControls() {
     controls_.side[MaxBetButton]->onClick = [this] { play(rules::BetMax); };
 
     const int actionTop = ui::twips(4800);
-    auto action = [&](int left, const ui::Picture& picture, ev::Action chosen,
+    auto action = [&](int left, const raster::Picture& picture, ev::Action chosen,
                       void (*operation)()) {
         auto* b = new ui::PictureButton(this, left, actionTop, 32, 32);
         b->setPicture(picture);

@@ -51,9 +51,9 @@ QRect cardArea(rules::Place at, std::int16_t largeMode) {
                           : QRect(at.x, at.y, cards::kCardWidth, cards::kCardHeight);
 }
 
-ui::Picture loadPicture(const char* name) {
+raster::Picture loadPicture(const char* name) {
     artwork(); // registers the resources
-    return ui::Picture::load(std::string(":/qorn/") + name + ".png");
+    return raster::Picture::load(std::string(":/qorn/") + name + ".png");
 }
 
 } // namespace
@@ -68,9 +68,9 @@ void TableWindow::buildCoach() {
         new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
     controls_.coach->onClick = [this] { toggleCoach(); };
     controls_.coachNote = new ui::Label(this, 0, 0, 1, 1);
-    controls_.coachNote->setFont(ui::Font{"MS Sans Serif", 8.25, false});
-    controls_.coachNote->setColour(ui::rgb(255, 255, 160));
-    controls_.coachNote->setBackgroundColour(ui::rgb(0, 0, 150));
+    controls_.coachNote->setFont(raster::Font{"MS Sans Serif", 8.25, false});
+    controls_.coachNote->setColour(raster::rgb(255, 255, 160));
+    controls_.coachNote->setBackgroundColour(raster::rgb(0, 0, 150));
     // A label made see-through keeps "no system background" when it is given a
     // colour; without the background it would show what was there before.
     controls_.coachNote->setAttribute(Qt::WA_NoSystemBackground, false);

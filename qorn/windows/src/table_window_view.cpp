@@ -4,6 +4,8 @@
 #include "qorn/table_window.h"
 
 #include "cards/cards.h"
+#include "core/files.h"
+#include "core/sound.h"
 #include "qorn/insure_dialog.h"
 #include "qorn/preferences.h"
 #include "qorn/program.h"
@@ -11,8 +13,6 @@
 #include "rules/state.h"
 #include "table_places.h"
 #include "ui/dialogs.h"
-#include "ui/files.h"
-#include "ui/sound.h"
 
 #include <algorithm>
 
@@ -163,16 +163,16 @@ void TableWindow::stopBlinking() {
 void TableWindow::playSound(rules::Sound sound) {
     switch (sound) {
     case rules::Sound::Win:
-        ui::soundPlayer().playFile(ui::pathIn(AppPath, "snd0.wav"), ui::Wait::Async,
-                                   ui::Fallback::DefaultSound);
+        core::soundPlayer().playFile(core::pathIn(AppPath, "snd0.wav"), core::Wait::Async,
+                                     core::Fallback::DefaultSound);
         break;
     case rules::Sound::Coin:
-        ui::soundPlayer().playFile(ui::pathIn(AppPath, "snd1.wav"), ui::Wait::Sync,
-                                   ui::Fallback::DefaultSound);
+        core::soundPlayer().playFile(core::pathIn(AppPath, "snd1.wav"), core::Wait::Sync,
+                                     core::Fallback::DefaultSound);
         break;
     case rules::Sound::Card:
-        ui::soundPlayer().playFile(ui::pathIn(AppPath, "snd2.wav"), ui::Wait::Sync,
-                                   ui::Fallback::DefaultSound);
+        core::soundPlayer().playFile(core::pathIn(AppPath, "snd2.wav"), core::Wait::Sync,
+                                     core::Fallback::DefaultSound);
         break;
     }
 }

@@ -138,11 +138,11 @@ TEST_F(TableAccess, TheCardsAreReadOutWithTheHoleCardHiddenUntilItIsTurned) {
 }
 
 // Reads the cards at every card sound: what a reader hears while the dealer draws.
-class ReadingPlayer final : public ui::SoundPlayer {
+class ReadingPlayer final : public core::SoundPlayer {
   public:
     std::function<void()> onPlay;
-    void playFile(const std::string&, ui::Wait, ui::Fallback) override { onPlay(); }
-    void playMemory(const ui::Bytes&, ui::Wait, ui::Fallback) override { onPlay(); }
+    void playFile(const std::string&, core::Wait, core::Fallback) override { onPlay(); }
+    void playMemory(const core::Bytes&, core::Wait, core::Fallback) override { onPlay(); }
     void stop() override {}
 };
 
@@ -151,9 +151,9 @@ TEST_F(TableAccess, TheHoleCardIsNamedAsSoonAsTheDealerTurnsIt) {
     std::vector<std::string> seen;
     ReadingPlayer reading;
     reading.onPlay = [&] { seen.push_back(cards()); };
-    ui::setSoundPlayer(&reading);
+    core::setSoundPlayer(&reading);
     click(*table, table->controls().stand);
-    ui::setSoundPlayer(&quiet.sounds);
+    core::setSoundPlayer(&quiet.sounds);
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen.front(), "Dealer: six of spades, ten of diamonds, five of clubs; Player: ten "
                             "of hearts, nine of clubs");

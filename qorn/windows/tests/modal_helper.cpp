@@ -94,11 +94,11 @@ void pressAt(ui::Window& window, Qt::MouseButton button, int x, int y) {
 }
 
 QuietProgram::QuietProgram() {
-    ui::setSoundPlayer(&sounds);
+    core::setSoundPlayer(&sounds);
 }
 
 QuietProgram::~QuietProgram() {
-    ui::setSoundPlayer(nullptr);
+    core::setSoundPlayer(nullptr);
 }
 
 } // namespace qorn::testing

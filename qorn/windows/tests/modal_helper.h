@@ -3,7 +3,7 @@
 // catalog windows are noted and closed.
 #pragma once
 
-#include "ui/sound.h"
+#include "core/sound.h"
 #include "ui/window.h"
 
 #include <QTimer>
@@ -66,7 +66,7 @@ class QuietProgram {
   public:
     QuietProgram();
     ~QuietProgram();
-    ui::RecordingSoundPlayer sounds;
+    core::RecordingSoundPlayer sounds;
 };
 
 } // namespace qorn::testing

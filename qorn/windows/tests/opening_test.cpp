@@ -160,7 +160,7 @@ TEST_F(OpeningTest, HelpOpensTheGuideAtTheProgramTopic) {
     click(*opening, opening->Buttons[0]);
     EXPECT_EQ(opening->helpContext(), 41002);
     const std::string url = ui::helpWindowUrl();
-    if (ui::fileExists(ui::helpFile())) {
+    if (core::fileExists(ui::helpFile())) {
         EXPECT_NE(url.find("QORN.html#topic-41002"), std::string::npos) << url;
     }
 }
@@ -175,7 +175,7 @@ TEST(StartUp, SetsTheProgramWideState) {
     EXPECT_EQ(rules::Program.ShoeSize, 104);
     EXPECT_FALSE(AppPath.empty());
     EXPECT_NE(AppPath.back(), '/');
-    EXPECT_EQ(ui::helpFile(), ui::pathIn(AppPath, "QORN.html"));
+    EXPECT_EQ(ui::helpFile(), core::pathIn(AppPath, "QORN.html"));
     EXPECT_EQ(ProgramName + " " + ProgramVersion, "ZUNO Video Blackjack 4.1");
     EXPECT_EQ(ProgramBlurb.rfind("ZUNO Video Blackjack is a very ZUNOistic video blackjack "
                                  "machine game (like the ones in casinos).\r\n\r\nYou will "

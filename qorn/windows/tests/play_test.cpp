@@ -5,6 +5,7 @@
 #include "modal_helper.h"
 #include "play_check.h"
 
+#include "core/random.h"
 #include "qorn/insure_dialog.h"
 #include "qorn/opening_window.h"
 #include "qorn/preferences.h"
@@ -13,7 +14,6 @@
 #include "qorn/summary_window.h"
 #include "qorn/table_window.h"
 #include "rules/state.h"
-#include "ui/random.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -23,13 +23,13 @@ namespace qorn::testing {
 namespace {
 
 // The same shuffles on every run: the clock is never stirred in.
-class SeededRandom final : public ui::RandomSource {
+class SeededRandom final : public core::RandomSource {
   public:
     double next() override { return source_.next(); }
     void reseedFromClock() override {}
 
   private:
-    ui::MixingRandom source_{20261214};
+    core::MixingRandom source_{20261214};
 };
 
 // Tooltips come and go with the mouse's rest, not with the game.
@@ -156,7 +156,7 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
                                   [&opening] { return opening && opening->isVisible(); }}});
     for (int zoom : {1, 2, 3}) {
         SCOPED_TRACE(zoom);
-        ui::setRng(&seeded);
+        core::setRng(&seeded);
         seeded = SeededRandom();
         rules::resetProgramState();
         rules::resetTableState();
@@ -187,7 +187,7 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
         QApplication::processEvents();
     }
     qApp->removeEventFilter(&noTooltips);
-    ui::setRng(nullptr);
+    core::setRng(nullptr);
     ui::setZoom(1);
     for (const std::string& f : check.faults())
         ADD_FAILURE() << f;

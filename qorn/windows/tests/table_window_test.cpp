@@ -29,7 +29,7 @@ using rules::Program;
 using rules::Table;
 using rules::testing::stackShoe;
 
-const ui::Rgb kBlue = ui::rgb(0, 0, 255);
+const raster::Rgb kBlue = raster::rgb(0, 0, 255);
 
 // A card on the expected picture: its corner and number (0 for a back).
 struct Laid {
@@ -37,8 +37,8 @@ struct Laid {
     std::int16_t card;
 };
 
-ui::Picture expectedTable(QSize client, std::initializer_list<Laid> laid, std::int16_t large) {
-    ui::Picture p(client.width(), client.height(), kBlue);
+raster::Picture expectedTable(QSize client, std::initializer_list<Laid> laid, std::int16_t large) {
+    raster::Picture p(client.width(), client.height(), kBlue);
     for (const Laid& c : laid) {
         if (c.card == 0)
             cards::DrawTableCardBack(p, std::int16_t(c.x), std::int16_t(c.y), large);
@@ -68,7 +68,7 @@ class TableWindowTest : public ::testing::Test {
         press(DealButton);
     }
     // Runs the window's Paint handler now, as an uncovering would.
-    const ui::Picture& painted() {
+    const raster::Picture& painted() {
         table->refresh();
         table->presentNow();
         return table->surface();
@@ -114,9 +114,9 @@ TEST_F(TableWindowTest, DemoHandHalfASecondLaterShowsAceJackAgainstKingJack) {
     EXPECT_EQ(Program.Credits, 100);
     ASSERT_EQ(quiet.sounds.played.size(), 5u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(quiet.sounds.played[i].path, ui::pathIn(AppPath, "snd2.wav"));
-    EXPECT_EQ(quiet.sounds.played[4].path, ui::pathIn(AppPath, "snd0.wav"));
-    EXPECT_EQ(quiet.sounds.played[4].wait, ui::Wait::Async);
+        EXPECT_EQ(quiet.sounds.played[i].path, core::pathIn(AppPath, "snd2.wav"));
+    EXPECT_EQ(quiet.sounds.played[4].path, core::pathIn(AppPath, "snd0.wav"));
+    EXPECT_EQ(quiet.sounds.played[4].wait, core::Wait::Async);
     // A repaint before the first deal shows the same four cards, all face up.
     const QSize client(550, 363);
     EXPECT_EQ(painted().image(),
@@ -423,11 +423,11 @@ TEST_F(TableWindowTest, SoundButtonSwitchesSoundAndSaysSo) {
 TEST_F(TableWindowTest, SoundsPlayTheirFilesAtTheirPace) {
     deal("TH 7D 9C QS", 1);
     ASSERT_EQ(quiet.sounds.played.size(), 5u);
-    EXPECT_EQ(quiet.sounds.played[0].path, ui::pathIn(AppPath, "snd1.wav"));
+    EXPECT_EQ(quiet.sounds.played[0].path, core::pathIn(AppPath, "snd1.wav"));
     for (const auto& request : quiet.sounds.played)
-        EXPECT_EQ(request.wait, ui::Wait::Sync);
+        EXPECT_EQ(request.wait, core::Wait::Sync);
     for (const auto& request : quiet.sounds.played)
-        EXPECT_EQ(request.fallback, ui::Fallback::DefaultSound);
+        EXPECT_EQ(request.fallback, core::Fallback::DefaultSound);
 }
 
 TEST_F(TableWindowTest, RightClickOnTheTableDealsOnlyWithoutAHandInPlay) {
@@ -481,7 +481,7 @@ TEST_F(TableWindowTest, InsuranceDialogStaysOpenOnAChipTheCreditsDoNotCover) {
 TEST(InsureDialog, ElevenChipsInFourThreeFourRows) {
     Insure dialog(nullptr);
     EXPECT_EQ(dialog.caption(), "Insurance?");
-    EXPECT_EQ(dialog.background(), ui::rgb(0, 192, 0));
+    EXPECT_EQ(dialog.background(), raster::rgb(0, 192, 0));
     EXPECT_EQ(dialog.Label1->text(),
               "How much do you wish to bet that the dealer has 21?  ('0' for none).");
     const QPoint places[11] = {{8, 72},    {56, 72}, {104, 72}, {152, 72},  {32, 112}, {80, 112},

@@ -14,7 +14,7 @@ struct AboutInfo {
     std::string caption;     // "About Kelto"
     std::string nameVersion; // "Kelto v4.3"
     std::string blurb;       // the program's description
-    ui::Picture icon;        // 32 x 32
+    raster::Picture icon;    // 32 x 32
 };
 
 // Name and version in 12 point bold, or 8 point when longer than 20 characters.
@@ -44,7 +44,7 @@ void ShowAbout(const AboutInfo& info, QWidget* owner);
 struct CatalogEntry {
     std::string name;
     std::string description;
-    ui::Picture icon;
+    raster::Picture icon;
 };
 
 // The maker's programs: Kelto Video Slots and ZUNO Video Blackjack.

@@ -1,6 +1,6 @@
 #include "cards/codes.h"
 
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <utility>
 
@@ -48,8 +48,8 @@ std::optional<std::int16_t> parseCard(std::string_view text) {
 void shuffleDeck(CardDeck& deck) {
     for (int i = 1; i <= CardDeck::size(); ++i)
         deck(i) = static_cast<std::int16_t>(i);
-    ui::shuffleInPasses(CardDeck::size(), 20, ui::DrawPrecision::Double,
-                        [&deck](int j, int k) { std::swap(deck(j + 1), deck(k + 1)); });
+    core::shuffleInPasses(CardDeck::size(), 20, core::DrawPrecision::Double,
+                          [&deck](int j, int k) { std::swap(deck(j + 1), deck(k + 1)); });
 }
 
 } // namespace cards

@@ -1,7 +1,7 @@
 // The high/low game's deck shuffle.
 #include "cards/codes.h"
 
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 // Swaps in a scripted random source for one test and puts the shared one back.
 class ShuffleTest : public testing::Test {
   protected:
-    void SetUp() override { ui::setRng(&random_); }
-    void TearDown() override { ui::setRng(nullptr); }
+    void SetUp() override { core::setRng(&random_); }
+    void TearDown() override { core::setRng(nullptr); }
 
     std::vector<int> cards() const {
         std::vector<int> v;
@@ -31,7 +31,7 @@ class ShuffleTest : public testing::Test {
         return true;
     }
 
-    ui::ScriptedRandom random_;
+    core::ScriptedRandom random_;
     CardDeck deck_;
 };
 

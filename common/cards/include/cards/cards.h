@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cards/codes.h"
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <array>
 #include <cstdint>
@@ -22,13 +22,13 @@ constexpr int kLargeCardHeight = 2 * kCardHeight;
 // CardPic[2] is unused.
 class CardDosk {
   public:
-    ui::Picture Blank;                  // white card, black outline and corners
-    std::array<ui::Picture, 4> CardPic; // 0 work surface, 1 mask, 3 back
-    std::array<ui::Picture, 2> Suits;   // 0 pips (15 x 15 cells), 1 pip masks
-    ui::Picture SuitsSM;                // small corner suits, 11 px wide cells
-    std::array<ui::Picture, 2> Digits;  // 0 black, 1 red rank indices (9 x 14 cells)
-    ui::Picture Face;                   // court figures, 3 x 2 cells
-    std::array<ui::Picture, 2> CardBig; // 0 double-size mask, 1 double-size work surface
+    raster::Picture Blank;                  // white card, black outline and corners
+    std::array<raster::Picture, 4> CardPic; // 0 work surface, 1 mask, 3 back
+    std::array<raster::Picture, 2> Suits;   // 0 pips (15 x 15 cells), 1 pip masks
+    raster::Picture SuitsSM;                // small corner suits, 11 px wide cells
+    std::array<raster::Picture, 2> Digits;  // 0 black, 1 red rank indices (9 x 14 cells)
+    raster::Picture Face;                   // court figures, 3 x 2 cells
+    std::array<raster::Picture, 2> CardBig; // 0 double-size mask, 1 double-size work surface
 };
 
 // The store, loaded from the program's built-in resources on first use.
@@ -45,17 +45,17 @@ extern CardDeck CardGameCards;
 
 // Face-up card with its top-left corner at (x, y); sets CardRank, CardSuit, CardColour.
 // Cards 53..104 (the second deck) draw as card - 52.
-void DrawCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card);
+void DrawCard(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card);
 // Face-down card at (x, y).
-void DrawCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y);
+void DrawCardBack(raster::Picture& surface, std::int16_t x, std::int16_t y);
 // The same at double size (146 x 196), every pixel a 2 x 2 block.
-void DrawCardLarge(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card);
-void DrawCardBackLarge(ui::Picture& surface, std::int16_t x, std::int16_t y);
+void DrawCardLarge(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card);
+void DrawCardBackLarge(raster::Picture& surface, std::int16_t x, std::int16_t y);
 
 // The blackjack table's size switch: largeMode 1 draws double size, 0 normal size.
-void DrawTableCard(ui::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card,
+void DrawTableCard(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card,
                    std::int16_t largeMode);
-void DrawTableCardBack(ui::Picture& surface, std::int16_t x, std::int16_t y,
+void DrawTableCardBack(raster::Picture& surface, std::int16_t x, std::int16_t y,
                        std::int16_t largeMode);
 
 // Fills CardGameCards with 1..52 in random order, as shuffleDeck does.

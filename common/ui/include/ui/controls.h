@@ -1,7 +1,7 @@
 // Child controls placed on a window's client area at pixel positions.
 #pragma once
 
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,9 +24,9 @@ class Label : public QLabel {
     Label(Window* window, int x, int y, int w, int h, const std::string& text = {});
     void setText(const std::string& text);
     std::string text() const;
-    void setColour(Rgb colour);
-    void setBackgroundColour(Rgb colour); // makes it opaque
-    void setFont(const Font& font);
+    void setColour(raster::Rgb colour);
+    void setBackgroundColour(raster::Rgb colour); // makes it opaque
+    void setFont(const raster::Font& font);
     void setAlign(Align align);
     std::function<void(int buttons, int x, int y)> onMouseDown;
 
@@ -39,14 +39,14 @@ class PictureBox : public QWidget {
     Q_OBJECT
   public:
     PictureBox(Window* window, int x, int y, int w, int h);
-    void setPicture(const Picture& picture);
-    const Picture& picture() const { return picture_; }
+    void setPicture(const raster::Picture& picture);
+    const raster::Picture& picture() const { return picture_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
-    Picture picture_;
+    raster::Picture picture_;
 };
 
 // A picture that acts as a button: click, mouse down and up with button and position.
@@ -87,7 +87,7 @@ class Button : public QPushButton {
     Q_OBJECT
   public:
     Button(Window* window, int x, int y, int w, int h, const std::string& caption);
-    void setFont(const Font& font);
+    void setFont(const raster::Font& font);
     void setDefault(bool on) {
         QPushButton::setDefault(on);
         setAutoDefault(on);
@@ -102,7 +102,7 @@ class TextBox : public QLineEdit {
     TextBox(Window* window, int x, int y, int w, int h, const std::string& text = {});
     void setText(const std::string& text);
     std::string text() const;
-    void setFont(const Font& font);
+    void setFont(const raster::Font& font);
     void setAlign(Align align);
     void setBorderless(bool on);
     // Selects the whole content whenever the box gets the focus.
@@ -122,10 +122,10 @@ class TextArea : public QPlainTextEdit {
     TextArea(Window* window, int x, int y, int w, int h, const std::string& text = {});
     void setText(const std::string& text);
     std::string text() const;
-    void setFont(const Font& font);
+    void setFont(const raster::Font& font);
 };
 
-QColor qcolour(Rgb colour);
+QColor qcolour(raster::Rgb colour);
 
 // The letter a caption marks with '&' as its access key ("&Take": T), in upper case,
 // or a null QChar; "&&" is a plain ampersand.

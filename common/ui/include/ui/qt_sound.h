@@ -3,19 +3,19 @@
 // live in a folder only this process can reach, removed with the player.
 #pragma once
 
-#include "ui/sound.h"
+#include "core/sound.h"
 
 #include <memory>
 #include <string>
 
 namespace ui {
 
-class QtSoundPlayer final : public SoundPlayer {
+class QtSoundPlayer final : public core::SoundPlayer {
   public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
-    void playFile(const std::string& path, Wait wait, Fallback fallback) override;
-    void playMemory(const Bytes& wav, Wait wait, Fallback fallback) override;
+    void playFile(const std::string& path, core::Wait wait, core::Fallback fallback) override;
+    void playMemory(const core::Bytes& wav, core::Wait wait, core::Fallback fallback) override;
     void stop() override;
     // The folder of in-memory cue copies; empty until the first one is played.
     std::string cueFolder() const;

@@ -2,7 +2,7 @@
 // program draws on (its surface), child controls, a menu bar, and the events.
 #pragma once
 
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -83,9 +83,9 @@ class Window : public QMainWindow {
     // Appearance ---------------------------------------------------------
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBackground(Rgb colour);
-    Rgb background() const { return background_; }
-    void setIconPicture(const Picture& icon);
+    void setBackground(raster::Rgb colour);
+    raster::Rgb background() const { return background_; }
+    void setIconPicture(const raster::Picture& icon);
     void setBorder(Border border, bool minimizeBox, bool closeBox = true);
     int clientWidth() const { return width_; }
     // Changes the client size; the surface is refilled with the background.
@@ -101,7 +101,7 @@ class Window : public QMainWindow {
 
     // Drawing ------------------------------------------------------------
     // The client area's pixels. Drawing on it shows at the next present().
-    Picture& surface() { return surface_; }
+    raster::Picture& surface() { return surface_; }
     // Shows what has been drawn (queued; the next event dispatch paints it).
     void present();
     // Shows what has been drawn at once (for animation frames).
@@ -113,7 +113,7 @@ class Window : public QMainWindow {
     // shows does not change: checks compare it with what the screen holds.
     QImage repaintedPicture();
     // Font used by drawText helpers that want the window's current font.
-    Font font;
+    raster::Font font;
 
     // Zoom (see ui/zoom.h): every window follows ui::setZoom; this is for it. A window
     // that would not fit the screen's available area at that zoom shows at the largest
@@ -185,8 +185,8 @@ class Window : public QMainWindow {
 
     int width_;
     int height_;
-    Rgb background_ = rgb(192, 192, 192);
-    Picture surface_;
+    raster::Rgb background_ = raster::rgb(192, 192, 192);
+    raster::Picture surface_;
     SurfaceWidget* client_ = nullptr;
     FramePlacement* placement_ = nullptr;
     PlaceMemory* placeMemory_ = nullptr;

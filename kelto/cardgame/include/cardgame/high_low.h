@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cards/codes.h"
-#include "ui/registered_view.h"
+#include "core/registered_view.h"
 
 #include <cstdint>
 #include <string>
@@ -73,7 +73,7 @@ class SilentCardGameView : public CardGameView {
 
 // The window the rules talk to: the one the card game's window registers while it
 // exists (tests register a fake), else the silent stand-in.
-using RegisteredCardGameView = ui::RegisteredView<CardGameView, SilentCardGameView>;
+using RegisteredCardGameView = core::RegisteredView<CardGameView, SilentCardGameView>;
 inline CardGameView& View() {
     return RegisteredCardGameView::get();
 }

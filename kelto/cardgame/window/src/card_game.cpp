@@ -1,8 +1,8 @@
 #include "cardgame/card_game.h"
 
 #include "cards/cards.h"
+#include "core/numbers.h"
 #include "engine/machine_state.h"
-#include "ui/numbers.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,19 +13,19 @@ using ui::twips;
 
 namespace {
 
-constexpr ui::Rgb kCyan = ui::fromBgr(0x00FFFF00);
-constexpr ui::Rgb kRed = ui::rgb(255, 0, 0);
+constexpr raster::Rgb kCyan = raster::fromBgr(0x00FFFF00);
+constexpr raster::Rgb kRed = raster::rgb(255, 0, 0);
 
 const char* const kRules = "You guess whether the next card will be higher or lower than 7 (aces "
                            "count as 1).  You win if you guess correctly.  You lose if you guess "
                            "incorrectly or if the next card is a 7.";
 
-ui::Font Bold(double points) {
-    return ui::Font{"MS Sans Serif", points, true};
+raster::Font Bold(double points) {
+    return raster::Font{"MS Sans Serif", points, true};
 }
 
 ui::Label* AddLabel(ui::Window* w, int x, int y, int width, int height, const std::string& text,
-                    double points, ui::Rgb colour, ui::Align align) {
+                    double points, raster::Rgb colour, ui::Align align) {
     auto* label = new ui::Label(w, twips(x), twips(y), twips(width), twips(height), text);
     label->setFont(Bold(points));
     label->setColour(colour);
@@ -88,12 +88,12 @@ void CardGame::addButtons() {
 }
 
 void CardGame::addLabels() {
-    AddLabel(this, 120, 0, 1335, 375, "Winnings:", 12, ui::rgb(0, 0, 0), ui::Align::Right);
+    AddLabel(this, 120, 0, 1335, 375, "Winnings:", 12, raster::rgb(0, 0, 0), ui::Align::Right);
     winnings_ = AddLabel(this, 1560, 0, 1815, 495, "$0.00", 13.5, kRed, ui::Align::Left);
     result_ = AddLabel(this, 3600, 0, 1215, 375, "", 12, kRed, ui::Align::Right);
     // Liberation Sans runs wider than the layout's measures: let "You Won!" grow to the left,
     // keeping its right edge, rather than break into two lines.
-    const int resultWidth = std::max(result_->width(), ui::textWidth(Bold(12), "You Won!") + 2);
+    const int resultWidth = std::max(result_->width(), raster::textWidth(Bold(12), "You Won!") + 2);
     result_->setGeometry(result_->geometry().right() + 1 - resultWidth, result_->y(), resultWidth,
                          result_->height());
     AddLabel(this, 0, 2040, 4935, 375, "The Last 6 Cards", 12, kRed, ui::Align::Centre);
@@ -103,7 +103,7 @@ void CardGame::addLabels() {
     // The coach writes under each of the two buttons in view.
     for (int i = 0; i < 2; ++i) {
         coach_[std::size_t(i)] = AddLabel(this, 3600, i == 0 ? 990 : 1830, 1215, 240, "", 8,
-                                          ui::rgb(0, 0, 128), ui::Align::Centre);
+                                          raster::rgb(0, 0, 128), ui::Align::Centre);
         coach_[std::size_t(i)]->setVisible(CoachShown());
     }
 }
@@ -125,8 +125,8 @@ void CardGame::showCoach() {
     if (!CoachShown())
         return;
     const int count = game_.CardCount();
-    auto percent = [](double p) { return ui::formatNumber(p * 100, "0") + "%"; };
-    auto dollars = [](double v) { return ui::formatNumber(v, "$#,##0.00"); };
+    auto percent = [](double p) { return core::formatNumber(p * 100, "0") + "%"; };
+    auto dollars = [](double v) { return core::formatNumber(v, "$#,##0.00"); };
     std::array<std::string, 2> text;
     std::array<std::string, 2> spoken;
     if (count < kFirstPlayPosition) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/banner_text.h"
-#include "ui/picture.h"
+#include "raster/picture.h"
 #include "ui/timer.h"
 
 #include <string>
@@ -14,11 +14,12 @@ constexpr int kBandWidth = 640;
 constexpr int kBandHeight = 20;
 // Draws the start of `text` (Windows-1252 bytes) that fits a strip into `strip`;
 // returns the strip width.
-int BuildBannerStrip(ui::Picture& strip, int faceColour, int shadowColour, const std::string& text);
+int BuildBannerStrip(raster::Picture& strip, int faceColour, int shadowColour,
+                     const std::string& text);
 
 class Banner {
   public:
-    explicit Banner(ui::Picture& band);
+    explicit Banner(raster::Picture& band);
     ui::Timer timer;
     int BannerOffset = 0;
     // One ticker step: rebuild the strip if needed, advance 10 pixels, copy.
@@ -31,7 +32,7 @@ class Banner {
     std::function<void()> onDrawn; // the band changed and should be shown
 
   private:
-    ui::Picture& band_;
+    raster::Picture& band_;
 };
 
 } // namespace display

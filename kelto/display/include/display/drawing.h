@@ -2,26 +2,27 @@
 // lines, embossed text and the seven-segment readouts.
 #pragma once
 
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 #include <string>
 
 namespace display {
 
 // The sixteen colours every machine window numbers its colours by.
-ui::Rgb Palette(int n);
+raster::Rgb Palette(int n);
 
 // A grey sunken bezel whose inner edge is (x1, y1)-(x2, y2); it also erases the
 // area three pixels around that rectangle.
-void DrawSunkenFrame(ui::Picture& target, int x1, int y1, int x2, int y2);
+void DrawSunkenFrame(raster::Picture& target, int x1, int y1, int x2, int y2);
 
 // A line with a dark edge above-left and a light edge below-right.
-void DrawBeveledLine(ui::Picture& target, int x1, int y1, int x2, int y2, int colour, int width);
+void DrawBeveledLine(raster::Picture& target, int x1, int y1, int x2, int y2, int colour,
+                     int width);
 
 // The text three times: colour1 at (x, y), colour2 at (x+2, y+2) and the face,
 // colour3, at (x+1, y+1).
-void PrintEmbossedText(ui::Picture& target, int x, int y, int colour1, int colour2, int colour3,
-                       const std::string& text, const ui::Font& font);
+void PrintEmbossedText(raster::Picture& target, int x, int y, int colour1, int colour2, int colour3,
+                       const std::string& text, const raster::Font& font);
 
 // How zeros of a readout are shown.
 enum ZeroMode {
@@ -31,7 +32,7 @@ enum ZeroMode {
 };
 
 // Seven-segment text from colour row `colour` (0..6) of the digit strip.
-void DrawDigits(ui::Picture& target, int x, int y, int colour, const std::string& text,
+void DrawDigits(raster::Picture& target, int x, int y, int colour, const std::string& text,
                 int zeroMode);
 
 // Source x of a glyph in the digit strip.

@@ -62,9 +62,9 @@ class OddsWindow : public ui::Window {
 
   private:
     void describe();
-    void drawFigures(ui::Picture& s) const;
-    void drawSources(ui::Picture& s) const;
-    void drawGame(ui::Picture& s) const;
+    void drawFigures(raster::Picture& s) const;
+    void drawSources(raster::Picture& s) const;
+    void drawGame(raster::Picture& s) const;
 
     int coins_ = 8;
     engine::Money coinValue_;

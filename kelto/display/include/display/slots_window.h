@@ -101,7 +101,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     bool onCloseRequest() override;
 
   private:
-    static const std::array<ui::Picture, 3>& facesOf(engine::MachineButton button);
+    static const std::array<raster::Picture, 3>& facesOf(engine::MachineButton button);
     void buildControls();
     void buildMenus();
     void buildFileMenu();

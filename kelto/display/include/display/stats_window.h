@@ -43,7 +43,7 @@ class StatsWindow : public ui::Window {
     void fillValues();
     std::array<ui::Label*, 14> values_{};
     std::array<ui::Label*, 14> captions_{};
-    std::array<const ui::Font*, 14> valueFonts_{};
+    std::array<const raster::Font*, 14> valueFonts_{};
     ui::Button* ok_ = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/strips.h"
-#include "ui/picture.h"
+#include "raster/picture.h"
 
 namespace display {
 
@@ -17,10 +17,10 @@ constexpr int kSymbolSheetHeight = 192;
 // Strip `strip` (0..2) of a set, from `sheet`: each position's symbol at its rows on
 // white, with the rows above position 0 and below position 19 repeating the strip's
 // other end, so that a window at any offset shows the endless strip.
-ui::Picture DrawStripPicture(const ui::Picture& sheet, engine::StripSet set, int strip);
+raster::Picture DrawStripPicture(const raster::Picture& sheet, engine::StripSet set, int strip);
 
 // The picture of strip `strip` of the set in place (engine::StripSetInPlace), drawn
 // from the machine's symbol sheet the first time it is asked for.
-const ui::Picture& StripPicture(int strip);
+const raster::Picture& StripPicture(int strip);
 
 } // namespace display

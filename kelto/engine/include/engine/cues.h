@@ -2,14 +2,14 @@
 // SoundOn is not 1.
 #pragma once
 
-#include "ui/files.h"
+#include "core/files.h"
 
 #include <string>
 
 namespace engine {
 
 // All bytes of AppPath/name; empty when the file is missing.
-ui::Bytes LoadWaveFile(const std::string& name);
+core::Bytes LoadWaveFile(const std::string& name);
 
 void PlayTickSound();     // from TickSoundData, returns at once
 void PlayBetSound();      // KELTO3.WAV, returns at once

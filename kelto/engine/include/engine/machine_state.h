@@ -5,9 +5,9 @@
 // own record.
 #pragma once
 
+#include "core/files.h"
 #include "engine/money.h"
 #include "engine/options.h"
-#include "ui/files.h"
 
 #include <array>
 #include <cstdint>
@@ -98,7 +98,7 @@ struct MachineState {
     std::string ProgramVersion;
     std::string ProgramBlurb;
     ProgramInfoRecord ProgramInfo;
-    ui::Bytes TickSoundData;
+    core::Bytes TickSoundData;
     std::array<std::string, 4> SoundNames; // used as 1..3
 
     // Kept here for the banner and the Load dialog, which own them.

@@ -2,7 +2,7 @@
 // display implements it; tests implement it with a scripted fake.
 #pragma once
 
-#include "ui/registered_view.h"
+#include "core/registered_view.h"
 
 #include <string>
 
@@ -81,7 +81,7 @@ class SilentMachineView : public MachineView {
 
 // The window the engine talks to on this thread. Without one set, a silent
 // stand-in is used that never minimizes, answers "0" and takes every win.
-using RegisteredMachineView = ui::RegisteredView<MachineView, SilentMachineView>;
+using RegisteredMachineView = core::RegisteredView<MachineView, SilentMachineView>;
 inline MachineView& View() {
     return RegisteredMachineView::get();
 }

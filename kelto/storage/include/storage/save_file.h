@@ -4,8 +4,8 @@
 // directly and saved_games.cpp turns the results into the player's messages.
 #pragma once
 
+#include "core/files.h"
 #include "storage/saved_game.h"
-#include "ui/files.h"
 
 #include <array>
 #include <cstdint>
@@ -14,12 +14,12 @@
 namespace storage {
 
 // Creates the file with ten fresh slots unless a file of that name is there.
-ui::FileError CreateSaveFileAt(const std::string& path);
+core::FileError CreateSaveFileAt(const std::string& path);
 
 // The ten slot names (Windows-1252, blanks removed); a slot missing from a short
 // file shows its fresh name.
 struct SlotNames {
-    ui::FileError error = ui::FileError::None;
+    core::FileError error = core::FileError::None;
     std::array<std::string, kSlotCount> names;
 };
 SlotNames ReadSlotNamesAt(const std::string& path);
@@ -27,8 +27,8 @@ SlotNames ReadSlotNamesAt(const std::string& path);
 // One slot's record as the file holds it: fewer than kRecordSize bytes when the
 // file ends inside it, with the file's length to say so.
 struct SlotBytes {
-    ui::FileError error = ui::FileError::None;
-    ui::Bytes record;
+    core::FileError error = core::FileError::None;
+    core::Bytes record;
     std::int64_t fileLength = 0;
 };
 SlotBytes ReadSlotAt(const std::string& path, int slot);
@@ -36,7 +36,7 @@ SlotBytes ReadSlotAt(const std::string& path, int slot);
 // Puts `record` into `slot`, changing nothing else of the file (a short file is
 // completed with fresh slots, see WithRecord). On any error the file is as it was.
 struct SlotSaved {
-    ui::FileError error = ui::FileError::None;
+    core::FileError error = core::FileError::None;
     bool existed = false;       // false when the save created the file
     std::int64_t oldLength = 0; // of the file before the save
     int firstAdded = kSlotCount;

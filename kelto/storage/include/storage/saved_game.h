@@ -3,8 +3,8 @@
 // Nothing here touches files or windows, so the fuzz target can drive it directly.
 #pragma once
 
+#include "core/files.h"
 #include "engine/game_record.h"
-#include "ui/files.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +62,7 @@ std::string FreshSlotName(int slot);
 // The record of an untouched slot (the money of a new game, "1000" and "0" fields).
 SavedGameRecord FreshRecord(int slot);
 // The 1,900 bytes of a new file.
-ui::Bytes FreshSaveFile();
+core::Bytes FreshSaveFile();
 
 // True when the file holds all 188 bytes of the slot's record.
 bool SlotPresent(std::span<const std::uint8_t> file, int slot);
@@ -75,7 +75,7 @@ std::string SlotNameIn(std::span<const std::uint8_t> file, int slot);
 // bytes it holds keep their values); `firstAdded` tells which slot was the first
 // added, kSlotCount when none was.
 struct PatchedFile {
-    ui::Bytes bytes;
+    core::Bytes bytes;
     int firstAdded = kSlotCount;
 };
 PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot, const SavedGameRecord& record);

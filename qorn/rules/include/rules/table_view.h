@@ -3,8 +3,8 @@
 // it exists; tests register a scripted fake.
 #pragma once
 
+#include "core/registered_view.h"
 #include "rules/layout.h"
-#include "ui/registered_view.h"
 
 #include <cstdint>
 #include <string>
@@ -85,7 +85,7 @@ class SilentTableView : public TableView {
 // The view the game routines talk to: the one registered on this thread, else
 // the silent stand-in. Per thread, like the Program and Table records: a
 // simulator that plays tables on several threads gives each its own view.
-using RegisteredTableView = ui::RegisteredView<TableView, SilentTableView>;
+using RegisteredTableView = core::RegisteredView<TableView, SilentTableView>;
 inline TableView& View() {
     return RegisteredTableView::get();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace core {
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double v);
@@ -22,4 +22,4 @@ std::string formatNumber(double value, std::string_view picture);
 // A text without a number gives 0 ("1,000" gives 1).
 double readNumber(std::string_view text);
 
-} // namespace ui
+} // namespace core

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace raster {
 
 // Plain RGB colour, 0x00RRGGBB.
 using Rgb = std::uint32_t;
@@ -82,4 +82,4 @@ void drawText(Picture& dst, int x, int y, std::string_view text, const Font& fon
 int textWidth(const Font& font, std::string_view text);
 int textHeight(const Font& font);
 
-} // namespace ui
+} // namespace raster

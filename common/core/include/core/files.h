@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace core {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -131,4 +131,4 @@ bool replaceFile(const std::string& path, const Bytes& data);
 // never replaces one that another program creates meanwhile.
 FileError createFile(const std::string& path, const Bytes& data);
 
-} // namespace ui
+} // namespace core

@@ -5,7 +5,7 @@
 // answers (what the simulators run on).
 #pragma once
 
-namespace ui {
+namespace core {
 
 // `View` is the interface the rules call; `StandIn` a default-constructible
 // implementation that shows nothing. One registration per thread, so a
@@ -29,4 +29,4 @@ template <class View, class StandIn> class RegisteredView {
     static inline thread_local constinit View* registered_ = nullptr;
 };
 
-} // namespace ui
+} // namespace core

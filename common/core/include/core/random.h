@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace ui {
+namespace core {
 
 class RandomSource {
   public:
@@ -107,4 +107,4 @@ void shuffleInPasses(int count, int passes, DrawPrecision precision, Swap&& swap
         }
 }
 
-} // namespace ui
+} // namespace core

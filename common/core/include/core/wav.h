@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace ui {
+namespace core {
 
 // The longest a synchronous cue may hold the game, whatever its header says. The
 // games' own cues last 0.05 to 1.8 s.
@@ -37,4 +37,4 @@ inline int wavDurationMs(const std::vector<std::uint8_t>& image) {
     return readWav(image).durationMs;
 }
 
-} // namespace ui
+} // namespace core

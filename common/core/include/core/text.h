@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace ui {
+namespace core {
 
 // Windows-1252 bytes to UTF-8 (the five unassigned bytes map to U+FFFD).
 std::string fromWindows1252(const std::string& bytes);
@@ -17,4 +17,4 @@ std::string trimTrailingBlanks(const std::string& s);
 // CR LF line breaks as plain new lines, for the text boxes.
 std::string withoutCarriageReturns(std::string s);
 
-} // namespace ui
+} // namespace core

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace ui {
+namespace core {
 
 class Clock {
   public:
@@ -50,4 +50,4 @@ std::chrono::microseconds sleepSlice(std::int32_t msLeft);
 Clock& clock();
 void setClock(Clock* clock);
 
-} // namespace ui
+} // namespace core

@@ -2,15 +2,15 @@
 // and a machine without an audio device plays nothing but keeps the same pacing.
 #pragma once
 
-#include "ui/files.h"
-#include "ui/wav.h"
+#include "core/files.h"
+#include "core/wav.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace core {
 
 enum class Wait { Async, Sync };              // Sync returns when the sound has ended
 enum class Fallback { DefaultSound, Silent }; // what a missing or unplayable cue does
@@ -63,4 +63,4 @@ CuePlan planCue(const std::optional<Bytes>& image, Wait wait, Fallback fallback)
 SoundPlayer& soundPlayer();
 void setSoundPlayer(SoundPlayer* player);
 
-} // namespace ui
+} // namespace core
