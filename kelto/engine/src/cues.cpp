@@ -49,7 +49,7 @@ void PlayPoolSound() {
 void PlayWinSound(int n) {
     if (!CuesAllowed() || n < 1 || n > 3)
         return;
-    PlayFile(core::trimBlanks(Machine().SoundNames[n]) + ".WAV", core::Wait::Sync);
+    PlayFile(core::trimBlanks(Machine().SoundNames[std::size_t(n)]) + ".WAV", core::Wait::Sync);
 }
 
 void PlayLoseSound() {
