@@ -16,13 +16,13 @@ int main(int argc, char** argv) {
         "com.example.kelto", engine::kDataMarker, "its sounds and manual"};
     return ui::runProgram(argc, argv, kelto, [](const ui::ProgramStart& start) {
         QApplication::setApplicationName("Kelto Video Slots");
-        engine::StartUp();
-        storage::CopyOldFiles();
+        engine::startUp();
+        storage::copyOldFiles();
         // The manual is an HTML document in the data folder.
-        ui::setHelpFile(core::pathIn(engine::Machine().AppPath, "KELTO.html"));
+        ui::setHelpFile(core::pathIn(engine::machineState().AppPath, "KELTO.html"));
         display::SlotsWindow machineWindow;
         start.fitZoom(QSize(machineWindow.clientWidth(), machineWindow.clientHeight()), true);
-        app::ConnectMenus(machineWindow);
+        app::connectMenus(machineWindow);
         machineWindow.show();
         return QApplication::exec();
     });

@@ -25,7 +25,7 @@ struct Options {
     bool check = false;
 };
 
-Options Parse() {
+Options parse() {
     QCommandLineParser parser;
     cli::setUp(parser, "qorn-sim",
                "Plays the blackjack machine's own rules code for a number of hands, one coin "
@@ -74,7 +74,7 @@ void printPercent(const char* name, double value) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options o = Parse();
+    const Options o = parse();
 
     ev::Engine engine(rules::houseRules());
     const ev::StrategyTable table = engine.strategyTable();

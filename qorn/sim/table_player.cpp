@@ -255,11 +255,11 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
     SeededRandom random(seed);
     core::setRng(&random); // this thread's source only
     PlayerView view;
-    rules::SetTableView(&view);
+    rules::setTableView(&view);
     rules::resetProgramState();
     rules::resetTableState();
     rules::Program.SoundOn = 0;
-    rules::OpenTable(); // the window's load: a shuffled shoe
+    rules::openTable(); // the window's load: a shuffled shoe
     rules::Program.Credits = kMeter;
     rules::BetOne(); // one coin; every later Deal bets it again
 
@@ -280,7 +280,7 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
     tally.hands = hands;
     tally.shuffles = random.reseeds();
     tally.cpuSeconds = threadCpuSeconds() - cpuStart;
-    rules::SetTableView(nullptr);
+    rules::setTableView(nullptr);
     core::setRng(nullptr);
     return tally;
 }

@@ -108,7 +108,7 @@ void AboutWindow::showPage(Page page) {
     }
 }
 
-void ShowAbout(const AboutInfo& info, QWidget* owner) {
+void showAbout(const AboutInfo& info, QWidget* owner) {
     auto window = std::make_unique<AboutWindow>(info, owner);
     window->showModal();
 }
@@ -184,7 +184,7 @@ void CatalogWindow::onMouseDown(int, int x, int y) {
     select((y - kRowTop) / kRowHeight);
 }
 
-void ShowCatalog(QWidget* owner) {
+void showCatalog(QWidget* owner) {
     auto window = std::make_unique<CatalogWindow>(owner);
     window->showModal();
 }

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(CardSheet, EveryCardEndsAboveTheBottomEdge) {
-    const raster::Picture sheet = cards::CardSheet();
+    const raster::Picture sheet = cards::cardSheet();
     const raster::Rgb table = raster::rgb(0, 128, 0);
     // The lowest card (double size, top 560) must end inside the sheet with table
     // below it; a sheet cut through that card has card pixels in its last row.

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("OUT.png", "The picture to write.");
     cli::parse(parser, 1, 1);
     const QString out = parser.positionalArguments().first();
-    if (!cards::CardSheet().image().save(out, "PNG")) {
+    if (!cards::cardSheet().image().save(out, "PNG")) {
         std::fprintf(stderr, "card-sheet: cannot write %s\n", qPrintable(out));
         return 1;
     }

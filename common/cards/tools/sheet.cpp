@@ -4,7 +4,7 @@
 
 namespace cards {
 
-raster::Picture CardSheet() {
+raster::Picture cardSheet() {
     // Tall enough for the lowest double-size card (top 560, 196 rows) and a margin.
     raster::Picture sheet(1060, 760, raster::rgb(0, 128, 0));
 

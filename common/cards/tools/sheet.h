@@ -5,6 +5,6 @@
 
 namespace cards {
 
-raster::Picture CardSheet();
+raster::Picture cardSheet();
 
 } // namespace cards

@@ -17,26 +17,26 @@
 
 namespace {
 
-void Require(bool ok) {
+void require(bool ok) {
     if (!ok)
         std::abort();
 }
 
-void RequireConsistent(const core::WavInfo& w, std::size_t size) {
-    Require(w.durationMs >= 0 && w.durationMs <= core::kMaxCueWaitMs);
+void requireConsistent(const core::WavInfo& w, std::size_t size) {
+    require(w.durationMs >= 0 && w.durationMs <= core::kMaxCueWaitMs);
     if (!w.valid) {
-        Require(w.durationMs == 0 && w.dataBytes == 0);
+        require(w.durationMs == 0 && w.dataBytes == 0);
         return;
     }
-    Require(w.bitsPerSample == 8 || w.bitsPerSample == 16);
-    Require(w.channels >= 1 && w.channels <= 8);
-    Require(w.sampleRate >= 1000 && w.sampleRate <= 192000);
-    Require(w.blockAlign == w.channels * w.bitsPerSample / 8);
-    Require(w.byteRate == std::uint64_t(w.sampleRate) * w.blockAlign);
+    require(w.bitsPerSample == 8 || w.bitsPerSample == 16);
+    require(w.channels >= 1 && w.channels <= 8);
+    require(w.sampleRate >= 1000 && w.sampleRate <= 192000);
+    require(w.blockAlign == w.channels * w.bitsPerSample / 8);
+    require(w.byteRate == std::uint64_t(w.sampleRate) * w.blockAlign);
     // 12 bytes of RIFF header, 8 + 16 of format chunk and 8 of data chunk header at least.
-    Require(size >= 44 && w.dataBytes <= size - 44 && w.dataBytes % w.blockAlign == 0);
+    require(size >= 44 && w.dataBytes <= size - 44 && w.dataBytes % w.blockAlign == 0);
     const std::uint64_t ms = w.dataBytes * 1000 / w.byteRate;
-    Require(std::uint64_t(w.durationMs) == std::min<std::uint64_t>(ms, core::kMaxCueWaitMs));
+    require(std::uint64_t(w.durationMs) == std::min<std::uint64_t>(ms, core::kMaxCueWaitMs));
 }
 
 } // namespace
@@ -44,14 +44,14 @@ void RequireConsistent(const core::WavInfo& w, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> image(data, size);
     const core::WavInfo info = core::readWav(image);
-    RequireConsistent(info, size);
+    requireConsistent(info, size);
     if (!info.valid)
         return 0;
     // The same image with its own bytes appended (reversed, so the tail differs).
     std::vector<std::uint8_t> longer(image.begin(), image.end());
     longer.insert(longer.end(), image.rbegin(), image.rend());
     const core::WavInfo more = core::readWav(longer);
-    RequireConsistent(more, longer.size());
-    Require(more.valid && more.durationMs >= info.durationMs && more.dataBytes >= info.dataBytes);
+    requireConsistent(more, longer.size());
+    require(more.valid && more.durationMs >= info.durationMs && more.dataBytes >= info.dataBytes);
     return 0;
 }

@@ -23,14 +23,14 @@ namespace {
 // nothing cannot pass for a passing test.
 constexpr const char* kMarkVariable = "CASINO_AS_NOBODY_MARK";
 
-bool MakeFolderFor(const fs::path& folder, const passwd& user) {
+bool makeFolderFor(const fs::path& folder, const passwd& user) {
     return (fs::exists(folder) || ::mkdir(folder.c_str(), 0700) == 0) &&
            ::chown(folder.c_str(), user.pw_uid, user.pw_gid) == 0 &&
            ::chmod(folder.c_str(), 0700) == 0;
 }
 
 // This environment with the scratch folders in place of the caller's.
-std::vector<std::string> ChildEnvironment(const fs::path& scratch, const fs::path& mark) {
+std::vector<std::string> childEnvironment(const fs::path& scratch, const fs::path& mark) {
     const std::string replaced[] = {
         "TMPDIR=", "HOME=", "XDG_RUNTIME_DIR=", std::string(kMarkVariable) + "="};
     std::vector<std::string> env;
@@ -49,7 +49,7 @@ std::vector<std::string> ChildEnvironment(const fs::path& scratch, const fs::pat
     return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
+std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
     for (auto& s : strings)
         out.push_back(s.data());
@@ -59,7 +59,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // A copy of this test program that `user` can run: the build tree may lie in a
 // folder that user cannot enter (a clone under root's home folder).
-std::string ProgramCopy(const fs::path& scratch) {
+std::string programCopy(const fs::path& scratch) {
     const fs::path copy = scratch / "test-program";
     std::error_code ec;
     fs::copy_file(fs::read_symlink("/proc/self/exe"), copy, fs::copy_options::overwrite_existing,
@@ -70,9 +70,9 @@ std::string ProgramCopy(const fs::path& scratch) {
 }
 
 // Runs the current test as `user` in `scratch`; the exit status, or -1.
-int RunChild(const passwd& user, const fs::path& scratch, const fs::path& mark) {
+int runChild(const passwd& user, const fs::path& scratch, const fs::path& mark) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string program = ProgramCopy(scratch);
+    const std::string program = programCopy(scratch);
     if (program.empty())
         return -1;
     std::vector<std::string> args = {"setpriv",
@@ -83,9 +83,9 @@ int RunChild(const passwd& user, const fs::path& scratch, const fs::path& mark) 
                                      program,
                                      std::string("--gtest_filter=") + test->test_suite_name() +
                                          "." + test->name()};
-    std::vector<std::string> env = ChildEnvironment(scratch, mark);
-    auto argv = Pointers(args);
-    auto envp = Pointers(env);
+    std::vector<std::string> env = childEnvironment(scratch, mark);
+    auto argv = pointers(args);
+    auto envp = pointers(env);
     // The child starts in the scratch folder: the caller's may be closed to it.
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
@@ -104,7 +104,7 @@ int RunChild(const passwd& user, const fs::path& scratch, const fs::path& mark) 
 
 } // namespace
 
-bool RunAsNobodyInstead() {
+bool runAsNobodyInstead() {
     if (::geteuid() != 0) {
         if (const char* mark = std::getenv(kMarkVariable))
             std::ofstream{mark};
@@ -123,9 +123,9 @@ bool RunAsNobodyInstead() {
     }
     const fs::path scratch = pattern;
     const fs::path mark = scratch / "reached";
-    if (MakeFolderFor(scratch, user) && MakeFolderFor(scratch / "tmp", user) &&
-        MakeFolderFor(scratch / "runtime", user)) {
-        const int status = RunChild(user, scratch, mark);
+    if (makeFolderFor(scratch, user) && makeFolderFor(scratch / "tmp", user) &&
+        makeFolderFor(scratch / "runtime", user)) {
+        const int status = runChild(user, scratch, mark);
         EXPECT_EQ(status, 0)
             << "the test failed as `nobody` (output above), or setpriv could not start it";
         EXPECT_TRUE(fs::exists(mark)) << "the test did not run as `nobody`";

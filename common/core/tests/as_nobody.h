@@ -1,7 +1,7 @@
 // Tests of file permissions prove nothing as root, which ignores them, and CI runs
 // the suite as root. Such a test starts with
 //
-//     if (RunAsNobodyInstead()) return;
+//     if (runAsNobodyInstead()) return;
 //
 // As root, that runs the same test again in a child process of this test program as
 // the unprivileged user `nobody` (through setpriv, with a scratch TMPDIR, HOME and
@@ -11,4 +11,4 @@
 // build tree may lie where `nobody` cannot go.
 #pragma once
 
-bool RunAsNobodyInstead();
+bool runAsNobodyInstead();

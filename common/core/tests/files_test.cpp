@@ -19,27 +19,27 @@ namespace fs = std::filesystem;
 class Files : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("ui-files-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir_ = fs::temp_directory_path() / ("ui-files-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
     }
     void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(dir_);
     }
-    std::string path(const char* name) { return (dir / name).string(); }
+    std::string path(const char* name) { return (dir_ / name).string(); }
     std::vector<std::string> contents() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir))
+        for (const auto& e : fs::directory_iterator(dir_))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    static struct stat Stat(const std::string& p) {
+    static struct stat stat(const std::string& p) {
         struct stat st {};
         ::lstat(p.c_str(), &st);
         return st;
     }
-    fs::path dir;
+    fs::path dir_;
 };
 
 TEST_F(Files, WriteAtOffsetKeepsTheRest) {
@@ -71,7 +71,7 @@ TEST_F(Files, ReplaceIsAllOrNothing) {
 
 // Whatever refuses the new file, the old one stays as it was and nothing is left beside it.
 TEST_F(Files, ReadOnlyFolderOrFileIsRefusedAndKept) {
-    if (RunAsNobodyInstead())
+    if (runAsNobodyInstead())
         return;
     struct Case {
         const char* row;
@@ -85,11 +85,11 @@ TEST_F(Files, ReadOnlyFolderOrFileIsRefusedAndKept) {
     };
     const std::string p = path("game.sav");
     for (const auto& c : cases) {
-        fs::permissions(dir, fs::perms::owner_all);
+        fs::permissions(dir_, fs::perms::owner_all);
         fs::remove(p);
         ASSERT_TRUE(core::replaceFile(p, {'o', 'l', 'd'}));
         fs::permissions(p, c.file);
-        fs::permissions(dir, c.folder);
+        fs::permissions(dir_, c.folder);
         EXPECT_FALSE(core::replaceFile(p, {'x'})) << c.row;
         EXPECT_EQ(*core::readFile(p), (core::Bytes{'o', 'l', 'd'})) << c.row;
         EXPECT_EQ(fs::status(p).permissions(), c.file) << c.row;
@@ -105,9 +105,9 @@ TEST_F(Files, ReplacedFileKeepsItsModeOwnerAndGroup) {
     if (const passwd* nobody = ::getpwnam("nobody"); nobody && ::geteuid() == 0) {
         ASSERT_EQ(::chown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     }
-    const struct stat before = Stat(p);
+    const struct stat before = stat(p);
     ASSERT_TRUE(core::replaceFile(p, {'n', 'e', 'w'}));
-    const struct stat after = Stat(p);
+    const struct stat after = stat(p);
     EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the old one's place";
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_EQ(after.st_uid, before.st_uid);
@@ -121,19 +121,19 @@ TEST_F(Files, ReplaceWritesThroughSymbolicLinks) {
         bool targetExists;
     } cases[] = {{"link to a link to a file", true}, {"link to a file not made yet", false}};
     for (const auto& c : cases) {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "real");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "real");
         const std::string target = path("real/game.sav");
         if (c.targetExists) {
             ASSERT_TRUE(core::replaceFile(target, {'o', 'l', 'd'}));
         }
-        fs::create_symlink("real/game.sav", dir / "middle.sav");
-        fs::create_symlink("middle.sav", dir / "game.sav");
+        fs::create_symlink("real/game.sav", dir_ / "middle.sav");
+        fs::create_symlink("middle.sav", dir_ / "game.sav");
         ASSERT_TRUE(core::replaceFile(path("game.sav"), {'n', 'e', 'w'})) << c.row;
-        EXPECT_TRUE(fs::is_symlink(dir / "game.sav")) << c.row;
+        EXPECT_TRUE(fs::is_symlink(dir_ / "game.sav")) << c.row;
         std::error_code ec;
-        EXPECT_EQ(fs::read_symlink(dir / "game.sav", ec), "middle.sav") << c.row;
-        EXPECT_TRUE(fs::is_symlink(dir / "middle.sav")) << c.row;
+        EXPECT_EQ(fs::read_symlink(dir_ / "game.sav", ec), "middle.sav") << c.row;
+        EXPECT_TRUE(fs::is_symlink(dir_ / "middle.sav")) << c.row;
         EXPECT_EQ(*core::readFile(target), (core::Bytes{'n', 'e', 'w'})) << c.row;
         EXPECT_EQ(contents(), (std::vector<std::string>{"game.sav", "middle.sav", "real"}))
             << c.row;
@@ -194,10 +194,10 @@ TEST_F(Files, RewriteChangesOnlyTheStart) {
 }
 
 TEST_F(Files, AFolderIsNotAReadableFile) {
-    EXPECT_FALSE(core::readFile(dir.string()).has_value());
-    EXPECT_FALSE(core::readBytes(dir.string(), 0, 10).has_value());
-    EXPECT_FALSE(core::replaceFile(dir.string(), {'x'}));
-    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_FALSE(core::readFile(dir_.string()).has_value());
+    EXPECT_FALSE(core::readBytes(dir_.string(), 0, 10).has_value());
+    EXPECT_FALSE(core::replaceFile(dir_.string(), {'x'}));
+    EXPECT_TRUE(fs::is_directory(dir_));
 }
 
 TEST_F(Files, PathsAndProgramFolder) {
@@ -206,8 +206,8 @@ TEST_F(Files, PathsAndProgramFolder) {
     std::string real = core::programFolder();
     EXPECT_FALSE(real.empty());
     EXPECT_NE(real.back(), '/');
-    core::setProgramFolder(dir.string() + "/");
-    EXPECT_EQ(core::programFolder(), dir.string());
+    core::setProgramFolder(dir_.string() + "/");
+    EXPECT_EQ(core::programFolder(), dir_.string());
     core::setProgramFolder("");
     EXPECT_EQ(core::programFolder(), real);
 }
@@ -250,7 +250,7 @@ TEST(FolderNames, LoseBlanksAndATrailingSeparatorButARootKeepsIt) {
 // A program finds its data beside itself in a build folder and in share/games/<name>
 // when installed, from wherever the installation was put.
 TEST_F(Files, DataFolderBesideTheProgramOrInstalled) {
-    const fs::path games = dir / "usr/games";
+    const fs::path games = dir_ / "usr/games";
     const fs::path installed =
         (games / CASINO_DATA_FROM_PROGRAM / "kelto").lexically_normal(); // share/games/kelto
     struct Case {
@@ -265,7 +265,7 @@ TEST_F(Files, DataFolderBesideTheProgramOrInstalled) {
         {"neither", false, false, games, false, false},
     };
     for (const auto& c : cases) {
-        fs::remove_all(dir / "usr");
+        fs::remove_all(dir_ / "usr");
         fs::create_directories(games);
         fs::create_directories(installed);
         if (c.markerBeside)
@@ -280,7 +280,7 @@ TEST_F(Files, DataFolderBesideTheProgramOrInstalled) {
         EXPECT_EQ(core::installedDataFolder("kelto"), installed.string()) << c.row;
     }
     core::setProgramFolder("");
-    EXPECT_EQ(installed, (dir / "usr/share/games/kelto"))
+    EXPECT_EQ(installed, (dir_ / "usr/share/games/kelto"))
         << "the default layout: <prefix>/games and <prefix>/share/games";
 }
 
@@ -315,10 +315,10 @@ TEST(UserFolder, FollowsTheXdgRules) {
 // otherwise, and always when installed, in the player's own folder. Root may write
 // anywhere, so this runs as `nobody`.
 TEST_F(Files, FilesFolderIsTheProgramsOnlyWhenItMayWriteThere) {
-    if (RunAsNobodyInstead())
+    if (runAsNobodyInstead())
         return;
-    const fs::path program = dir / "program";
-    const std::string xdg = (dir / "xdg").string();
+    const fs::path program = dir_ / "program";
+    const std::string xdg = (dir_ / "xdg").string();
     struct Case {
         const char* row;
         fs::perms mode;
@@ -332,38 +332,39 @@ TEST_F(Files, FilesFolderIsTheProgramsOnlyWhenItMayWriteThere) {
         {"installed, even where it may write", fs::perms::owner_all, true, xdg.c_str(),
          xdg + "/kelto"},
         {"read-only, XDG_DATA_HOME unset", fs::perms::owner_read | fs::perms::owner_exec, false,
-         nullptr, (dir / ".local/share/kelto").string()},
+         nullptr, (dir_ / ".local/share/kelto").string()},
     };
     for (const auto& c : cases) {
         Environment env;
         env.set("XDG_DATA_HOME", c.xdgDataHome);
-        env.set("HOME", dir.c_str());
+        env.set("HOME", dir_.c_str());
         fs::create_directories(program);
         fs::permissions(program, c.mode);
         const core::DataFolder data{program.string(), c.installed, true};
         EXPECT_EQ(core::filesFolder(data, "kelto"), c.folder) << c.row;
         fs::permissions(program, fs::perms::owner_all);
-        EXPECT_FALSE(fs::exists(dir / "xdg")) << c.row << ": choosing makes nothing";
+        EXPECT_FALSE(fs::exists(dir_ / "xdg")) << c.row << ": choosing makes nothing";
     }
 }
 
 TEST_F(Files, PrivateFolderIsMadeWithItsParentsForThisUserAlone) {
     const mode_t oldMask = ::umask(0277); // a umask that would leave the owner no write
-    const fs::path folder = dir / "home/.local/share/kelto";
+    const fs::path folder = dir_ / "home/.local/share/kelto";
     const bool made = core::makePrivateFolder(folder.string());
     ::umask(oldMask);
     ASSERT_TRUE(made);
-    for (const fs::path& p : {dir / "home", dir / "home/.local", dir / "home/.local/share", folder})
-        EXPECT_EQ(Stat(p.string()).st_mode & 07777, 0700u) << p;
+    for (const fs::path& p :
+         {dir_ / "home", dir_ / "home/.local", dir_ / "home/.local/share", folder})
+        EXPECT_EQ(stat(p.string()).st_mode & 07777, 0700u) << p;
 
     // One that is there is used as it is.
     ASSERT_EQ(::chmod(folder.c_str(), 0750), 0);
     EXPECT_TRUE(core::makePrivateFolder(folder.string() + "/"));
-    EXPECT_EQ(Stat(folder.string()).st_mode & 07777, 0750u);
+    EXPECT_EQ(stat(folder.string()).st_mode & 07777, 0750u);
 }
 
 TEST_F(Files, PrivateFolderIsNeverMadeThroughALinkOrOverAFile) {
-    const fs::path elsewhere = dir / "elsewhere";
+    const fs::path elsewhere = dir_ / "elsewhere";
     struct Case {
         const char* row;
         std::function<void(const fs::path&)> put;
@@ -379,7 +380,7 @@ TEST_F(Files, PrivateFolderIsNeverMadeThroughALinkOrOverAFile) {
          true},
     };
     for (const auto& c : cases) {
-        const fs::path folder = dir / "kelto";
+        const fs::path folder = dir_ / "kelto";
         fs::remove_all(folder);
         fs::remove_all(elsewhere);
         c.put(folder);
@@ -392,7 +393,7 @@ TEST_F(Files, PrivateFolderIsNeverMadeThroughALinkOrOverAFile) {
 TEST_F(Files, CopyIfMissingNeverReplacesAnything) {
     const std::string from = path("old.sav");
     std::ofstream(from, std::ios::binary) << std::string(1900, 'o');
-    const fs::path to = dir / "new";
+    const fs::path to = dir_ / "new";
     fs::create_directory(to);
     struct Case {
         const char* row;
@@ -402,7 +403,7 @@ TEST_F(Files, CopyIfMissingNeverReplacesAnything) {
         {"nothing there", [](const std::string&) {}, true},
         {"a file there", [](const std::string& p) { std::ofstream(p) << "mine"; }, false},
         {"a dangling link there",
-         [this](const std::string& p) { fs::create_symlink(dir / "elsewhere", p); }, false},
+         [this](const std::string& p) { fs::create_symlink(dir_ / "elsewhere", p); }, false},
     };
     for (const auto& c : cases) {
         const std::string target = (to / "KELTO.SAV").string();
@@ -416,7 +417,7 @@ TEST_F(Files, CopyIfMissingNeverReplacesAnything) {
         } else if (before) {
             EXPECT_EQ(core::readFile(target), before) << c.row;
         }
-        EXPECT_FALSE(fs::exists(dir / "elsewhere")) << c.row;
+        EXPECT_FALSE(fs::exists(dir_ / "elsewhere")) << c.row;
         EXPECT_EQ(*core::fileLength(from), 1900) << c.row << ": the old file stays";
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(to))

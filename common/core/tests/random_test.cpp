@@ -57,7 +57,7 @@ TEST(Random, ManyDrawsAtOnceAreTheSingleDraws) {
 }
 
 // What the shuffle did before it drew a batch at a time: a draw, then its swap.
-std::vector<int> ShuffledOneByOne(int count, int passes, core::DrawPrecision precision,
+std::vector<int> shuffledOneByOne(int count, int passes, core::DrawPrecision precision,
                                   std::uint64_t seed) {
     core::MixingRandom random(seed);
     random.mix(1);
@@ -94,7 +94,7 @@ TEST(Shuffle, BatchedDrawsDealWhatOneByOneDraws) {
                 std::swap(cards[std::size_t(j)], cards[std::size_t(k)]);
             });
             core::setRng(nullptr);
-            EXPECT_EQ(cards, ShuffledOneByOne(count, 20, precision, std::uint64_t(count)))
+            EXPECT_EQ(cards, shuffledOneByOne(count, 20, precision, std::uint64_t(count)))
                 << count << " cards";
         }
 }

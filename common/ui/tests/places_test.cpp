@@ -45,19 +45,19 @@ QPoint centredFrame(QSize frame) {
 class Places : public ::testing::Test {
   protected:
     // A settings file named after the test, removed afterwards.
-    QString application =
+    QString application_ =
         QString("places-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void TearDown() override { forget(); }
     void forget() { QFile::remove(settings()->fileName()); }
     std::unique_ptr<QSettings> settings() {
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           kOrganisation, application);
+                                           kOrganisation, application_);
     }
     void saveRaw(const QString& key, const QVariant& value) {
         settings()->setValue("places/" + key, value);
     }
     std::optional<QPoint> saved(const QString& key) {
-        return ui::WindowPlaces(kOrganisation, application).place(key);
+        return ui::WindowPlaces(kOrganisation, application_).place(key);
     }
 };
 
@@ -65,14 +65,14 @@ class Places : public ::testing::Test {
 
 TEST_F(Places, AWindowOpensWhereItWasLeftInTheLastRun) {
     {
-        ProgramRun first(application);
+        ProgramRun first(application_);
         first.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first.window));
         first.window.moveTo(100, 80);
         first.window.hide();
     }
     for (int run = 2; run <= 3; ++run) {
-        ProgramRun next(application);
+        ProgramRun next(application_);
         next.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.window));
         EXPECT_EQ(next.window.position(), QPoint(100, 80)) << "run " << run;
@@ -83,7 +83,7 @@ TEST_F(Places, AWindowOpensWhereItWasLeftInTheLastRun) {
 // The player quits without closing the window first: its last move is kept.
 TEST_F(Places, AMoveIsKeptWithoutTheWindowClosing) {
     {
-        ProgramRun first(application);
+        ProgramRun first(application_);
         first.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first.window));
         first.window.moveTo(30, 40);
@@ -115,7 +115,7 @@ TEST_F(Places, APlaceNotWhollyOnTheScreenIsCentredInstead) {
         if (!c.key.isEmpty())
             saveRaw(c.key, c.saved);
         {
-            ProgramRun run(application);
+            ProgramRun run(application_);
             run.window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.window));
             const QRect frame = ui::frameRect(&run.window);
@@ -155,7 +155,7 @@ TEST_F(Places, ASwitchIsReadFromItsKeyOrOnceFromItsFormerKey) {
         if (row.former)
             settings()->setValue("coach/on", row.former);
         {
-            ui::WindowPlaces places(kOrganisation, application);
+            ui::WindowPlaces places(kOrganisation, application_);
             EXPECT_EQ(ui::KeptSwitch("coach", "coach/on").on(), row.on);
         }
         const auto file = settings();
@@ -164,7 +164,7 @@ TEST_F(Places, ASwitchIsReadFromItsKeyOrOnceFromItsFormerKey) {
             EXPECT_EQ(file->value("coach").toString(), row.former);
         }
         {
-            ui::WindowPlaces places(kOrganisation, application);
+            ui::WindowPlaces places(kOrganisation, application_);
             EXPECT_EQ(ui::KeptSwitch("coach", "coach/on").on(), row.on) << "the next run";
         }
     }
@@ -172,11 +172,11 @@ TEST_F(Places, ASwitchIsReadFromItsKeyOrOnceFromItsFormerKey) {
 
 TEST_F(Places, ASwitchSetIsKeptForTheNextRunOrWithoutAFileForItsOwnLife) {
     {
-        ui::WindowPlaces places(kOrganisation, application);
+        ui::WindowPlaces places(kOrganisation, application_);
         ui::KeptSwitch("coach").set(true);
     }
     {
-        ui::WindowPlaces places(kOrganisation, application);
+        ui::WindowPlaces places(kOrganisation, application_);
         ui::KeptSwitch coach("coach");
         EXPECT_TRUE(coach.on());
         coach.set(false);
@@ -218,7 +218,7 @@ TEST_F(Places, HelpOpensWhereItWasLeftOrElseBesideItsProgram) {
         forget();
         if (saved.isValid())
             saveRaw("help", saved);
-        auto places = std::make_unique<ui::WindowPlaces>(kOrganisation, application);
+        auto places = std::make_unique<ui::WindowPlaces>(kOrganisation, application_);
         auto program = std::make_unique<Plain>();
         program->moveTo(10, 20);
         program->show();

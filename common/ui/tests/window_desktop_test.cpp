@@ -132,7 +132,7 @@ class HelpOnADesktop : public ::testing::Test {
     void SetUp() override {
         if (!desktop::hasXdotool())
             GTEST_SKIP() << "xdotool is not installed (tools/install-deps.sh installs it)";
-        QFile f(dir.filePath("GUIDE.html"));
+        QFile f(dir_.filePath("GUIDE.html"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QByteArray body = "<html><head><title>Guide</title></head><body>";
         for (int i = 0; i < 120; ++i)
@@ -148,7 +148,7 @@ class HelpOnADesktop : public ::testing::Test {
     }
     static QString n(int v) { return QString::number(v); }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 } // namespace

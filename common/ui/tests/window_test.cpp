@@ -238,7 +238,7 @@ TEST(Window, CentresItsFrameOnTheScreen) {
 class HelpDocument : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile f(dir.filePath("GUIDE.html"));
+        QFile f(dir_.filePath("GUIDE.html"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QByteArray body = "<html><head><title>Guide</title></head><body>"
                           "<p><a href=\"#topic-7\">Scoring</a></p>";
@@ -264,7 +264,7 @@ class HelpDocument : public ::testing::Test {
     }
     static bool atTopic7() { return ui::helpWindowUrl().find("#topic-7") != std::string::npos; }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 // Help shows at the program's zoom, as every window does: as wide as its plain size

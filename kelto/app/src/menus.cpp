@@ -18,61 +18,61 @@
 
 namespace app {
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 const QString kCoachKey = QStringLiteral("coach");
 } // namespace
 
-void ConnectMenus(display::SlotsWindow& machine) {
-    machine.onStats = [&machine] { display::ShowStats(&machine); };
-    machine.onPayChart = [&machine] { display::ShowPayChart(&machine); };
-    machine.onOdds = [&machine] { display::ShowOdds(&machine); };
-    machine.onBannerText = [&machine] { display::BannerTextClick(&machine); };
-    machine.onLoadSave = [&machine](int index) { LoadSaveClick(machine, index); };
-    machine.onDouble = [&machine] { cardgame::ShowCardGame(&machine); };
+void connectMenus(display::SlotsWindow& machine) {
+    machine.onStats = [&machine] { display::showStats(&machine); };
+    machine.onPayChart = [&machine] { display::showPayChart(&machine); };
+    machine.onOdds = [&machine] { display::showOdds(&machine); };
+    machine.onBannerText = [&machine] { display::bannerTextClick(&machine); };
+    machine.onLoadSave = [&machine](int index) { loadSaveClick(machine, index); };
+    machine.onDouble = [&machine] { cardgame::showCardGame(&machine); };
     machine.onAbout = [&machine] {
-        const auto& m = Machine();
-        about::ShowAbout({"About " + core::trimBlanks(m.ProgramInfo.ShortName),
+        const auto& m = machineState();
+        about::showAbout({"About " + core::trimBlanks(m.ProgramInfo.ShortName),
                           m.ProgramName + " " + m.ProgramVersion, m.ProgramBlurb,
-                          display::Graphics().Icon},
+                          display::Graphics().icon},
                          &machine);
     };
-    machine.onCatalog = [&machine] { about::ShowCatalog(&machine); };
+    machine.onCatalog = [&machine] { about::showCatalog(&machine); };
     // The coach is remembered between runs beside the window places.
     const bool coach = ui::KeptSwitch(kCoachKey).on();
-    cardgame::SetCoachShown(coach);
+    cardgame::setCoachShown(coach);
     machine.coachItem()->setChecked(coach);
     machine.onCoach = [](bool on) {
-        cardgame::SetCoachShown(on);
+        cardgame::setCoachShown(on);
         ui::KeptSwitch(kCoachKey).set(on);
     };
 }
 
-bool LoadGame(display::SlotsWindow& machine, int slot) {
+bool loadGame(display::SlotsWindow& machine, int slot) {
     if (!storage::LoadSavedGame(slot))
         return false;
     machine.showLoadedGame();
     return true;
 }
 
-bool SaveGame(display::SlotsWindow& machine, int slot, const std::string& name) {
+bool saveGame(display::SlotsWindow& machine, int slot, const std::string& name) {
     return storage::SaveGameToSlot(slot, name);
 }
 
-void LoadSaveClick(display::SlotsWindow& machine, int index) {
+void loadSaveClick(display::SlotsWindow& machine, int index) {
     if (!storage::CreateSaveFile())
         return;
-    const auto names = storage::ReadSlotNames();
+    const auto names = storage::readSlotNames();
     if (!names)
         return;
-    auto& m = Machine();
+    auto& m = machineState();
     const auto mode = index == 1 ? display::SaveDialogMode::Save : display::SaveDialogMode::Load;
     auto dialog = std::make_unique<display::LoadSaveDialog>(mode, *names, &machine);
     m.LoadSlot = -1;
     if (mode == display::SaveDialogMode::Save) {
         dialog->onSave = [&machine](int slot, const std::string& name) {
-            SaveGame(machine, slot, name);
+            saveGame(machine, slot, name);
         };
         dialog->showModal();
         return;
@@ -81,7 +81,7 @@ void LoadSaveClick(display::SlotsWindow& machine, int index) {
     m.LoadSlot = std::int16_t(dialog->loadSlot());
     dialog.reset();
     if (m.LoadSlot >= 0)
-        LoadGame(machine, m.LoadSlot);
+        loadGame(machine, m.LoadSlot);
     machine.RedrawMachine();
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
+std::string read(const std::string& path) {
     QFile file(QString::fromStdString(std::string(KELTO_SOURCE_DIR) + "/" + path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -16,7 +16,7 @@ std::string Read(const std::string& path) {
 }
 
 // The text of a manual page's section, from its ".SH NAME" line to the next one.
-std::string Section(const std::string& page, const std::string& name) {
+std::string section(const std::string& page, const std::string& name) {
     const std::size_t from = page.find(".SH " + name + "\n");
     if (from == std::string::npos)
         return {};
@@ -26,9 +26,9 @@ std::string Section(const std::string& page, const std::string& name) {
 TEST(Documents, SayWhereKeltoKeepsItsFiles) {
     // Where the program's settings (ui::WindowPlaces "casino", "kelto") live.
     const std::string conf = "~/.config/casino/kelto.conf";
-    const std::string files = Section(Read("doc/man/kelto.6"), "FILES");
-    const std::string manual = Read("assets/help/KELTO.html");
-    const std::string readme = Read("README.md");
+    const std::string files = section(read("doc/man/kelto.6"), "FILES");
+    const std::string manual = read("assets/help/KELTO.html");
+    const std::string readme = read("README.md");
     ASSERT_FALSE(files.empty());
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(readme.empty());

@@ -13,30 +13,30 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
 class OddsMenu : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ResetMachine();
-        core::setSoundPlayer(&sounds);
-        machine = std::make_unique<display::SlotsWindow>();
-        app::ConnectMenus(*machine);
+        engine::resetMachine();
+        core::setSoundPlayer(&sounds_);
+        machine_ = std::make_unique<display::SlotsWindow>();
+        app::connectMenus(*machine_);
     }
     void TearDown() override {
-        machine.reset();
+        machine_.reset();
         core::setSoundPlayer(nullptr);
     }
     ui::MenuItem* helpItem(const std::string& caption) const {
-        for (const auto& item : machine->helpMenu()->items())
+        for (const auto& item : machine_->helpMenu()->items())
             if (item->caption() == caption)
                 return item.get();
         return nullptr;
     }
-    core::RecordingSoundPlayer sounds;
-    std::unique_ptr<display::SlotsWindow> machine;
+    core::RecordingSoundPlayer sounds_;
+    std::unique_ptr<display::SlotsWindow> machine_;
 };
 
 } // namespace
@@ -66,5 +66,5 @@ TEST_F(OddsMenu, OpensAtTheWagerOnTheTableAndEscapeClosesIt) {
     // 13 coins (2 on lines 1 to 5, 1 on lines 6 to 8) return 110.44% in the long run.
     EXPECT_EQ(shownReturn, "110.44%");
     EXPECT_NE(described.find("13 coins at 25\u00a2"), std::string::npos) << described;
-    EXPECT_EQ(Machine().Wager, 3.25) << "looking at the odds leaves the bet on the table";
+    EXPECT_EQ(machineState().Wager, 3.25) << "looking at the odds leaves the bet on the table";
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -18,26 +18,26 @@ namespace {
 class Options : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ResetMachine();
-        core::setSoundPlayer(&sounds);
-        machine = std::make_unique<display::SlotsWindow>();
-        app::ConnectMenus(*machine);
+        engine::resetMachine();
+        core::setSoundPlayer(&sounds_);
+        machine_ = std::make_unique<display::SlotsWindow>();
+        app::connectMenus(*machine_);
     }
     void TearDown() override {
-        machine.reset();
+        machine_.reset();
         core::setSoundPlayer(nullptr);
     }
-    core::RecordingSoundPlayer sounds;
-    std::unique_ptr<display::SlotsWindow> machine;
+    core::RecordingSoundPlayer sounds_;
+    std::unique_ptr<display::SlotsWindow> machine_;
 };
 
 } // namespace
 
 TEST_F(Options, CoinValueChangeDropsTheWagerWithoutRefund) {
     engine::MachineButtonClick(1); // one 25 cent coin
-    ASSERT_EQ(Machine().Wager, 0.25);
-    machine->betAmountMenu()->items()[3]->trigger(); // 10 cents
-    const auto& m = Machine();
+    ASSERT_EQ(machineState().Wager, 0.25);
+    machine_->betAmountMenu()->items()[3]->trigger(); // 10 cents
+    const auto& m = machineState();
     EXPECT_EQ(m.Wager, 0.f);
     EXPECT_EQ(m.LastWager, 0.f);
     EXPECT_EQ(m.Credits, 999.75f);
@@ -45,20 +45,20 @@ TEST_F(Options, CoinValueChangeDropsTheWagerWithoutRefund) {
     EXPECT_EQ(m.CoinValue, 0.1f);
     EXPECT_EQ(m.CoinValueText, "10\u00a2");
     EXPECT_EQ(m.MaxWager, 6.4f);
-    EXPECT_EQ(machine->betAmountMenu()->checkedIndex(), 3);
+    EXPECT_EQ(machine_->betAmountMenu()->checkedIndex(), 3);
 }
 
 TEST_F(Options, SpinSpeedsAndBorrowing) {
     const int speeds[4] = {10, 25, 40, 60};
     for (int i = 0; i < 4; ++i) {
-        machine->spinSpeedClick(i);
-        EXPECT_EQ(Machine().SpinSpeed, speeds[i]);
-        EXPECT_EQ(machine->spinSpeedMenu()->checkedIndex(), i);
+        machine_->spinSpeedClick(i);
+        EXPECT_EQ(machineState().SpinSpeed, speeds[i]);
+        EXPECT_EQ(machine_->spinSpeedMenu()->checkedIndex(), i);
     }
     for (int i = 0; i < 5; ++i)
-        machine->borrowClick(4);
-    EXPECT_EQ(Machine().Credits, 1250.f);
-    EXPECT_EQ(Machine().CreditsIn, 1250.f);
+        machine_->borrowClick(4);
+    EXPECT_EQ(machineState().Credits, 1250.f);
+    EXPECT_EQ(machineState().CreditsIn, 1250.f);
 }
 
 // The menus are built from the engine's tables, in their order.
@@ -67,9 +67,10 @@ TEST_F(Options, MenusListTheEnginesChoices) {
         ui::Menu* menu;
         std::vector<std::string> captions;
     } rows[] = {
-        {machine->spinSpeedMenu(), {"Very Fast", "Fast", "Medium", "Slow"}},
-        {machine->borrowMenu(), {"$1000", "$500", "$250", "$100", "$50"}},
-        {machine->digitColorsMenu(), {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"}},
+        {machine_->spinSpeedMenu(), {"Very Fast", "Fast", "Medium", "Slow"}},
+        {machine_->borrowMenu(), {"$1000", "$500", "$250", "$100", "$50"}},
+        {machine_->digitColorsMenu(),
+         {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"}},
     };
     for (const auto& row : rows) {
         ASSERT_NE(row.menu, nullptr);
@@ -82,22 +83,22 @@ TEST_F(Options, MenusListTheEnginesChoices) {
 // The menus show what the engine holds, however it came to hold it, and a saved
 // game keeps the engine's choices.
 TEST_F(Options, MenusShowTheEnginesOptions) {
-    const auto& m = Machine();
-    EXPECT_EQ(machine->digitColorsMenu()->checkedIndex(), m.DigitColor);
-    EXPECT_EQ(machine->payLinesMenu()->checkedIndex(), 0);
-    EXPECT_EQ(machine->soundMenu()->checkedIndex(), 0);
-    engine::SetSpinSpeed(3);
-    engine::SetDigitColor(6);
-    engine::SetPayLinesShown(1);
-    engine::SetBannerChoice(1);
-    machine->showOptions();
-    EXPECT_EQ(machine->spinSpeedMenu()->checkedIndex(), 3);
-    EXPECT_EQ(machine->digitColorsMenu()->checkedIndex(), 6);
-    EXPECT_EQ(machine->payLinesMenu()->checkedIndex(), 1);
-    EXPECT_EQ(machine->bannerMenu()->checkedIndex(), 1);
-    machine->soundMenu()->items()[1]->trigger();
+    const auto& m = machineState();
+    EXPECT_EQ(machine_->digitColorsMenu()->checkedIndex(), m.DigitColor);
+    EXPECT_EQ(machine_->payLinesMenu()->checkedIndex(), 0);
+    EXPECT_EQ(machine_->soundMenu()->checkedIndex(), 0);
+    engine::setSpinSpeed(3);
+    engine::setDigitColor(6);
+    engine::setPayLinesShown(1);
+    engine::setBannerChoice(1);
+    machine_->showOptions();
+    EXPECT_EQ(machine_->spinSpeedMenu()->checkedIndex(), 3);
+    EXPECT_EQ(machine_->digitColorsMenu()->checkedIndex(), 6);
+    EXPECT_EQ(machine_->payLinesMenu()->checkedIndex(), 1);
+    EXPECT_EQ(machine_->bannerMenu()->checkedIndex(), 1);
+    machine_->soundMenu()->items()[1]->trigger();
     EXPECT_EQ(m.SoundOn, 0);
-    EXPECT_EQ(machine->soundMenu()->checkedIndex(), 1);
+    EXPECT_EQ(machine_->soundMenu()->checkedIndex(), 1);
     const engine::OptionChoices expected{engine::kStartChoices.coinValue, 1, 3};
-    EXPECT_EQ(m.Choices, expected);
+    EXPECT_EQ(m.choices, expected);
 }

@@ -29,7 +29,7 @@ using cardgame::CardGame;
 using display::LoadSaveDialog;
 using display::PayoffsWindow;
 using display::SlotsWindow;
-using engine::Machine;
+using engine::machineState;
 using uitest::Script;
 using uitest::shownWindowOf;
 
@@ -47,14 +47,14 @@ class Draws final : public core::RandomSource {
     // The next spin stops on `grid` ("Bar Bar Bar / Lemon Blank Apple / ...").
     void spinTo(const std::string& grid) {
         queue_.clear();
-        const auto stops = enginetest::StopsFor(enginetest::ParseGrid(grid));
+        const auto stops = enginetest::stopsFor(enginetest::parseGrid(grid));
         // Wheel w draws in frames 0..12w; the draw of its last blur frame P stops it
         // at (P - 14) mod 20.
         for (int f = 0; f < 130; ++f)
             for (int w = 0; w < 9; ++w)
                 if (f <= 12 * w)
                     queue_.push_back(
-                        f == 12 * w ? enginetest::DrawFor((stops[std::size_t(w)] + 14) % 20) : 0.0);
+                        f == 12 * w ? enginetest::drawFor((stops[std::size_t(w)] + 14) % 20) : 0.0);
     }
     // And the spin after it, once the settlement has made its own draws.
     void thenSpinTo(const std::string& grid) {
@@ -85,11 +85,11 @@ constexpr const char* kMachine = "Kelto Video Slots";
 // state would draw it otherwise.
 std::vector<uitest::Exception> staleOnPurpose(const Game& g) {
     std::vector<uitest::Exception> stale;
-    for (const QRect& place : display::LastBetPlaces())
+    for (const QRect& place : display::lastBetPlaces())
         stale.push_back({kMachine, place,
                          "settlement clears the wager without drawing it: the wager readout and "
                          "the coin stacks show the bet just played until the next bet",
-                         [] { return Machine().Wager == 0; }});
+                         [] { return machineState().Wager == 0; }});
     stale.push_back({kMachine, QRect(170, 60, 230, 330),
                      "the end of the free spins puts the regular strips back without drawing "
                      "them: the wheels show where the last free spin stopped until the next "
@@ -105,7 +105,7 @@ std::vector<uitest::Exception> staleOnPurpose(const Game& g) {
 }
 
 bool machineAtRest(Script& script) {
-    return script.idle() && Machine().SpinReady == 1;
+    return script.idle() && machineState().SpinReady == 1;
 }
 
 // The guess that wins (or loses) on the card in play.
@@ -121,11 +121,11 @@ Script::Act guess(bool right) {
 
 bool cardDealt() {
     CardGame* g = shownWindowOf<CardGame>();
-    return g && g->game().GuessAwaited();
+    return g && g->game().guessAwaited();
 }
 bool cardTurned() {
     CardGame* g = shownWindowOf<CardGame>();
-    return g && g->game().Guessed();
+    return g && g->game().guessed();
 }
 const std::function<bool()> kPayoffsShown = uitest::shows<PayoffsWindow>();
 
@@ -191,7 +191,7 @@ void writeGame(Script& script, Game& g) {
             "take",
             [&g] {
                 // Free spins won run as soon as the win is taken.
-                g.freeSpinLast = Machine().FreeSpinsLeft > 0;
+                g.freeSpinLast = machineState().FreeSpinsLeft > 0;
                 kTakeWin();
             },
             [&script] { return kPayoffsShown() || machineAtRest(script); });
@@ -292,19 +292,19 @@ TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
         SCOPED_TRACE(zoom);
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        engine::ResetMachine();
+        engine::resetMachine();
         core::setProgramFolder(folder.path().toStdString());
-        Machine().AppPath = folder.path().toStdString();
+        machineState().AppPath = folder.path().toStdString();
         core::setSoundPlayer(&sounds);
         core::setClock(&clock);
         core::setRng(&draws);
         SlotsWindow machine;
-        app::ConnectMenus(machine);
+        app::connectMenus(machine);
         ui::startZoom(QSize(machine.clientWidth(), machine.clientHeight()), true);
         ui::setZoom(zoom);
         ASSERT_EQ(ui::zoom(), zoom) << "the test screen has no room for it";
         machine.show();
-        Machine().SpinSpeed = 10;
+        machineState().SpinSpeed = 10;
         game = {&machine, &draws};
         Script script;
         writeGame(script, game);

@@ -9,18 +9,18 @@ namespace cardgame {
 
 namespace {
 
-std::string Amount(double dollars) {
+std::string amount(double dollars) {
     return core::formatNumber(dollars, "$######0.00");
 }
 
 } // namespace
 
-GuessOdds OddsAfterSeeing(const cards::CardDeck& deck, int seen) {
+GuessOdds oddsAfterSeeing(const cards::CardDeck& deck, int seen) {
     int higher = 0, lower = 0, left = 0;
     for (int p = seen + 1; p <= cards::CardDeck::size(); ++p) {
         const int rank = cards::RankOf(deck(p));
-        higher += GuessWins(Guess::Higher, rank) ? 1 : 0;
-        lower += GuessWins(Guess::Lower, rank) ? 1 : 0;
+        higher += guessWins(Guess::Higher, rank) ? 1 : 0;
+        lower += guessWins(Guess::Lower, rank) ? 1 : 0;
         ++left;
     }
     if (left == 0)
@@ -28,14 +28,14 @@ GuessOdds OddsAfterSeeing(const cards::CardDeck& deck, int seen) {
     return {double(higher) / left, double(lower) / left};
 }
 
-double DoubleWorth(const cards::CardDeck& deck, double amount, int seen) {
-    return 2 * amount * OddsAfterSeeing(deck, seen).best();
+double doubleWorth(const cards::CardDeck& deck, double amount, int seen) {
+    return 2 * amount * oddsAfterSeeing(deck, seen).best();
 }
 
-void HighLowGame::Load() {
+void HighLowGame::load() {
     cards::shuffleDeck(deck_);
     cardCount_ = 0;
-    View().showWinnings(Amount(machine_.stake()));
+    cardGameView().showWinnings(amount(machine_.stake()));
     machine_.bookStake();
 }
 
@@ -47,82 +47,82 @@ void HighLowGame::Deal() {
     cards::shuffleDeck(deck_);
     for (int i = 1; i <= kHistoryCards; ++i) {
         ++cardCount_;
-        View().showCard(i, deck_(i));
+        cardGameView().showCard(i, deck_(i));
     }
     ++cardCount_;
-    View().showCardBack(cardCount_);
+    cardGameView().showCardBack(cardCount_);
     dealt_ = true;
-    View().showCards();
-    View().enableGuesses();
+    cardGameView().showCards();
+    cardGameView().enableGuesses();
 }
 
-void HighLowGame::MakeGuess(Guess guess) {
-    if (!GuessAwaited())
+void HighLowGame::makeGuess(Guess guess) {
+    if (!guessAwaited())
         return;
     core::rng().reseedFromClock();
     guessed_ = true;
     const std::int16_t card = deck_(cardCount_);
-    View().showCard(cardCount_, card);
-    View().showCards();
-    View().showButton(GameButton::Higher, false);
-    View().showButton(GameButton::Lower, false);
+    cardGameView().showCard(cardCount_, card);
+    cardGameView().showCards();
+    cardGameView().showButton(GameButton::Higher, false);
+    cardGameView().showButton(GameButton::Lower, false);
 
-    won_ = GuessWins(guess, cards::RankOf(card));
+    won_ = guessWins(guess, cards::RankOf(card));
     if (!won_) {
-        View().showResult("You Lost");
+        cardGameView().showResult("You Lost");
         machine_.loseStake();
-        View().setTakeCaption("&OK");
+        cardGameView().setTakeCaption("&OK");
         machine_.playLoseCue();
     } else {
-        View().showResult("You Won!");
+        cardGameView().showResult("You Won!");
         machine_.doubleStake();
         // After the last card of the deck there is nothing left to double on.
         if (cardCount_ < kLastPlayPosition)
-            View().showButton(GameButton::Double, true);
+            cardGameView().showButton(GameButton::Double, true);
         machine_.playWinCue(int(std::floor(core::rng().next() * 3)) + 1);
     }
     // The win and lose cues hold the game until they end, so the amount changes after them.
-    View().showWinnings(Amount(machine_.stake()));
-    View().showButton(GameButton::Take, true);
+    cardGameView().showWinnings(amount(machine_.stake()));
+    cardGameView().showButton(GameButton::Take, true);
 }
 
 void HighLowGame::Double() {
     if (!guessed_ || !won_ || taken_ || cardCount_ >= kLastPlayPosition)
         return;
-    View().showResult("");
-    View().showButton(GameButton::Double, false);
-    View().showButton(GameButton::Take, false);
-    View().showButton(GameButton::Higher, true);
-    View().showButton(GameButton::Lower, true);
+    cardGameView().showResult("");
+    cardGameView().showButton(GameButton::Double, false);
+    cardGameView().showButton(GameButton::Take, false);
+    cardGameView().showButton(GameButton::Higher, true);
+    cardGameView().showButton(GameButton::Lower, true);
     ++cardCount_;
     guessed_ = false;
     won_ = false;
-    View().showCardBack(cardCount_);
-    View().showCards();
+    cardGameView().showCardBack(cardCount_);
+    cardGameView().showCards();
     machine_.playTickCue();
 }
 
-void HighLowGame::Take() {
+void HighLowGame::take() {
     if (!guessed_ || taken_)
         return;
     taken_ = true;
     machine_.takeStake();
-    View().closeGame();
+    cardGameView().closeGame();
 }
 
-void HighLowGame::Paint() {
+void HighLowGame::paint() {
     if (!dealt_)
         return;
     for (int i = 1; i <= kHistoryCards; ++i)
-        View().showCard(i, deck_(i));
+        cardGameView().showCard(i, deck_(i));
     // Earlier cards first, so each one lies over the right part of the one before.
     for (int n = kFirstPlayPosition; n < cardCount_; ++n)
-        View().showCard(n, deck_(n));
+        cardGameView().showCard(n, deck_(n));
     if (guessed_)
-        View().showCard(cardCount_, deck_(cardCount_));
+        cardGameView().showCard(cardCount_, deck_(cardCount_));
     else
-        View().showCardBack(cardCount_);
-    View().showCards();
+        cardGameView().showCardBack(cardCount_);
+    cardGameView().showCards();
 }
 
 } // namespace cardgame

@@ -23,15 +23,15 @@ class LoggingSoundPlayer final : public core::SoundPlayer {
   public:
     explicit LoggingSoundPlayer(std::vector<std::string>& log) : log_(log) {}
     void playFile(const std::string& path, core::Wait wait, core::Fallback) override {
-        log_.push_back("sound " + path.substr(path.find_last_of("/\\") + 1) + Suffix(wait));
+        log_.push_back("sound " + path.substr(path.find_last_of("/\\") + 1) + suffix(wait));
     }
     void playMemory(const core::Bytes&, core::Wait wait, core::Fallback) override {
-        log_.push_back(std::string("sound tick") + Suffix(wait));
+        log_.push_back(std::string("sound tick") + suffix(wait));
     }
     void stop() override {}
 
   private:
-    static const char* Suffix(core::Wait wait) {
+    static const char* suffix(core::Wait wait) {
         return wait == core::Wait::Sync ? " sync" : " async";
     }
     std::vector<std::string>& log_;
@@ -43,8 +43,8 @@ class LoggingSoundPlayer final : public core::SoundPlayer {
 class CardGameFixture : public testing::Test {
   protected:
     CardGameFixture() {
-        engine::ResetMachine();
-        auto& m = engine::Machine();
+        engine::resetMachine();
+        auto& m = engine::machineState();
         m.SoundNames = {"", "KELTOA", "KELTOB", "KELTOC"};
         m.SpinWin = 5;
         core::setRng(&random_);
@@ -53,7 +53,7 @@ class CardGameFixture : public testing::Test {
     ~CardGameFixture() override {
         core::setRng(nullptr);
         core::setSoundPlayer(nullptr);
-        engine::ResetMachine();
+        engine::resetMachine();
     }
 
     std::vector<std::string> log_;
@@ -63,7 +63,7 @@ class CardGameFixture : public testing::Test {
 
 // Whether the card at `place` of `surface` shows `card` face up (or a back when `card`
 // is 0) in its left `visible` columns, the part no later card covers.
-inline ::testing::AssertionResult ShowsCard(const raster::Picture& surface, CardPlace place,
+inline ::testing::AssertionResult showsCard(const raster::Picture& surface, CardPlace place,
                                             std::int16_t card = 0,
                                             int visible = cards::kCardWidth) {
     raster::Picture expected = surface; // keeps the background under the rounded corners

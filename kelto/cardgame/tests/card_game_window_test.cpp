@@ -14,7 +14,7 @@
 namespace cardgame::test {
 namespace {
 
-using engine::Machine;
+using engine::machineState;
 
 constexpr raster::Rgb kCyan = raster::rgb(0, 255, 255);
 
@@ -22,9 +22,9 @@ class CardGameWindowTest : public CardGameFixture {
   protected:
     // Lets the deal timer tick, then stacks the cards to guess: they are still face
     // down, so the picture the player saw stays true.
-    void DealWith(const std::vector<std::string_view>& cards) {
+    void dealWith(const std::vector<std::string_view>& cards) {
         window_.dealTimer.fire();
-        StackDeck(window_.game().deck(), kFirstPlayPosition, cards);
+        stackDeck(window_.game().deck(), kFirstPlayPosition, cards);
     }
     std::string visibleButtons() const {
         std::string names;
@@ -35,18 +35,18 @@ class CardGameWindowTest : public CardGameFixture {
         return names;
     }
     // Repaints the client area as the window system would after it was covered.
-    void Uncover() {
+    void uncover() {
         window_.surface().fill(raster::rgb(0, 0, 0));
         window_.refresh();
         QApplication::processEvents();
     }
-    std::string SpokenHistory() {
+    std::string spokenHistory() {
         std::string text;
         for (int p = 1; p <= kHistoryCards; ++p)
-            text += (p > 1 ? ", " : "") + cards::spokenCard(Dealt(p));
+            text += (p > 1 ? ", " : "") + cards::spokenCard(dealt(p));
         return text;
     }
-    std::int16_t Dealt(int position) { return window_.game().deck()(position); }
+    std::int16_t dealt(int position) { return window_.game().deck()(position); }
     CardGame window_;
 };
 
@@ -56,7 +56,7 @@ TEST_F(CardGameWindowTest, OpensWithTheStakeShownAndTheGuessesDisabled) {
     EXPECT_EQ(window_.clientHeight(), 350);
     EXPECT_EQ(window_.background(), kCyan);
     EXPECT_EQ(window_.winningsLabel()->text(), "$5.00");
-    EXPECT_EQ(Machine().CardGameNet, -5.0f);
+    EXPECT_EQ(machineState().CardGameNet, -5.0f);
     EXPECT_EQ(visibleButtons(), "&Higher &Lower");
     EXPECT_FALSE(window_.higherButton()->isEnabled());
     EXPECT_FALSE(window_.lowerButton()->isEnabled());
@@ -73,27 +73,27 @@ TEST_F(CardGameWindowTest, TheTimerDealsOnceAndEnablesTheGuesses) {
     EXPECT_FALSE(window_.dealTimer.isEnabled());
     EXPECT_TRUE(window_.higherButton()->isEnabled());
     EXPECT_TRUE(window_.lowerButton()->isEnabled());
-    EXPECT_TRUE(ShowsCard(window_.surface(), PlayPlace(7)));
-    EXPECT_TRUE(ShowsCard(window_.surface(), HistoryPlace(6), Dealt(6)));
+    EXPECT_TRUE(showsCard(window_.surface(), playPlace(7)));
+    EXPECT_TRUE(showsCard(window_.surface(), historyPlace(6), dealt(6)));
 }
 
 TEST_F(CardGameWindowTest, DealLaysSixHistoryCardsFaceUpAndTheFirstCardFaceDown) {
     window_.dealTimer.fire();
     for (int i = 1; i <= 6; ++i) {
         const int visible = i < 6 ? 33 : cards::kCardWidth; // each covered by the next
-        EXPECT_TRUE(ShowsCard(window_.surface(), HistoryPlace(i), Dealt(i), visible))
+        EXPECT_TRUE(showsCard(window_.surface(), historyPlace(i), dealt(i), visible))
             << "history card " << i;
     }
-    EXPECT_TRUE(ShowsCard(window_.surface(), PlayPlace(7)));
-    EXPECT_EQ(PlayPlace(7).x, 43);
-    EXPECT_EQ(HistoryPlace(6).x, 208);
-    EXPECT_EQ(PlaceOf(6).y, HistoryPlace(6).y);
-    EXPECT_EQ(PlaceOf(7).y, PlayPlace(7).y);
+    EXPECT_TRUE(showsCard(window_.surface(), playPlace(7)));
+    EXPECT_EQ(playPlace(7).x, 43);
+    EXPECT_EQ(historyPlace(6).x, 208);
+    EXPECT_EQ(placeOf(6).y, historyPlace(6).y);
+    EXPECT_EQ(placeOf(7).y, playPlace(7).y);
 }
 
 TEST_F(CardGameWindowTest, ThreeWinsClickedThenTakeCreditForty) {
     window_.show();
-    DealWith({"TC", "AH", "JS"});
+    dealWith({"TC", "AH", "JS"});
     window_.higherButton()->click();
     EXPECT_EQ(visibleButtons(), "&Double &Take");
     EXPECT_EQ(window_.resultLabel()->text(), "You Won!");
@@ -106,15 +106,15 @@ TEST_F(CardGameWindowTest, ThreeWinsClickedThenTakeCreditForty) {
     EXPECT_EQ(window_.winningsLabel()->text(), "$40.00");
     window_.takeButton()->click();
     EXPECT_TRUE(window_.isHidden());
-    EXPECT_EQ(Machine().Credits, 1040.0f);
-    EXPECT_EQ(Machine().CardGameNet, 35.0f);
+    EXPECT_EQ(machineState().Credits, 1040.0f);
+    EXPECT_EQ(machineState().CardGameNet, 35.0f);
 }
 
 TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
     window_.show();
-    DealWith({"TC", "2H", "7S"});
+    dealWith({"TC", "2H", "7S"});
     EXPECT_EQ(window_.cardsReadout()->valueText().toStdString(),
-              "The last 6 cards: " + SpokenHistory() + ". Your card: face down.");
+              "The last 6 cards: " + spokenHistory() + ". Your card: face down.");
     struct Step {
         Qt::Key key;
         const char* buttons; // shown afterwards
@@ -136,7 +136,7 @@ TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
         EXPECT_EQ(window_.resultLabel()->text(), s.result);
     }
     EXPECT_EQ(window_.cardsReadout()->valueText().toStdString(),
-              "The last 6 cards: " + SpokenHistory() +
+              "The last 6 cards: " + spokenHistory() +
                   ". Played: ten of clubs, two of hearts. Your card: seven of spades.");
     // After the lost double the button under Double leaves; it takes nothing.
     QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(window_.takeButton());
@@ -149,12 +149,12 @@ TEST_F(CardGameWindowTest, SingleKeysPlayAsTheButtonsAndTheCardsAreToldAsText) {
 }
 
 TEST_F(CardGameWindowTest, TheCoachShowsEachGuessesChanceAndWhatDoubleIsWorth) {
-    SetCoachShown(true);
+    setCoachShown(true);
     CardGame coached;
     coached.show();
     coached.dealTimer.fire();
-    StackWholeDeck(coached.game().deck(), {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D"});
-    coached.game().Paint();
+    stackWholeDeck(coached.game().deck(), {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D"});
+    coached.game().paint();
     EXPECT_TRUE(coached.upperCoachLabel()->isVisible());
     EXPECT_EQ(coached.upperCoachLabel()->text(), "wins 52%");     // 24 of 46
     EXPECT_EQ(coached.lowerCoachLabel()->text(), "wins 41%");     // 19 of 46
@@ -162,13 +162,13 @@ TEST_F(CardGameWindowTest, TheCoachShowsEachGuessesChanceAndWhatDoubleIsWorth) {
     EXPECT_EQ(coached.upperCoachLabel()->text(), "worth $10.22"); // 2 x $10 x 23/45
     EXPECT_EQ(coached.lowerCoachLabel()->text(), "worth $10.00");
     EXPECT_EQ(coached.upperCoachLabel()->accessibleName(), "Double is worth $10.22 on average");
-    SetCoachShown(false);
+    setCoachShown(false);
     CardGame plain;
     EXPECT_FALSE(plain.upperCoachLabel()->isVisibleTo(&plain));
 }
 
 TEST_F(CardGameWindowTest, AFirstLossLeavesOnlyOk) {
-    DealWith({"7D"});
+    dealWith({"7D"});
     window_.lowerButton()->click();
     EXPECT_EQ(visibleButtons(), "&OK");
     EXPECT_EQ(window_.resultLabel()->text(), "You Lost");
@@ -177,7 +177,7 @@ TEST_F(CardGameWindowTest, AFirstLossLeavesOnlyOk) {
 
 TEST_F(CardGameWindowTest, TheCloseBoxCannotLeaveTheGame) {
     window_.show();
-    DealWith({"KD"});
+    dealWith({"KD"});
     window_.close();
     EXPECT_TRUE(window_.isVisible());
 }
@@ -186,7 +186,7 @@ TEST_F(CardGameWindowTest, TheCloseBoxCannotLeaveTheGame) {
 // guess is awaited, face up once guessed, earlier cards face up beneath it.
 TEST_F(CardGameWindowTest, UncoveringRepaintsThePlayRow) {
     window_.show();
-    DealWith({"9C", "3S"});
+    dealWith({"9C", "3S"});
     struct Step {
         const char* name;
         ui::Button* click;
@@ -204,17 +204,17 @@ TEST_F(CardGameWindowTest, UncoveringRepaintsThePlayRow) {
         if (s.click)
             s.click->click();
         const raster::Picture built = window_.surface();
-        Uncover();
+        uncover();
         const raster::Picture& surface = window_.surface();
         EXPECT_TRUE(surface.image() == built.image()) << "the repaint differs from the play";
         EXPECT_EQ(surface.pixel(0, 0), kCyan);
-        EXPECT_TRUE(ShowsCard(surface, PlayPlace(s.current),
-                              s.faceUp ? Dealt(s.current) : std::int16_t(0)));
+        EXPECT_TRUE(showsCard(surface, playPlace(s.current),
+                              s.faceUp ? dealt(s.current) : std::int16_t(0)));
         for (int n = 7; n < s.current; ++n)
-            EXPECT_TRUE(ShowsCard(surface, PlayPlace(n), Dealt(n), 33));
+            EXPECT_TRUE(showsCard(surface, playPlace(n), dealt(n), 33));
         for (int i = 1; i <= 6; ++i)
             EXPECT_TRUE(
-                ShowsCard(surface, HistoryPlace(i), Dealt(i), i < 6 ? 33 : cards::kCardWidth));
+                showsCard(surface, historyPlace(i), dealt(i), i < 6 ? 33 : cards::kCardWidth));
     }
 }
 
@@ -257,15 +257,15 @@ TEST_F(CardGameFixture, TheEngineMachineBooksAndPlaysThroughTheEngine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine().SpinWin = 5;
-        Machine().Credits = 1000;
-        Machine().CardGameNet = 0;
+        machineState().SpinWin = 5;
+        machineState().Credits = 1000;
+        machineState().CardGameNet = 0;
         log_.clear();
         EngineMachine machine;
         c.act(machine);
-        EXPECT_EQ(Machine().SpinWin, c.spinWin);
-        EXPECT_EQ(Machine().Credits, c.credits);
-        EXPECT_EQ(Machine().CardGameNet, c.net);
+        EXPECT_EQ(machineState().SpinWin, c.spinWin);
+        EXPECT_EQ(machineState().Credits, c.credits);
+        EXPECT_EQ(machineState().CardGameNet, c.net);
         EXPECT_EQ(log_, c.sounds);
         EXPECT_EQ(machine.stake(), c.spinWin);
     }
@@ -279,14 +279,14 @@ TEST_F(CardGameFixture, TheEngineMachineDoublesAWholeDeckExactly) {
         machine.doubleStake();
     const auto won = engine::Money(5) * (std::int64_t(1) << 46);
     machine.takeStake();
-    EXPECT_EQ(Machine().Credits, 1000 + won);
-    EXPECT_EQ(Machine().CardGameNet, won - 5);
+    EXPECT_EQ(machineState().Credits, 1000 + won);
+    EXPECT_EQ(machineState().CardGameNet, won - 5);
 }
 
 // The entry point the Payoffs window calls: modal until the player has taken.
 TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
-    engine::ResetMachine();
-    engine::Machine().SpinWin = 12.5f;
+    engine::resetMachine();
+    engine::machineState().SpinWin = 12.5f;
     core::ScriptedRandom random;
     core::setRng(&random);
     core::RecordingSoundPlayer sounds;
@@ -296,7 +296,7 @@ TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
     std::function<void()> play = [&] {
         auto* game = qobject_cast<CardGame*>(QApplication::activeModalWidget());
         if (game && !guessed && game->higherButton()->isEnabled()) {
-            game->game().deck()(7) = Card("7S");
+            game->game().deck()(7) = card("7S");
             game->higherButton()->click();
             guessed = true;
         }
@@ -306,13 +306,13 @@ TEST(ShowCardGameTest, ReturnsAfterTheLossIsAcknowledged) {
             QTimer::singleShot(5, play);
     };
     QTimer::singleShot(5, play);
-    ShowCardGame(nullptr);
+    showCardGame(nullptr);
     EXPECT_TRUE(guessed);
-    EXPECT_EQ(engine::Machine().Credits, 1000.0f);
-    EXPECT_EQ(engine::Machine().CardGameNet, -12.5f);
+    EXPECT_EQ(engine::machineState().Credits, 1000.0f);
+    EXPECT_EQ(engine::machineState().CardGameNet, -12.5f);
     core::setRng(nullptr);
     core::setSoundPlayer(nullptr);
-    engine::ResetMachine();
+    engine::resetMachine();
 }
 
 } // namespace

@@ -17,17 +17,17 @@ class HighLowTest : public testing::Test {
   protected:
     HighLowTest() {
         core::setRng(&random_);
-        SetCardGameView(&view_);
+        setCardGameView(&view_);
     }
     ~HighLowTest() override {
-        SetCardGameView(nullptr);
+        setCardGameView(nullptr);
         core::setRng(nullptr);
     }
     // Loads and deals, then puts `cards` at deck positions 7, 8, ... (still face down).
-    void StartWith(const std::vector<std::string_view>& cards) {
-        game_.Load();
+    void startWith(const std::vector<std::string_view>& cards) {
+        game_.load();
         game_.Deal();
-        StackDeck(game_.deck(), kFirstPlayPosition, cards);
+        stackDeck(game_.deck(), kFirstPlayPosition, cards);
         log_.clear();
     }
 
@@ -53,8 +53,8 @@ class GuessTest : public HighLowTest, public testing::WithParamInterface<GuessCa
 
 TEST_P(GuessTest, JudgesTheCardAgainstSeven) {
     const GuessCase& c = GetParam();
-    StartWith({c.card});
-    game_.MakeGuess(c.guess);
+    startWith({c.card});
+    game_.makeGuess(c.guess);
     EXPECT_EQ(view_.result, c.wins ? "You Won!" : "You Lost");
     EXPECT_EQ(machine_.amount, c.wins ? 10.0 : 0.0);
     EXPECT_EQ(view_.winnings, c.wins ? "$10.00" : "$0.00");
@@ -74,67 +74,67 @@ INSTANTIATE_TEST_SUITE_P(Ranks, GuessTest,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HighLowTest, LoadShowsTheStakeAndThenBooksIt) {
-    game_.Load();
+    game_.load();
     EXPECT_EQ(log_, (std::vector<std::string>{"winnings $5.00", "book"}));
     EXPECT_EQ(game_.CardCount(), 0);
-    EXPECT_FALSE(game_.GuessAwaited());
+    EXPECT_FALSE(game_.guessAwaited());
 }
 
 TEST_F(HighLowTest, ThreeWinsOnFiveDollarsTakeForty) {
-    StartWith({"KC", "2H", "9D"});
-    game_.MakeGuess(Guess::Higher);
+    startWith({"KC", "2H", "9D"});
+    game_.makeGuess(Guess::Higher);
     game_.Double();
-    game_.MakeGuess(Guess::Lower);
+    game_.makeGuess(Guess::Lower);
     game_.Double();
-    game_.MakeGuess(Guess::Higher);
+    game_.makeGuess(Guess::Higher);
     EXPECT_EQ(view_.winnings, "$40.00");
-    game_.Take();
+    game_.take();
     EXPECT_EQ(machine_.taken, 40.0);
     EXPECT_EQ(log_.back(), "close");
-    EXPECT_TRUE(game_.Taken());
+    EXPECT_TRUE(game_.taken());
 }
 
 TEST_F(HighLowTest, FirstLossLeavesOnlyOkAndTakesNothing) {
-    StartWith({"7S"});
-    game_.MakeGuess(Guess::Higher);
+    startWith({"7S"});
+    game_.makeGuess(Guess::Higher);
     EXPECT_EQ(view_.visibleButtons(), "Take");
     EXPECT_EQ(view_.takeCaption, "&OK");
     game_.Double(); // nothing to double after a loss
     EXPECT_EQ(game_.CardCount(), 7);
-    game_.Take();
+    game_.take();
     EXPECT_EQ(machine_.taken, 0.0);
 }
 
 // Take before a guess, a second Take and a guess after Take are refused.
 TEST_F(HighLowTest, TakeCountsOnceAndOnlyAfterAGuess) {
-    StartWith({"KC"});
-    game_.Take();
+    startWith({"KC"});
+    game_.take();
     EXPECT_EQ(machine_.taken, -1.0);
-    game_.MakeGuess(Guess::Higher);
-    game_.Take();
-    game_.Take();
+    game_.makeGuess(Guess::Higher);
+    game_.take();
+    game_.take();
     EXPECT_EQ(std::count(log_.begin(), log_.end(), "take"), 1);
 }
 
 // Positions 1 to 6 are only history: stack them (and 8) so that any card but
 // position 7 would lose the Higher guess.
 TEST_F(HighLowTest, FirstCardGuessedIsDeckPositionSeven) {
-    game_.Load();
+    game_.load();
     game_.Deal();
     EXPECT_EQ(game_.CardCount(), 7);
-    StackDeck(game_.deck(), 1, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "2D"});
-    game_.MakeGuess(Guess::Higher);
+    stackDeck(game_.deck(), 1, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "2D"});
+    game_.makeGuess(Guess::Higher);
     EXPECT_EQ(view_.result, "You Won!");
-    EXPECT_EQ(view_.table.at(7), Card("KH"));
+    EXPECT_EQ(view_.table.at(7), card("KH"));
 }
 
 TEST_F(HighLowTest, DealLaysSixHistoryCardsFaceUpAndTheFirstCardFaceDown) {
-    game_.Load();
+    game_.load();
     log_.clear();
     game_.Deal();
     std::vector<std::string> expected;
     for (int i = 1; i <= 6; ++i)
-        expected.push_back("up " + std::to_string(i) + " " + Text(game_.deck()(i)));
+        expected.push_back("up " + std::to_string(i) + " " + text(game_.deck()(i)));
     for (const char* step : {"back 7", "cards", "enable guesses"})
         expected.push_back(step);
     EXPECT_EQ(log_, expected);
@@ -161,47 +161,47 @@ TEST_F(HighLowTest, GuessPlaysItsCueBeforeTheAmountChanges) {
         SCOPED_TRACE(c.card);
         FakeMachine machine{log_};
         HighLowGame game{machine};
-        game.Load();
+        game.load();
         game.Deal();
-        StackDeck(game.deck(), 7, {c.card});
+        stackDeck(game.deck(), 7, {c.card});
         log_.clear();
-        game.MakeGuess(Guess::Higher);
+        game.makeGuess(Guess::Higher);
         EXPECT_EQ(log_, c.steps);
     }
 }
 
 TEST_F(HighLowTest, WinSoundIsChosenByADrawAfterTheReseed) {
-    StartWith({"KC"});
+    startWith({"KC"});
     const int reseeds = random_.reseeds();
     random_.push(0.7); // floor(0.7 * 3) + 1 = 3
-    game_.MakeGuess(Guess::Higher);
+    game_.makeGuess(Guess::Higher);
     EXPECT_EQ(random_.reseeds(), reseeds + 1);
     EXPECT_NE(std::find(log_.begin(), log_.end(), "win cue 3"), log_.end());
 }
 
 TEST_F(HighLowTest, DoubleTurnsUpNothingAndTicks) {
-    StartWith({"KC", "QC"});
-    game_.MakeGuess(Guess::Higher);
+    startWith({"KC", "QC"});
+    game_.makeGuess(Guess::Higher);
     log_.clear();
     game_.Double();
     EXPECT_EQ(log_, (std::vector<std::string>{"result ", "hide Double", "hide Take", "show Higher",
                                               "show Lower", "back 8", "cards", "tick"}));
     EXPECT_EQ(game_.CardCount(), 8);
-    EXPECT_TRUE(game_.GuessAwaited());
-    EXPECT_EQ(view_.table.at(7), Card("KC"));
+    EXPECT_TRUE(game_.guessAwaited());
+    EXPECT_EQ(view_.table.at(7), card("KC"));
 }
 
 // Deck positions 7 to 52 are the only cards to guess: after the 46th correct guess
 // there is nothing to double on, so only Take remains.
 TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
-    game_.Load();
+    game_.load();
     game_.Deal();
     // The four sevens and two more cards are history; the 46 others can all be won.
-    StackWholeDeck(game_.deck(), {"7C", "7H", "7D", "7S", "AC", "KC"});
+    stackWholeDeck(game_.deck(), {"7C", "7H", "7D", "7S", "AC", "KC"});
 
     for (int position = 7; position <= 52; ++position) {
         ASSERT_EQ(game_.CardCount(), position);
-        game_.MakeGuess(RightGuess(cards::RankOf(game_.deck()(position))));
+        game_.makeGuess(rightGuess(cards::RankOf(game_.deck()(position))));
         ASSERT_EQ(view_.result, "You Won!") << "position " << position;
         if (position < 52) {
             ASSERT_EQ(view_.visibleButtons(), "Double Take") << "position " << position;
@@ -212,15 +212,15 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
     EXPECT_EQ(view_.takeCaption, "Take");
     game_.Double(); // refused: there is no 53rd card
     EXPECT_EQ(game_.CardCount(), 52);
-    EXPECT_FALSE(game_.GuessAwaited());
-    game_.Take();
+    EXPECT_FALSE(game_.guessAwaited());
+    game_.take();
     EXPECT_EQ(machine_.taken, 5.0 * double(std::int64_t(1) << 46));
 }
 
 // A repaint starts from a blank surface; laying the cards again from the state, each
 // over the one before, must leave the very table the game built step by step.
 TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
-    StartWith({"KC", "2H", "9D"});
+    startWith({"KC", "2H", "9D"});
     struct Step {
         const char* name;
         std::function<void()> act;
@@ -228,9 +228,9 @@ TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
     };
     const Step steps[] = {
         {"after the deal", [] {}, false},
-        {"after a guess", [&] { game_.MakeGuess(Guess::Higher); }, true},
+        {"after a guess", [&] { game_.makeGuess(Guess::Higher); }, true},
         {"after a Double", [&] { game_.Double(); }, false},
-        {"after a second guess", [&] { game_.MakeGuess(Guess::Lower); }, true},
+        {"after a second guess", [&] { game_.makeGuess(Guess::Lower); }, true},
         {"after a second Double", [&] { game_.Double(); }, false},
     };
     for (const Step& s : steps) {
@@ -239,14 +239,14 @@ TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
         const auto built = view_.table;
         view_.table.clear();
         log_.clear();
-        game_.Paint();
+        game_.paint();
         EXPECT_EQ(view_.table, built);
         const int n = game_.CardCount();
         EXPECT_EQ(view_.table.at(n), s.currentFaceUp ? game_.deck()(n) : 0);
         // Positions in ascending order, each laid once, then shown.
         std::vector<std::string> expected;
         for (const auto& [position, card] : built)
-            expected.push_back(card ? "up " + std::to_string(position) + " " + Text(card)
+            expected.push_back(card ? "up " + std::to_string(position) + " " + text(card)
                                     : "back " + std::to_string(position));
         expected.push_back("cards");
         EXPECT_EQ(log_, expected);
@@ -254,25 +254,25 @@ TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
 }
 
 TEST_F(HighLowTest, PaintBeforeTheDealLaysNoCard) {
-    game_.Load();
+    game_.load();
     log_.clear();
-    game_.Paint();
+    game_.paint();
     EXPECT_TRUE(log_.empty());
 }
 
 // Each game deals from a deck of its own: a second game's shuffle leaves the cards
 // of the first where they were.
 TEST_F(HighLowTest, EachGameKeepsItsOwnDeck) {
-    StartWith({"KC"});
+    startWith({"KC"});
     const cards::CardDeck before = game_.deck();
     random_.setFallback(0.5);
     FakeMachine otherMachine{log_};
     HighLowGame other{otherMachine};
-    other.Load();
+    other.load();
     other.Deal();
     for (int p = 1; p <= 52; ++p)
         ASSERT_EQ(game_.deck()(p), before(p)) << "position " << p;
-    game_.MakeGuess(Guess::Higher);
+    game_.makeGuess(Guess::Higher);
     EXPECT_EQ(view_.result, "You Won!");
 }
 
@@ -308,7 +308,7 @@ TEST(SeededGame, DealsTheRecordedCards) {
         std::vector<std::string> log;
         FakeMachine machine{log};
         HighLowGame game{machine};
-        game.Load();
+        game.load();
         game.Deal();
         core::setRng(nullptr);
         for (int p = 1; p <= 52; ++p)
@@ -319,7 +319,7 @@ TEST(SeededGame, DealsTheRecordedCards) {
 
 TEST(CoachOdds, EachGuessesChanceCountsTheCardsNotYetSeen) {
     cards::CardDeck deck;
-    StackWholeDeck(deck, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D", "7H"});
+    stackWholeDeck(deck, {"2C", "3C", "4C", "5C", "6C", "7C", "KH", "8D", "7H"});
     struct Case {
         int seen;
         int higher, lower, left; // winning cards among those left
@@ -330,13 +330,13 @@ TEST(CoachOdds, EachGuessesChanceCountsTheCardsNotYetSeen) {
         {9, 22, 19, 43}, // an 8 and a 7 more
     };
     for (const auto& c : cases) {
-        const GuessOdds odds = OddsAfterSeeing(deck, c.seen);
+        const GuessOdds odds = oddsAfterSeeing(deck, c.seen);
         EXPECT_DOUBLE_EQ(odds.higher, double(c.higher) / c.left) << c.seen;
         EXPECT_DOUBLE_EQ(odds.lower, double(c.lower) / c.left) << c.seen;
     }
     // Double on $10 after the king: 23 of 45 cards win Higher, paying $20.
-    EXPECT_DOUBLE_EQ(DoubleWorth(deck, 10, 7), 20.0 * 23 / 45);
-    const GuessOdds none = OddsAfterSeeing(deck, 52);
+    EXPECT_DOUBLE_EQ(doubleWorth(deck, 10, 7), 20.0 * 23 / 45);
+    const GuessOdds none = oddsAfterSeeing(deck, 52);
     EXPECT_EQ(none.higher + none.lower, 0.0) << "no card left to guess";
 }
 

@@ -18,14 +18,14 @@ namespace cardgame::test {
 
 // "7C" is the seven of clubs, "AH" the ace of hearts, "TD" the ten of diamonds, "KS"
 // the king of spades.
-inline std::int16_t Card(std::string_view text) {
+inline std::int16_t card(std::string_view text) {
     const auto card = cards::parseCard(text);
     EXPECT_TRUE(card.has_value()) << text;
     return card.value_or(std::int16_t(0));
 }
 
 // Short text of a card for logs: "KC"; "--" for no card.
-inline std::string Text(std::int16_t card) {
+inline std::string text(std::int16_t card) {
     if (card < 1 || card > 52)
         return "--";
     const cards::DecodedCard d = cards::decodeCard(card);
@@ -33,18 +33,18 @@ inline std::string Text(std::int16_t card) {
 }
 
 // Puts the given cards at deck positions first, first + 1, ...
-inline void StackDeck(cards::CardDeck& deck, int first,
+inline void stackDeck(cards::CardDeck& deck, int first,
                       const std::vector<std::string_view>& cards) {
     for (std::size_t i = 0; i < cards.size(); ++i)
-        deck(first + int(i)) = Card(cards[i]);
+        deck(first + int(i)) = card(cards[i]);
 }
 
 // A whole deck in the order ace to king of clubs, hearts, diamonds, spades, with
 // `top` moved to the top in the order given.
-inline void StackWholeDeck(cards::CardDeck& deck, const std::vector<std::string_view>& top) {
+inline void stackWholeDeck(cards::CardDeck& deck, const std::vector<std::string_view>& top) {
     std::vector<std::int16_t> order;
     for (std::string_view c : top)
-        order.push_back(Card(c));
+        order.push_back(card(c));
     for (std::int16_t card = 1; card <= 52; ++card)
         if (std::find(order.begin(), order.end(), card) == order.end())
             order.push_back(card);
@@ -90,7 +90,7 @@ class FakeView final : public CardGameView {
     explicit FakeView(std::vector<std::string>& log) : log_(log) {}
     void showCard(int position, std::int16_t card) override {
         table[position] = card;
-        log_.push_back("up " + std::to_string(position) + " " + Text(card));
+        log_.push_back("up " + std::to_string(position) + " " + text(card));
     }
     void showCardBack(int position) override {
         table[position] = 0;
@@ -107,7 +107,7 @@ class FakeView final : public CardGameView {
     }
     void showButton(GameButton button, bool visible) override {
         shown[button] = visible;
-        log_.push_back(std::string(visible ? "show " : "hide ") + Name(button));
+        log_.push_back(std::string(visible ? "show " : "hide ") + name(button));
     }
     void enableGuesses() override { log_.push_back("enable guesses"); }
     void setTakeCaption(const std::string& caption) override {
@@ -121,10 +121,10 @@ class FakeView final : public CardGameView {
         std::string names;
         for (auto [button, on] : shown)
             if (on)
-                names += (names.empty() ? "" : " ") + std::string(Name(button));
+                names += (names.empty() ? "" : " ") + std::string(name(button));
         return names;
     }
-    static const char* Name(GameButton b) {
+    static const char* name(GameButton b) {
         const char* names[] = {"Higher", "Lower", "Double", "Take"};
         return names[int(b)];
     }
@@ -141,7 +141,7 @@ class FakeView final : public CardGameView {
 };
 
 // The guess that wins against a card of this rank (none wins against a 7).
-inline Guess RightGuess(int rank) {
+inline Guess rightGuess(int rank) {
     return rank >= 8 ? Guess::Higher : Guess::Lower;
 }
 

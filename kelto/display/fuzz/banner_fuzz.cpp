@@ -29,26 +29,26 @@ using namespace display;
 
 namespace {
 
-void Require(bool ok) {
+void require(bool ok) {
     if (!ok)
         std::abort();
 }
 
-bool StartsCharacter(char c) {
+bool startsCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-std::size_t Characters(std::string_view s) {
+std::size_t characters(std::string_view s) {
     std::size_t n = 0;
     for (char c : s)
-        n += StartsCharacter(c);
+        n += startsCharacter(c);
     return n;
 }
 
-std::size_t NextBoundary(std::string_view s, std::size_t at) {
+std::size_t nextBoundary(std::string_view s, std::size_t at) {
     do
         ++at;
-    while (at < s.size() && !StartsCharacter(s[at]));
+    while (at < s.size() && !startsCharacter(s[at]));
     return at;
 }
 
@@ -60,21 +60,21 @@ struct MadeUpMeasure {
         ++calls;
         int w = 0;
         for (char c : s)
-            if (StartsCharacter(c))
+            if (startsCharacter(c))
                 w += widths[static_cast<unsigned char>(c) % 16];
         return w;
     }
 };
 
-int RealWidth(std::string_view s) {
+int realWidth(std::string_view s) {
     static const raster::Font font{kStripFontFace, kStripFontPoints, true};
     return raster::textWidth(font, s);
 }
 
-void RequireLineOf(std::string_view bytes, const std::string& line) {
+void requireLineOf(std::string_view bytes, const std::string& line) {
     const std::string_view shown = bytes.substr(0, kMaxBannerChars);
-    Require(Characters(line) == shown.size());
-    Require(line.find_first_of("\r\n\t") == std::string::npos);
+    require(characters(line) == shown.size());
+    require(line.find_first_of("\r\n\t") == std::string::npos);
     std::string expected(shown);
     for (char& c : expected) {
         const unsigned char b = static_cast<unsigned char>(c);
@@ -83,24 +83,24 @@ void RequireLineOf(std::string_view bytes, const std::string& line) {
         if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
             c = '?';
     }
-    Require(core::toWindows1252(line) == expected);
+    require(core::toWindows1252(line) == expected);
 }
 
 // `cut` bytes of `line` no wider than `limit`, and (for a measure that never shrinks)
 // the longest such start.
-void RequireCut(std::string_view line, std::size_t cut, int limit, const TextMeasure& width,
+void requireCut(std::string_view line, std::size_t cut, int limit, const TextMeasure& width,
                 bool longest) {
-    Require(cut <= line.size() && (cut == line.size() || StartsCharacter(line[cut])));
-    Require(cut == 0 || width(line.substr(0, cut)) <= limit);
+    require(cut <= line.size() && (cut == line.size() || startsCharacter(line[cut])));
+    require(cut == 0 || width(line.substr(0, cut)) <= limit);
     if (longest && cut < line.size())
-        Require(width(line.substr(0, NextBoundary(line, cut))) > limit);
+        require(width(line.substr(0, nextBoundary(line, cut))) > limit);
 }
 
-int MaxMeasurements(std::string_view line) {
-    return 3 + int(std::bit_width(Characters(line)));
+int maxMeasurements(std::string_view line) {
+    return 3 + int(std::bit_width(characters(line)));
 }
 
-void WithMadeUpMeasure(std::span<const std::uint8_t> data) {
+void withMadeUpMeasure(std::span<const std::uint8_t> data) {
     if (data.size() < 18)
         return;
     MadeUpMeasure measure;
@@ -110,36 +110,36 @@ void WithMadeUpMeasure(std::span<const std::uint8_t> data) {
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()) + 18, data.size() - 18);
     const TextMeasure width = std::cref(measure);
 
-    const std::string line = BannerLine(bytes);
-    RequireLineOf(bytes, line);
+    const std::string line = bannerLine(bytes);
+    requireLineOf(bytes, line);
 
     measure.calls = 0;
-    const std::size_t cut = LongestStartThatFits(line, limit, width);
-    Require(measure.calls <= MaxMeasurements(line));
-    RequireCut(line, cut, limit, width, true);
+    const std::size_t cut = longestStartThatFits(line, limit, width);
+    require(measure.calls <= maxMeasurements(line));
+    requireCut(line, cut, limit, width, true);
 
     measure.calls = 0;
-    const StripText strip = FitBannerText(bytes, width);
-    Require(measure.calls <= MaxMeasurements(line) + 1);
+    const StripText strip = fitBannerText(bytes, width);
+    require(measure.calls <= maxMeasurements(line) + 1);
     const int gap = measure(std::string(kStripGapBlanks, ' '));
-    Require(line.starts_with(strip.line));
-    RequireCut(line, strip.line.size(), kMaxStripWidth - gap, width, true);
-    Require(strip.width == gap + measure(strip.line) && strip.width <= kMaxStripWidth);
+    require(line.starts_with(strip.line));
+    requireCut(line, strip.line.size(), kMaxStripWidth - gap, width, true);
+    require(strip.width == gap + measure(strip.line) && strip.width <= kMaxStripWidth);
 }
 
-void WithRealFont(std::span<const std::uint8_t> data) {
+void withRealFont(std::span<const std::uint8_t> data) {
     if (data.size() > 8192)
         return;
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-    const StripText strip = FitBannerText(bytes, RealWidth);
-    const std::string line = BannerLine(bytes);
-    RequireLineOf(bytes, line);
+    const StripText strip = fitBannerText(bytes, realWidth);
+    const std::string line = bannerLine(bytes);
+    requireLineOf(bytes, line);
     // Kerning may let a longer start measure narrower, so only the bound is certain.
-    Require(line.starts_with(strip.line));
-    RequireCut(line, strip.line.size(),
-               kMaxStripWidth - RealWidth(std::string(kStripGapBlanks, ' ')), RealWidth, false);
-    Require(strip.width == RealWidth(std::string(kStripGapBlanks, ' ')) + RealWidth(strip.line));
-    Require(strip.width >= 0 && strip.width <= kMaxStripWidth);
+    require(line.starts_with(strip.line));
+    requireCut(line, strip.line.size(),
+               kMaxStripWidth - realWidth(std::string(kStripGapBlanks, ' ')), realWidth, false);
+    require(strip.width == realWidth(std::string(kStripGapBlanks, ' ')) + realWidth(strip.line));
+    require(strip.width >= 0 && strip.width <= kMaxStripWidth);
 }
 
 } // namespace
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
     // Load the font once, so its caches are not taken for a leak of the first input.
-    RealWidth("Kelto \xC2\xA2");
+    realWidth("Kelto \xC2\xA2");
     return 0;
 }
 
@@ -167,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     if (data[0] & 1)
-        WithRealFont(rest);
+        withRealFont(rest);
     else
-        WithMadeUpMeasure(rest);
+        withMadeUpMeasure(rest);
     return 0;
 }

@@ -14,25 +14,25 @@ const raster::Font kStripFont{kStripFontFace, kStripFontPoints, true};
 int BuildBannerStrip(raster::Picture& strip, int faceColour, int shadowColour,
                      const std::string& text) {
     const auto [shown, width] =
-        FitBannerText(text, [](std::string_view s) { return raster::textWidth(kStripFont, s); });
-    engine::Machine().BannerFlag = 1;
-    strip.resize(std::max(width, 1), kBandHeight, Palette(9));
-    raster::drawText(strip, 13, 3, shown, kStripFont, Palette(shadowColour));
-    raster::drawText(strip, 12, 2, shown, kStripFont, Palette(faceColour));
+        fitBannerText(text, [](std::string_view s) { return raster::textWidth(kStripFont, s); });
+    engine::machineState().BannerFlag = 1;
+    strip.resize(std::max(width, 1), kBandHeight, paletteColour(9));
+    raster::drawText(strip, 13, 3, shown, kStripFont, paletteColour(shadowColour));
+    raster::drawText(strip, 12, 2, shown, kStripFont, paletteColour(faceColour));
     return width;
 }
 
 Banner::Banner(raster::Picture& band) : band_(band) {
     timer.setInterval(1500);
-    timer.onTimer = [this] { Tick(); };
+    timer.onTimer = [this] { tick(); };
 }
 
 int Banner::stripWidth() const {
     return Graphics().Banner.width();
 }
 
-void Banner::Tick() {
-    auto& m = engine::Machine();
+void Banner::tick() {
+    auto& m = engine::machineState();
     raster::Picture& strip = Graphics().Banner;
     if (m.BannerFlag == 0) {
         BuildBannerStrip(strip, 11, 0, m.BannerText);
@@ -55,7 +55,7 @@ void Banner::Tick() {
         onDrawn();
 }
 
-void Banner::Clear() {
+void Banner::clear() {
     timer.setEnabled(false);
     for (int x = 0; x <= kBandWidth; x += 10)
         raster::blit(band_, x, 0, 10, kBandHeight, Graphics().BlankSpace, 0, 0);
@@ -63,7 +63,7 @@ void Banner::Clear() {
         onDrawn();
 }
 
-void Banner::Start(int firstInterval) {
+void Banner::start(int firstInterval) {
     timer.setInterval(firstInterval);
     timer.setEnabled(true);
 }

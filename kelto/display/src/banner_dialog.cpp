@@ -23,13 +23,13 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 } // namespace
 
-std::string BannerSourceFrom(const std::string& typed) {
+std::string bannerSourceFrom(const std::string& typed) {
     const std::string oneBreakKind = replaceAll(typed, "\r\n", "\n");
     return core::toWindows1252(replaceAll(core::trimBlanks(oneBreakKind), "\n", "\r\n")) +
            std::string(20, ' ');
 }
 
-std::string BannerTextForEditing(const std::string& bytes) {
+std::string bannerTextForEditing(const std::string& bytes) {
     return replaceAll(core::fromWindows1252(bytes), "\r\n", "\n");
 }
 
@@ -41,7 +41,7 @@ CustomBanner::CustomBanner(QWidget* owner) : ui::Window(ui::twips(7365), ui::twi
     text_ =
         new ui::TextArea(this, ui::twips(240), ui::twips(120), ui::twips(6855), ui::twips(1455));
     text_->setFont(raster::Font{"MS Sans Serif", 12, false});
-    text_->setText(BannerTextForEditing(engine::Machine().BannerText));
+    text_->setText(bannerTextForEditing(engine::machineState().BannerText));
     text_->installEventFilter(this);
     ok_ = new ui::Button(this, ui::twips(1440), ui::twips(1680), ui::twips(4455), ui::twips(495),
                          "&OK");
@@ -53,7 +53,7 @@ CustomBanner::CustomBanner(QWidget* owner) : ui::Window(ui::twips(7365), ui::twi
 }
 
 void CustomBanner::okClick() {
-    source_ = BannerSourceFrom(text_->text());
+    source_ = bannerSourceFrom(text_->text());
     accepted_ = true;
     hide();
 }
@@ -82,22 +82,22 @@ void CustomBanner::onKeyDown(int key) {
         hide();
 }
 
-bool BannerTextClick(QWidget* owner) {
+bool bannerTextClick(QWidget* owner) {
     // A running ticker scrolls a blank band until the new text is built.
-    Graphics().Banner.fill(Palette(9));
+    Graphics().Banner.fill(paletteColour(9));
     auto dialog = std::make_unique<CustomBanner>(owner);
     dialog->showModal();
     if (!dialog->accepted()) {
-        engine::Machine().BannerFlag = 0; // nothing typed: bring the old text back
+        engine::machineState().BannerFlag = 0; // nothing typed: bring the old text back
         return true;
     }
     const std::string source = dialog->source();
     dialog.reset();
-    if (storage::StoreBannerText(source))
+    if (storage::storeBannerText(source))
         return true;
     ui::messageBox(
         owner, "Banner Text",
-        "The banner file " + storage::BannerFilePath() +
+        "The banner file " + storage::bannerFilePath() +
             " could not be written.  The banner keeps its old text; check that the folder can be "
             "written to and that nothing else holds the file.",
         ui::MessageIcon::Exclamation);

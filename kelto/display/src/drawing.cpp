@@ -8,7 +8,7 @@
 
 namespace display {
 
-raster::Rgb Palette(int n) {
+raster::Rgb paletteColour(int n) {
     static constexpr std::array<raster::Rgb, 16> colours = {
         raster::rgb(0, 0, 0),       raster::rgb(0, 0, 128),     raster::rgb(0, 128, 0),
         raster::rgb(0, 128, 128),   raster::rgb(128, 0, 0),     raster::rgb(128, 0, 128),
@@ -21,8 +21,8 @@ raster::Rgb Palette(int n) {
 }
 
 void DrawSunkenFrame(raster::Picture& t, int x1, int y1, int x2, int y2) {
-    raster::fillRect(t, x1 - 3, y1 - 3, x2 + 3, y2 + 3, Palette(7));
-    const raster::Rgb black = Palette(0), dark = Palette(8), white = Palette(15);
+    raster::fillRect(t, x1 - 3, y1 - 3, x2 + 3, y2 + 3, paletteColour(7));
+    const raster::Rgb black = paletteColour(0), dark = paletteColour(8), white = paletteColour(15);
     raster::drawLine(t, x1 - 1, y2 + 1, x1 - 1, y1 - 1, 1, black);
     raster::drawLine(t, x1 - 1, y1 - 1, x2 + 1, y1 - 1, 1, black);
     raster::drawLine(t, x2 + 1, y1 - 1, x2 + 1, y2 + 1, 1, black);
@@ -34,16 +34,16 @@ void DrawSunkenFrame(raster::Picture& t, int x1, int y1, int x2, int y2) {
 }
 
 void DrawBeveledLine(raster::Picture& t, int x1, int y1, int x2, int y2, int colour, int width) {
-    raster::drawLine(t, x1 - 1, y1 - 1, x2 - 1, y2 - 1, width, Palette(8));
-    raster::drawLine(t, x1 + 1, y1 + 1, x2 + 1, y2 + 1, width, Palette(15));
-    raster::drawLine(t, x1, y1, x2, y2, width, Palette(colour));
+    raster::drawLine(t, x1 - 1, y1 - 1, x2 - 1, y2 - 1, width, paletteColour(8));
+    raster::drawLine(t, x1 + 1, y1 + 1, x2 + 1, y2 + 1, width, paletteColour(15));
+    raster::drawLine(t, x1, y1, x2, y2, width, paletteColour(colour));
 }
 
 void PrintEmbossedText(raster::Picture& t, int x, int y, int c1, int c2, int c3,
                        const std::string& text, const raster::Font& font) {
-    raster::drawText(t, x, y, text, font, Palette(c1));
-    raster::drawText(t, x + 2, y + 2, text, font, Palette(c2));
-    raster::drawText(t, x + 1, y + 1, text, font, Palette(c3));
+    raster::drawText(t, x, y, text, font, paletteColour(c1));
+    raster::drawText(t, x + 2, y + 2, text, font, paletteColour(c2));
+    raster::drawText(t, x + 1, y + 1, text, font, paletteColour(c3));
 }
 
 namespace {

@@ -17,13 +17,13 @@ const int kColumnX[2] = {120, 2400};
 const int kRowY[5] = {600, 1080, 1560, 2040, 2520};
 
 // A name is shown as typed: an ampersand is not an access key here.
-QString Caption(QString name) {
+QString caption(QString name) {
     return name.replace('&', "&&");
 }
 
 // The width a button's label has: the button's less the style's margins, measured
 // around a wide sample that passes the style's minimum width.
-int LabelWidth(const ui::Button* button) {
+int labelWidth(const ui::Button* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     const QSize sample(1000, button->fontMetrics().height());
@@ -34,11 +34,11 @@ int LabelWidth(const ui::Button* button) {
 
 // A centred caption wider than its button loses both ends, so a name that does not
 // fit keeps its start and ends in an ellipsis; the whole name is in the tooltip.
-void ShowName(ui::Button* button, const std::string& name) {
+void showName(ui::Button* button, const std::string& name) {
     const QString whole = QString::fromStdString(name);
     const QString shown =
-        button->fontMetrics().elidedText(whole, Qt::ElideRight, LabelWidth(button));
-    button->setText(Caption(shown));
+        button->fontMetrics().elidedText(whole, Qt::ElideRight, labelWidth(button));
+    button->setText(caption(shown));
     button->setToolTip(shown == whole ? QString() : whole);
 }
 
@@ -56,7 +56,7 @@ LoadSaveDialog::LoadSaveDialog(SaveDialogMode mode, const std::array<std::string
         auto* button = new ui::Button(this, twips(kColumnX[slot / 5]), twips(kRowY[slot % 5]),
                                       twips(2175), twips(375), "");
         button->setFont(raster::Font{"MS Sans Serif", 8.25, false});
-        ShowName(button, names[std::size_t(slot)]);
+        showName(button, names[std::size_t(slot)]);
         button->setAutoDefault(false);
         button->onClick = [this, slot] { slotClick(slot); };
         slots_[std::size_t(slot)] = button;

@@ -19,23 +19,23 @@
 
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
 namespace odds {
 
-raster::Font Bold(double points) {
+raster::Font bold(double points) {
     return raster::Font{"MS Sans Serif", points, true};
 }
-raster::Font Plain(double points) {
+raster::Font plain(double points) {
     return raster::Font{"MS Sans Serif", points, false};
 }
-std::string Percent(double share) {
-    return par::PercentText(share);
+std::string percent(double share) {
+    return par::percentText(share);
 }
-std::string Spins(double spins) {
+std::string spins(double spins) {
     return core::formatNumber(spins, "#,##0");
 }
-std::string Dollars(double dollars) {
+std::string dollars(double dollars) {
     return core::formatNumber(dollars, "$#,##0.00");
 }
 
@@ -45,31 +45,31 @@ using namespace odds;
 
 namespace {
 
-std::string OneIn(double rate) {
+std::string oneIn(double rate) {
     return rate > 0 ? "1 in " + core::formatNumber(1 / rate, "#,##0.0") + " spins" : "never";
 }
 // The pool's mean when it is won, or why it stays empty at this wager.
-std::string PoolWhenWon(const par::Sheet& sheet, double coin) {
+std::string poolWhenWon(const par::Sheet& sheet, double coin) {
     if (sheet.meanPool > 0)
-        return Dollars(sheet.meanPool * coin);
+        return dollars(sheet.meanPool * coin);
     for (int coins = sheet.coins + 1; coins <= engine::kMaxCoins; ++coins)
-        if (engine::PoolGrowth(engine::Money(coins), engine::Money(1), 1) > 0)
+        if (engine::poolGrowth(engine::Money(coins), engine::Money(1), 1) > 0)
             return "empty below " + std::to_string(coins) + " coins";
-    return Dollars(0);
+    return dollars(0);
 }
 
 } // namespace
 
-int WagerCoins(const engine::MachineState& m) {
+int wagerCoins(const engine::MachineState& m) {
     for (engine::Money wager : {m.Wager, m.LastWager}) {
-        const std::int64_t coins = m.CoinValue > 0 ? engine::WholeUnits(wager, m.CoinValue) : 0;
+        const std::int64_t coins = m.CoinValue > 0 ? engine::wholeUnits(wager, m.CoinValue) : 0;
         if (coins > 0)
             return int(std::min<std::int64_t>(coins, engine::kMaxCoins));
     }
     return 8;
 }
 
-GameSoFar PlayedSoFar(const engine::MachineState& m, int coins) {
+GameSoFar playedSoFar(const engine::MachineState& m, int coins) {
     GameSoFar g;
     const engine::Money wager = m.CoinValue * coins;
     // Coins on the table are in the bets (and out of the credits) before their spin:
@@ -78,12 +78,12 @@ GameSoFar PlayedSoFar(const engine::MachineState& m, int coins) {
     if (played <= 0 || wager <= 0)
         return g;
     g.spins = double(played.cents()) / double(wager.cents());
-    const GameFigures f = ComputeGameFigures(m);
+    const GameFigures f = computeGameFigures(m);
     g.machineReturn = double((f.totalPayoffs - m.CardGameNet).cents()) / double(played.cents());
     return g;
 }
 
-Standing StandingIn(const par::Band& band, double value) {
+Standing standingIn(const par::Band& band, double value) {
     if (value < band.low)
         return Standing::Below;
     return value > band.high ? Standing::Above : Standing::Inside;
@@ -93,8 +93,8 @@ OddsWindow::OddsWindow(QWidget* owner) : ui::Window(kWidth, kHeight, owner) {
     setCaption("Odds and Returns");
     rememberPlaceAs("odds");
     setBorder(ui::Border::FixedDialog, false, true);
-    setBackground(Palette(9));
-    font = Plain(9.75);
+    setBackground(paletteColour(9));
+    font = plain(9.75);
     fewer_ = new ui::Button(this, 14, 462, 120, 28, "&Fewer coins");
     more_ = new ui::Button(this, 142, 462, 120, 28, "&More coins");
     close_ = new ui::Button(this, 546, 462, 100, 28, "&Close");
@@ -113,8 +113,8 @@ OddsWindow::OddsWindow(QWidget* owner) : ui::Window(kWidth, kHeight, owner) {
     // Tab goes round the buttons only; the window itself shows no focus to stop at.
     setFocusPolicy(Qt::NoFocus);
     client()->setAccessibleName("Odds and returns figures");
-    coinValue_ = Machine().CoinValue;
-    setCoins(WagerCoins(Machine()));
+    coinValue_ = machineState().CoinValue;
+    setCoins(wagerCoins(machineState()));
     close_->setFocus();
     centreOnScreen();
 }
@@ -124,10 +124,10 @@ void OddsWindow::setCoins(int coins) {
     {
         // The first sheet weighs every stop of the wheels: a moment's work.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        sheet_ = par::Compute(coins_);
+        sheet_ = par::compute(coins_);
         QApplication::restoreOverrideCursor();
     }
-    game_ = PlayedSoFar(Machine(), coins_);
+    game_ = playedSoFar(machineState(), coins_);
     fewer_->setEnabled(coins_ > 1);
     more_->setEnabled(coins_ < engine::kMaxCoins);
     describe();
@@ -138,16 +138,16 @@ void OddsWindow::describe() {
     const double coin = coinValue_.dollars();
     const par::Sheet& s = sheet_;
     figures_ = {
-        {"Return to player", Percent(s.totalReturn)},
-        {"line wins", Percent(s.lineReturn)},
-        {"free spins", Percent(s.freeSpinReturn)},
-        {"bonus pool", Percent(s.poolReturn)},
-        {"Hit frequency", Percent(s.hitFrequency)},
-        {"Free spins won", OneIn(s.freeSpinRuns)},
-        {"Three free spins pay", Dollars(s.freeSpinRunMean * coin)},
-        {"Pool won", OneIn(s.poolWins)},
-        {"Pool when won", PoolWhenWon(s, coin)},
-        {"Standard deviation", Dollars(s.spinSd * coin) + " a spin"},
+        {"Return to player", percent(s.totalReturn)},
+        {"line wins", percent(s.lineReturn)},
+        {"free spins", percent(s.freeSpinReturn)},
+        {"bonus pool", percent(s.poolReturn)},
+        {"Hit frequency", percent(s.hitFrequency)},
+        {"Free spins won", oneIn(s.freeSpinRuns)},
+        {"Three free spins pay", dollars(s.freeSpinRunMean * coin)},
+        {"Pool won", oneIn(s.poolWins)},
+        {"Pool when won", poolWhenWon(s, coin)},
+        {"Standard deviation", dollars(s.spinSd * coin) + " a spin"},
     };
     gameLines_.clear();
     if (!game_.machineReturn) {
@@ -155,12 +155,12 @@ void OddsWindow::describe() {
         gameLines_.push_back("Green: where the return of 9 games in 10");
         gameLines_.push_back("of that many spins ends.");
     } else {
-        const par::Band band = par::ReturnBand(s, game_.spins);
-        gameLines_.push_back("You: " + Percent(*game_.machineReturn) + " after " +
-                             Spins(game_.spins) + " spins");
-        gameLines_.push_back("9 games in 10 end " + Percent(band.low) + " to " +
-                             Percent(band.high));
-        switch (StandingIn(band, *game_.machineReturn)) {
+        const par::Band band = par::returnBand(s, game_.spins);
+        gameLines_.push_back("You: " + percent(*game_.machineReturn) + " after " +
+                             spins(game_.spins) + " spins");
+        gameLines_.push_back("9 games in 10 end " + percent(band.low) + " to " +
+                             percent(band.high));
+        switch (standingIn(band, *game_.machineReturn)) {
         case Standing::Above:
             gameLines_.push_back("You are above: luckier than 19 in 20.");
             break;
@@ -172,7 +172,7 @@ void OddsWindow::describe() {
             break;
         }
     }
-    std::string text = std::to_string(coins_) + " coins at " + Machine().CoinValueText + ". ";
+    std::string text = std::to_string(coins_) + " coins at " + machineState().CoinValueText + ". ";
     for (const auto& [caption, value] : figures_)
         text += caption + ": " + value + ". ";
     for (const auto& line : gameLines_)
@@ -192,7 +192,7 @@ void OddsWindow::onKeyPress(int character) {
         more_->click();
 }
 
-void ShowOdds(QWidget* owner) {
+void showOdds(QWidget* owner) {
     auto odds = std::make_unique<OddsWindow>(owner);
     odds->showModal();
 }

@@ -12,10 +12,10 @@ namespace display::odds {
 inline constexpr int kWidth = 660;
 inline constexpr int kHeight = 500;
 
-raster::Font Bold(double points);
-raster::Font Plain(double points);
-std::string Percent(double share);
-std::string Spins(double spins);
-std::string Dollars(double dollars);
+raster::Font bold(double points);
+raster::Font plain(double points);
+std::string percent(double share);
+std::string spins(double spins);
+std::string dollars(double dollars);
 
 } // namespace display::odds

@@ -10,7 +10,7 @@
 
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr int kBonusSymbols[5] = {engine::Star, engine::TripleBar, engine::Doubl
                                   engine::AnyBar};
 
 void drawSymbol(raster::Picture& s, int x, int y, int symbol) {
-    raster::blit(s, x, y, 32, 32, Graphics().IconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
+    raster::blit(s, x, y, 32, 32, Graphics().iconSheet, 32 * (symbol % 4), 32 * (symbol / 4));
 }
 
 // Multipliers end at the same right edge whatever their number of digits.
@@ -66,7 +66,7 @@ std::string escaped(char c) {
 
 } // namespace
 
-std::string AccessKeyMarkup(const std::string& caption) {
+std::string accessKeyMarkup(const std::string& caption) {
     std::string html = "<p style=\"white-space:pre-wrap\">";
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&' && i + 1 < caption.size()) {
@@ -83,13 +83,13 @@ PayChartWindow::PayChartWindow(QWidget* owner) : ui::Window(491, 432, owner) {
     setCaption("Payoff Chart");
     rememberPlaceAs("paychart");
     setBorder(ui::Border::FixedDialog, false, false);
-    setBackground(Palette(9));
+    setBackground(paletteColour(9));
     font = bold(8.25);
     note_ = new ui::Label(this, 256, 232, 233, 161);
     note_->setFont(raster::Font{"MS Sans Serif", 9.75, false});
-    note_->setColour(Palette(15));
+    note_->setColour(paletteColour(15));
     note_->setTextFormat(Qt::RichText);
-    note_->setText(AccessKeyMarkup(kNote));
+    note_->setText(accessKeyMarkup(kNote));
     close_ = new ui::Button(this, 272, 392, 201, 33, "&Close");
     close_->setFont(raster::Font{"MS Sans Serif", 9.75, false});
     close_->setDefault(true);
@@ -106,7 +106,7 @@ void PayChartWindow::onKeyPress(int character) {
 
 void PayChartWindow::onPaint() {
     raster::Picture& s = surface();
-    const auto& m = Machine();
+    const auto& m = machineState();
     s.fill(background());
     setCaption("Payoff Chart");
     font = bold(14);
@@ -131,7 +131,7 @@ void PayChartWindow::onPaint() {
     present();
 }
 
-void ShowPayChart(QWidget* owner) {
+void showPayChart(QWidget* owner) {
     auto chart = std::make_unique<PayChartWindow>(owner);
     chart->showModal();
 }

@@ -11,7 +11,7 @@
 
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 const int kNumberColours[8] = {12, 9, 10, 11, 14, 2, 13, 6};
@@ -21,16 +21,16 @@ raster::Font bold(double points) {
 }
 } // namespace
 
-std::string PayoffsCaption() {
-    const auto& m = Machine();
+std::string payoffsCaption() {
+    const auto& m = machineState();
     return core::trimTrailingBlanks(m.ProgramInfo.Title) + " -- Spin #" +
            core::formatNumber(m.SpinCount, "###,##0") + " Results";
 }
 
 PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
-    setBackground(Palette(7));
+    setBackground(paletteColour(7));
     setBorder(ui::Border::FixedDialog, false, true);
-    setCaption(PayoffsCaption());
+    setCaption(payoffsCaption());
     rememberPlaceAs("payoffs");
     font = bold(8.25);
     new ui::Frame(this, 336, 320, 233, 81);
@@ -46,9 +46,9 @@ PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
     double_->setToolTip("Play double or nothing with the win (D)");
     take_->setToolTip("Take the win into the credits (T)");
     winnings_ = new ui::Readout(this, 0, 0, 577, 320, "Your Winnings");
-    winnings_->setValue(SpokenWinnings());
+    winnings_->setValue(spokenWinnings());
 
-    const auto& m = Machine();
+    const auto& m = machineState();
     if (m.PayoffsLeft <= 0)
         centreOnScreen();
     else
@@ -59,7 +59,7 @@ PayoffsWindow::PayoffsWindow(QWidget* owner) : ui::Window(577, 405, owner) {
 }
 
 void PayoffsWindow::rememberPosition() {
-    auto& m = Machine();
+    auto& m = machineState();
     m.PayoffsLeft = position().x() * 15;
     m.PayoffsTop = position().y() * 15;
 }
@@ -69,7 +69,7 @@ void PayoffsWindow::takeClick() {
         return;
     done_ = true;
     timer.setEnabled(false);
-    engine::TakeWin();
+    engine::takeWin();
     rememberPosition();
     hide();
 }
@@ -82,13 +82,13 @@ void PayoffsWindow::doubleClick() {
     if (onDouble)
         onDouble();
     else
-        engine::TakeWin(); // without a card game the win is simply taken
+        engine::takeWin(); // without a card game the win is simply taken
     rememberPosition();
     hide();
 }
 
 void PayoffsWindow::timerTick() {
-    const auto& m = Machine();
+    const auto& m = machineState();
     if (m.AutoSpinOn == 1 && (m.WinStopValue == 0 || engine::Money(m.WinStopValue) > m.SpinWin)) {
         timer.setEnabled(false);
         takeClick();
@@ -97,11 +97,11 @@ void PayoffsWindow::timerTick() {
 
 void PayoffsWindow::onKeyDown(int key) {
     // A win waiting for the player must not keep Auto Spin from being stopped.
-    StopAutoSpinKey(key);
+    stopAutoSpinKey(key);
 }
 
-std::string SpokenWinnings() {
-    const auto& m = Machine();
+std::string spokenWinnings() {
+    const auto& m = machineState();
     auto dollars = [](engine::Money v) {
         return "$" + core::formatNumber(v.dollars(), "#,##0.00");
     };
@@ -113,7 +113,7 @@ std::string SpokenWinnings() {
         for (int k = 0; k < 3; ++k) {
             const int w = engine::kPayLines[i][k];
             text += std::string(k ? ", " : " ") +
-                    SpokenSymbol(m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)]);
+                    spokenSymbol(m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)]);
         }
         text += " pays " + dollars(m.CoinValue * m.LinePayout[i] * m.LineBets[i]) + ". ";
     }
@@ -130,14 +130,14 @@ bool PayoffsWindow::onCloseRequest() {
 
 void PayoffsWindow::onPaint() {
     raster::Picture& s = surface();
-    const auto& m = Machine();
+    const auto& m = machineState();
     s.fill(background());
     PrintEmbossedText(s, 164, 4, 15, 0, 7, "Your Winnings", bold(24));
     for (int i = 0; i < 8; ++i) {
         const int c = i / 4, r = i % 4;
         const int x1 = 300 * c + 10, y1 = 50 * r + 52, x2 = 300 * c + 266, y2 = 50 * r + 90;
         DrawSunkenFrame(s, x1, y1, x2, y2);
-        raster::fillRect(s, x1, y1, x2, y2, Palette(9));
+        raster::fillRect(s, x1, y1, x2, y2, paletteColour(9));
         const bool pays = m.LinePayout[i] > 0;
         if (pays) {
             std::string number = core::formatNumber(i + 1, "0");
@@ -151,7 +151,7 @@ void PayoffsWindow::onPaint() {
             for (int k = 0; k < 3; ++k) {
                 const int w = engine::kPayLines[i][k];
                 const int sym = m.WheelStrips[m.WheelStops[w]][engine::StripForWheel(w)];
-                raster::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().IconSheet,
+                raster::blit(s, 300 * c + 45 + 36 * k, 50 * r + 55, 32, 32, Graphics().iconSheet,
                              32 * (sym % 4), 32 * (sym / 4));
             }
         } else {

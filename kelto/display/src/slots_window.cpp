@@ -25,9 +25,9 @@
 // the engine in slots_window_view.cpp.
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
-int VirtualKeyOf(int qtKey) {
+int virtualKeyOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -46,9 +46,9 @@ int VirtualKeyOf(int qtKey) {
 }
 
 SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
-    setBackground(Palette(9));
+    setBackground(paletteColour(9));
     setBorder(ui::Border::FixedSingle, true);
-    setIconPicture(Graphics().Icon);
+    setIconPicture(Graphics().icon);
     rememberPlaceAs("machine");
     font = raster::Font{"MS Sans Serif", 9.75, true};
     banner_ = std::make_unique<Banner>(surface());
@@ -56,27 +56,27 @@ SlotsWindow::SlotsWindow() : ui::Window(617, 432) {
     buildControls();
     buildReadouts();
     buildMenus();
-    engine::SetMachineView(this);
+    engine::setMachineView(this);
 
     // The window's load: a new game and its settings, then the banner and placement.
-    engine::MachineWindowLoaded();
+    engine::machineWindowLoaded();
     Graphics().Banner.fill(background());
     showOptions();
-    if (Machine().Choices.banner == 0)
-        banner_->Start(1500);
+    if (machineState().choices.banner == 0)
+        banner_->start(1500);
     else
         banner_->timer.setInterval(80);
     centreOnScreen();
 }
 
 SlotsWindow::~SlotsWindow() {
-    engine::SetMachineView(nullptr);
+    engine::setMachineView(nullptr);
 }
 
 void SlotsWindow::buildControls() {
     auto label = [this](int x, int y, int w, int h, const std::string& text) {
         auto* l = new ui::Label(this, x, y, w, h, text);
-        l->setColour(Palette(15));
+        l->setColour(paletteColour(15));
         l->setFont(raster::Font{"MS Sans Serif", 8.25, true});
         l->setWordWrap(false);
         return l;
@@ -87,10 +87,10 @@ void SlotsWindow::buildControls() {
     bonusSpin_ = new ui::Label(this, 152, 0, 257, 25, "Bonus Spin");
     bonusSpin_->setFont(raster::Font{"MS Sans Serif", 12, true});
     bonusSpin_->setAlign(ui::Align::Centre);
-    bonusSpin_->setColour(Palette(12));
+    bonusSpin_->setColour(paletteColour(12));
     bonusSpin_->hide();
     auto* logo = new ui::PictureBox(this, 3, 312, 107, 118);
-    logo->setPicture(Graphics().Logo);
+    logo->setPicture(Graphics().logo);
 
     const int tops[3] = {352, 192, 272}; // Spin, Bet 1, Bet 8
     for (int i = 0; i < 3; ++i) {
@@ -105,10 +105,10 @@ void SlotsWindow::buildControls() {
         b->setAccessibleDescription(QString("%1. Key: %2").arg(tells[i], keys[i]));
         b->setToolTip(QString("%1 (%2)").arg(names[i], keys[i]));
         b->onMouseDown = [this, i](int, int, int) {
-            engine::MachineMouseDown(engine::MachineButton(i), buttons_[i]->isEnabled());
+            engine::machineMouseDown(engine::MachineButton(i), buttons_[i]->isEnabled());
         };
         b->onMouseUp = [this, i](int, int, int) {
-            engine::MachineMouseUp(engine::MachineButton(i), buttons_[i]->isEnabled());
+            engine::machineMouseUp(engine::MachineButton(i), buttons_[i]->isEnabled());
         };
         buttons_[i] = b;
     }
@@ -136,10 +136,10 @@ const ui::Readout* SlotsWindow::readout(const std::string& name) const {
     return nullptr;
 }
 
-std::string SpokenSymbol(int symbol) {
+std::string spokenSymbol(int symbol) {
     // "TripleBar" is said "Triple Bar".
     std::string text;
-    for (char c : engine::SymbolName(symbol)) {
+    for (char c : engine::symbolName(symbol)) {
         if (std::isupper(static_cast<unsigned char>(c)) && !text.empty())
             text += ' ';
         text += c;
@@ -147,56 +147,56 @@ std::string SpokenSymbol(int symbol) {
     return text;
 }
 
-std::string SpokenWheels() {
+std::string spokenWheels() {
     // The symbols as drawn (before the first spin the stops do not say what the wheels
     // show), in reading order: by their places on the machine, top row first.
     std::array<int, engine::kWheelCount> order{};
     for (int w = 0; w < engine::kWheelCount; ++w)
         order[std::size_t(w)] = w;
     std::sort(order.begin(), order.end(), [](int a, int b) {
-        return std::pair(engine::WheelY(a), engine::WheelX(a)) <
-               std::pair(engine::WheelY(b), engine::WheelX(b));
+        return std::pair(engine::wheelY(a), engine::wheelX(a)) <
+               std::pair(engine::wheelY(b), engine::wheelX(b));
     });
     std::string text;
     for (int i = 0; i < engine::kWheelCount; ++i) {
         if (i > 0)
             text += i % 3 == 0 ? " / " : ", ";
-        text += SpokenSymbol(engine::SymbolInSight(order[std::size_t(i)]));
+        text += spokenSymbol(engine::symbolInSight(order[std::size_t(i)]));
     }
     return text;
 }
 
 // Keys ----------------------------------------------------------------------------
 
-bool StopAutoSpinKey(int qtKey) {
-    if (qtKey != Qt::Key_S || Machine().AutoSpinOn != 1)
+bool stopAutoSpinKey(int qtKey) {
+    if (qtKey != Qt::Key_S || machineState().AutoSpinOn != 1)
         return false;
-    engine::SwitchAutoSpinOff();
+    engine::switchAutoSpinOff();
     return true;
 }
 
 void SlotsWindow::onKeyDown(int key) {
-    if (StopAutoSpinKey(key))
+    if (stopAutoSpinKey(key))
         return;
-    if (auto k = engine::MachineKeyForCode(VirtualKeyOf(key)))
-        engine::MachineKeyDown(*k, engine::KeyTarget::MachineWindow, buttons_[2]->isEnabled());
+    if (auto k = engine::machineKeyForCode(virtualKeyOf(key)))
+        engine::machineKeyDown(*k, engine::KeyTarget::MachineWindow, buttons_[2]->isEnabled());
 }
 
 void SlotsWindow::onKeyPress(int character) {
     if (character == 13)
-        engine::MachineKeyRelease(engine::MachineKey::Enter, engine::KeyTarget::MachineWindow,
+        engine::machineKeyRelease(engine::MachineKey::Enter, engine::KeyTarget::MachineWindow,
                                   buttons_[2]->isEnabled());
 }
 
 void SlotsWindow::onKeyUp(int key) {
-    if (auto k = engine::MachineKeyForCode(VirtualKeyOf(key)); k && *k != engine::MachineKey::Enter)
-        engine::MachineKeyRelease(*k, engine::KeyTarget::MachineWindow, buttons_[2]->isEnabled());
+    if (auto k = engine::machineKeyForCode(virtualKeyOf(key)); k && *k != engine::MachineKey::Enter)
+        engine::machineKeyRelease(*k, engine::KeyTarget::MachineWindow, buttons_[2]->isEnabled());
 }
 
 bool SlotsWindow::onCloseRequest() {
     // Closing the machine ends the program at once: every other window goes too.
     // In the middle of a spin the animation loop would otherwise play on unseen.
-    if (Machine().SpinReady == 0)
+    if (machineState().SpinReady == 0)
         std::exit(0);
     QCoreApplication::exit(0);
     return true;

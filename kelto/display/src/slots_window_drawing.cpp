@@ -13,7 +13,7 @@
 // stacks, all from the machine state and onto the window's surface.
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr int kCoinStacks[8][2] = {{410, 106}, {410, 218}, {410, 330}, {188, 403
 
 } // namespace
 
-std::vector<QRect> LastBetPlaces() {
+std::vector<QRect> lastBetPlaces() {
     std::vector<QRect> places = {QRect(538, 50, 70, kGlyphHeight)};
     for (const auto& stack : kCoinStacks)
         places.emplace_back(stack[0], stack[1], 31, 21);
@@ -52,7 +52,7 @@ void SlotsWindow::onPaint() {
 void SlotsWindow::RedrawMachine() {
     raster::Picture& s = surface();
     DrawSunkenFrame(s, 124, 25, 441, 424);
-    if (Machine().PayLinesShown == 1)
+    if (machineState().PayLinesShown == 1)
         drawPayLines();
     drawWheels(engine::kRestingFrame);
     DrawSpinCount();
@@ -77,7 +77,7 @@ void SlotsWindow::drawPayLines() {
 // The resting wheels in their sunken frames.
 void SlotsWindow::drawWheels(int frame) {
     for (int w = 0; w < engine::kWheelCount; ++w) {
-        const int x = engine::WheelX(w), y = engine::WheelY(w);
+        const int x = engine::wheelX(w), y = engine::wheelY(w);
         DrawSunkenFrame(surface(), x, y, x + 64, y + 96);
     }
     copyWheelWindows(frame);
@@ -86,7 +86,7 @@ void SlotsWindow::drawWheels(int frame) {
 // The nine 64 x 96 windows of one frame of the spin schedule, from the strip pictures.
 void SlotsWindow::copyWheelWindows(int frame) {
     raster::Picture& s = surface();
-    const auto& m = Machine();
+    const auto& m = machineState();
     for (int w = 0; w < engine::kWheelCount; ++w) {
         const auto& f = m.SpinFrames[w];
         raster::blit(s, f[engine::FrameX][frame], f[engine::FrameY][frame], 64, 96,
@@ -101,16 +101,16 @@ void SlotsWindow::drawSpinFrame(int frame) {
 
 void SlotsWindow::DrawSpinCount() {
     raster::Picture& s = surface();
-    DrawDigits(s, 512, 150, Machine().DigitColor, core::formatNumber(Machine().SpinCount, "000000"),
-               BlankLeadingZeros);
-    readouts_[3]->setValue(core::formatNumber(Machine().SpinCount, "#,##0"));
-    raster::drawText(s, 458, 150, "Spins:", kPanelFont, Palette(14));
+    DrawDigits(s, 512, 150, machineState().DigitColor,
+               core::formatNumber(machineState().SpinCount, "000000"), BlankLeadingZeros);
+    readouts_[3]->setValue(core::formatNumber(machineState().SpinCount, "#,##0"));
+    raster::drawText(s, 458, 150, "Spins:", kPanelFont, paletteColour(14));
     present();
 }
 
 void SlotsWindow::DrawStatusPanel() {
     raster::Picture& s = surface();
-    const auto& m = Machine();
+    const auto& m = machineState();
     struct Readout {
         const char* caption;
         int cx, cy;
@@ -130,7 +130,7 @@ void SlotsWindow::DrawStatusPanel() {
     };
     for (const auto& r : readouts) {
         DrawDigits(s, r.dx, r.dy, r.colour, core::formatNumber(r.value, r.format), r.zeroMode);
-        raster::drawText(s, r.cx, r.cy, r.caption, kPanelFont, Palette(14));
+        raster::drawText(s, r.cx, r.cy, r.caption, kPanelFont, paletteColour(14));
     }
     auto dollars = [](engine::Money v) {
         return "$" + core::formatNumber(v.dollars(), "#,##0.00");
@@ -140,7 +140,7 @@ void SlotsWindow::DrawStatusPanel() {
     readouts_[2]->setValue(dollars(m.Credits));
     readouts_[4]->setValue(dollars(m.BonusPool));
     // Only between spins: during one the wheels' stops are already fixed.
-    readouts_[5]->setValue(SpokenWheels());
+    readouts_[5]->setValue(spokenWheels());
     labels_[0]->setText("To Win Pool:  " + core::formatNumber(m.PoolNeed, "0"));
     labels_[1]->setText("For Bonus:  " +
                         core::formatNumber(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, "0"));
@@ -150,8 +150,8 @@ void SlotsWindow::DrawStatusPanel() {
 
 void SlotsWindow::drawLamps() {
     raster::Picture& s = surface();
-    const auto& m = Machine();
-    const auto& icons = Graphics().IconSheet;
+    const auto& m = machineState();
+    const auto& icons = Graphics().iconSheet;
     auto lamp = [&](int x, int y, bool lit, int symbol) {
         if (lit)
             raster::blit(s, x, y, 32, 32, icons, 32 * (symbol % 4), 32 * (symbol / 4));
@@ -172,7 +172,7 @@ void SlotsWindow::drawLamps() {
 
 void SlotsWindow::drawCoinStacks() {
     raster::Picture& s = surface();
-    const auto& m = Machine();
+    const auto& m = machineState();
     for (int k = 0; k < 8; ++k) {
         int n = std::clamp<int>(m.LineBets[k], 0, 9);
         raster::blit(s, kCoinStacks[k][0], kCoinStacks[k][1], 31, 21, Graphics().Coins,

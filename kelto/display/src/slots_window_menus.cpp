@@ -16,7 +16,7 @@
 // change the option, and the checks then show what the engine holds.
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
 void SlotsWindow::buildMenus() {
     buildFileMenu();
@@ -29,7 +29,7 @@ void SlotsWindow::buildMenus() {
         borrow_->addItem(engine::kBorrowChoices[std::size_t(i)].text,
                          [this, i] { borrowClick(i); });
     autoPlay_ = addMenu("&Auto Play");
-    autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::ToggleAutoSpin(); });
+    autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::toggleAutoSpin(); });
     buildHelpMenu();
 }
 
@@ -88,7 +88,7 @@ void SlotsWindow::buildOptionChoiceMenus() {
     sound_ = options_->addSubmenu("Sound");
     for (int i = 0; i < 2; ++i)
         sound_->addCheckItem(i == 0 ? "On" : "Off", false, [this, i] {
-            engine::SetSoundOption(i);
+            engine::setSoundOption(i);
             showOptions();
         });
 }
@@ -126,12 +126,12 @@ void SlotsWindow::buildHelpMenu() {
 // Menus -----------------------------------------------------------------------
 
 void SlotsWindow::showOptions() {
-    const auto& m = Machine();
-    betAmount_->checkOnly(m.Choices.coinValue);
+    const auto& m = machineState();
+    betAmount_->checkOnly(m.choices.coinValue);
     digitColors_->checkOnly(m.DigitColor);
     payLines_->checkOnly(m.PayLinesShown == 1 ? 0 : 1);
-    bannerMenu_->checkOnly(m.Choices.banner);
-    spinSpeed_->checkOnly(m.Choices.spinSpeed);
+    bannerMenu_->checkOnly(m.choices.banner);
+    spinSpeed_->checkOnly(m.choices.spinSpeed);
     sound_->checkOnly(m.SoundOn == 1 ? 0 : 1);
 }
 
@@ -150,7 +150,7 @@ void SlotsWindow::showZoom(int zoom) {
 }
 
 void SlotsWindow::betAmountClick(int index) {
-    if (!engine::SetCoinValue(index))
+    if (!engine::setCoinValue(index))
         return;
     showOptions();
     surface().fill(background());
@@ -158,31 +158,31 @@ void SlotsWindow::betAmountClick(int index) {
 }
 
 void SlotsWindow::spinSpeedClick(int index) {
-    engine::SetSpinSpeed(index);
+    engine::setSpinSpeed(index);
     showOptions();
 }
 
 void SlotsWindow::borrowClick(int index) {
-    if (engine::Borrow(index))
+    if (engine::borrow(index))
         DrawStatusPanel();
 }
 
 void SlotsWindow::payLinesClick(int index) {
-    if (!engine::SetPayLinesShown(index))
+    if (!engine::setPayLinesShown(index))
         return;
     showOptions();
     RedrawMachine();
 }
 
 void SlotsWindow::digitColorClick(int index) {
-    if (!engine::SetDigitColor(index))
+    if (!engine::setDigitColor(index))
         return;
     showOptions();
     refresh();
 }
 
 void SlotsWindow::bannerClick(int index) {
-    if (!engine::SetBannerChoice(index))
+    if (!engine::setBannerChoice(index))
         return;
     showOptions();
     showBannerChoice();
@@ -190,8 +190,8 @@ void SlotsWindow::bannerClick(int index) {
 
 // Off stops and blanks the band; On lets the ticker run again from where it was.
 void SlotsWindow::showBannerChoice() {
-    if (Machine().Choices.banner == 1)
-        banner_->Clear();
+    if (machineState().choices.banner == 1)
+        banner_->clear();
     else
         banner_->timer.setEnabled(true);
 }

@@ -41,7 +41,7 @@ void SlotsWindow::setButtonFace(engine::MachineButton button, engine::ButtonFace
 void SlotsWindow::showBonusSpinLabel(bool shown) {
     if (shown) {
         bonusSpin_->setText("Bonus Spin");
-        bonusSpin_->setColour(Palette(14));
+        bonusSpin_->setColour(paletteColour(14));
         bonusSpin_->show();
     } else {
         bonusSpin_->hide();
@@ -55,17 +55,17 @@ void SlotsWindow::setAutoSpinTicked(bool ticked) {
 void SlotsWindow::loadBannerText() {
     if (!storage::LoadBannerText())
         ui::messageBox(this, "Banner Text",
-                       "The banner file " + storage::BannerFilePath() +
+                       "The banner file " + storage::bannerFilePath() +
                            " could not be read.  The banner keeps its text.",
                        ui::MessageIcon::Exclamation);
 }
 
 void SlotsWindow::ClearBanner() {
-    banner_->Clear();
+    banner_->clear();
 }
 
 void SlotsWindow::restartBannerIfOn() {
-    if (engine::Machine().Choices.banner == 0)
+    if (engine::machineState().choices.banner == 0)
         banner_->timer.setEnabled(true);
 }
 

@@ -9,7 +9,7 @@
 
 namespace display {
 
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -73,7 +73,7 @@ const Box kPercentBoxes[] = {
 
 } // namespace
 
-GameFigures ComputeGameFigures(const engine::MachineState& m) {
+GameFigures computeGameFigures(const engine::MachineState& m) {
     GameFigures f;
     f.net = m.Credits - m.CreditsIn;
     f.bonus = m.StatFreeSpinWon + m.StatPoolWon;
@@ -89,7 +89,7 @@ GameFigures ComputeGameFigures(const engine::MachineState& m) {
 StatsWindow::StatsWindow(QWidget* owner) : ui::Window(ui::twips(4335), ui::twips(5835), owner) {
     setCaption("Game Statistics");
     setBorder(ui::Border::FixedDialog, false, false);
-    setBackground(Palette(0));
+    setBackground(paletteColour(0));
     font = kSmallFont;
     buildRows();
     ok_ = new ui::Button(this, ui::twips(240), ui::twips(5040), ui::twips(3855), ui::twips(615),
@@ -141,8 +141,8 @@ void StatsWindow::buildRows() {
 }
 
 void StatsWindow::fillValues() {
-    const auto& m = Machine();
-    const GameFigures f = ComputeGameFigures(m);
+    const auto& m = machineState();
+    const GameFigures f = computeGameFigures(m);
     auto set = [this](int n, double value, const char* format) {
         const auto i = std::size_t(n);
         setFitted(values_[i], core::formatNumber(value, format), *valueFonts_[i]);
@@ -164,7 +164,7 @@ void StatsWindow::fillValues() {
     }
 }
 
-void ShowStats(QWidget* owner) {
+void showStats(QWidget* owner) {
     auto stats = std::make_unique<StatsWindow>(owner);
     stats->showModal();
 }

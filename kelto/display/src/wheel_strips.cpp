@@ -10,14 +10,14 @@ namespace display {
 namespace {
 
 // Code at position k: digits 2k+1 and 2k+2 of the text, counted from 1.
-int CodeAt(const std::string& pattern, int k) {
+int codeAt(const std::string& pattern, int k) {
     const auto at = std::size_t(2 * k);
     return (pattern[at] - '0') * 10 + (pattern[at + 1] - '0');
 }
 
 // Copies `rows` rows of symbol `code`'s sheet cell, starting at row `fromRow`
 // of the cell, to row `toRow` of the strip.
-void CopyCell(raster::Picture& strip, int toRow, const raster::Picture& sheet, int code,
+void copyCell(raster::Picture& strip, int toRow, const raster::Picture& sheet, int code,
               int fromRow, int rows) {
     if (code < 0 || code >= engine::SymbolCount)
         return;
@@ -28,19 +28,19 @@ void CopyCell(raster::Picture& strip, int toRow, const raster::Picture& sheet, i
 
 } // namespace
 
-raster::Picture DrawStripPicture(const raster::Picture& sheet, engine::StripSet set, int strip) {
-    const std::string pattern = set == engine::StripSet::FreeSpin ? engine::FreeSpinPattern()
-                                                                  : engine::RegularPattern(strip);
+raster::Picture drawStripPicture(const raster::Picture& sheet, engine::StripSet set, int strip) {
+    const std::string pattern = set == engine::StripSet::FreeSpin ? engine::freeSpinPattern()
+                                                                  : engine::regularPattern(strip);
     constexpr int half = kSymbolCell / 2;
     raster::Picture picture(kStripPictureWidth, kStripPictureHeight, raster::rgb(255, 255, 255));
-    CopyCell(picture, 0, sheet, CodeAt(pattern, 19), half, half);
+    copyCell(picture, 0, sheet, codeAt(pattern, 19), half, half);
     for (int k = 0; k < engine::kStripPositions; ++k)
-        CopyCell(picture, engine::kFirstSymbolRow + engine::kPositionRows * k, sheet,
-                 CodeAt(pattern, k), 0, kSymbolCell);
+        copyCell(picture, engine::kFirstSymbolRow + engine::kPositionRows * k, sheet,
+                 codeAt(pattern, k), 0, kSymbolCell);
     // Copies of positions 0 and 1 below the last, so any 96-row window wraps seamlessly.
     const int below = engine::kFirstSymbolRow + engine::kStripRepeat;
-    CopyCell(picture, below, sheet, CodeAt(pattern, 0), 0, kSymbolCell);
-    CopyCell(picture, below + engine::kPositionRows, sheet, CodeAt(pattern, 1), 0, half);
+    copyCell(picture, below, sheet, codeAt(pattern, 0), 0, kSymbolCell);
+    copyCell(picture, below + engine::kPositionRows, sheet, codeAt(pattern, 1), 0, half);
     return picture;
 }
 
@@ -50,13 +50,13 @@ const raster::Picture& StripPicture(int strip) {
         std::array<std::array<raster::Picture, engine::kStripCount>, 2> drawn;
         for (int p = 0; p < engine::kStripCount; ++p) {
             drawn[0][std::size_t(p)] =
-                DrawStripPicture(Graphics().SymbolSheet, engine::StripSet::Regular, p);
+                drawStripPicture(Graphics().SymbolSheet, engine::StripSet::Regular, p);
             drawn[1][std::size_t(p)] =
-                DrawStripPicture(Graphics().SymbolSheet, engine::StripSet::FreeSpin, p);
+                drawStripPicture(Graphics().SymbolSheet, engine::StripSet::FreeSpin, p);
         }
         return drawn;
     }();
-    const std::size_t set = engine::StripSetInPlace() == engine::StripSet::FreeSpin ? 1 : 0;
+    const std::size_t set = engine::stripSetInPlace() == engine::StripSet::FreeSpin ? 1 : 0;
     return sets[set][std::size_t(strip)];
 }
 

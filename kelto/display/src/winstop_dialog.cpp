@@ -7,7 +7,7 @@ namespace display {
 WinStopDialog::WinStopDialog(QWidget* owner) : ui::Window(ui::twips(7410), ui::twips(2280), owner) {
     setCaption("Win Stop Value");
     setBorder(ui::Border::FixedDialog, false, false);
-    setBackground(Palette(9));
+    setBackground(paletteColour(9));
     auto* text =
         new ui::Label(this, ui::twips(120), ui::twips(120), ui::twips(5775), ui::twips(1575),
                       "If you would like the game to pause when you win over a certain amount on a "
@@ -18,11 +18,11 @@ WinStopDialog::WinStopDialog(QWidget* owner) : ui::Window(ui::twips(7410), ui::t
                       "pause no matter how much "
                       "you win, then enter 0 below.");
     text->setFont(raster::Font{"MS Sans Serif", 9.75, false});
-    text->setColour(Palette(15));
+    text->setColour(paletteColour(15));
     auto* caption =
         new ui::Label(this, 0, ui::twips(1680), ui::twips(3615), ui::twips(615), "Win Stop Value:");
     caption->setFont(raster::Font{"MS Sans Serif", 18, true});
-    caption->setColour(Palette(14));
+    caption->setColour(paletteColour(14));
     caption->setAlign(ui::Align::Right);
     caption->setWordWrap(false);
     box_ = new ui::TextBox(this, ui::twips(3720), ui::twips(1680), ui::twips(2175), ui::twips(495),

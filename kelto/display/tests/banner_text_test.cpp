@@ -31,7 +31,7 @@
 
 using namespace display;
 using namespace storage;
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string fileText(const std::string& path) {
 bool bandIsBlank(const raster::Picture& s) {
     for (int y = 0; y < kBandHeight; ++y)
         for (int x = 0; x < s.width(); ++x)
-            if (s.pixel(x, y) != Palette(9))
+            if (s.pixel(x, y) != paletteColour(9))
                 return false;
     return true;
 }
@@ -76,27 +76,27 @@ void expectBandFromOffset(const raster::Picture& band, int offset) {
 class BannerFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        engine::ResetMachine();
-        core::setProgramFolder(folder.path().toStdString());
-        Machine().AppPath = folder.path().toStdString();
+        ASSERT_TRUE(folder_.isValid());
+        engine::resetMachine();
+        core::setProgramFolder(folder_.path().toStdString());
+        machineState().AppPath = folder_.path().toStdString();
         engine::SetProgramInfo();
-        core::setSoundPlayer(&sounds);
-        core::setClock(&clock);
+        core::setSoundPlayer(&sounds_);
+        core::setClock(&clock_);
     }
     void TearDown() override {
-        std::filesystem::permissions(folder.path().toStdString(),
+        std::filesystem::permissions(folder_.path().toStdString(),
                                      std::filesystem::perms::owner_all);
         core::setProgramFolder("");
         core::setSoundPlayer(nullptr);
         core::setClock(nullptr);
         core::setRng(nullptr);
     }
-    std::string path() const { return BannerFilePath(); }
+    std::string path() const { return bannerFilePath(); }
 
-    QTemporaryDir folder;
-    core::RecordingSoundPlayer sounds;
-    core::ManualClock clock;
+    QTemporaryDir folder_;
+    core::RecordingSoundPlayer sounds_;
+    core::ManualClock clock_;
 };
 
 } // namespace
@@ -117,28 +117,28 @@ TEST(BannerSource, TrimsConvertsAndAppendsTwentyBlanks) {
         {"outside the code page", "\u65e5\u672c", "??" + kRunOut},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BannerSourceFrom(c.typed), c.stored) << c.name;
-    EXPECT_EQ(BannerTextForEditing("a\r\nb \xa2\xe9"), "a\nb \u00a2\u00e9");
+        EXPECT_EQ(bannerSourceFrom(c.typed), c.stored) << c.name;
+    EXPECT_EQ(bannerTextForEditing("a\r\nb \xa2\xe9"), "a\nb \u00a2\u00e9");
 }
 
 TEST_F(BannerFile, DialogStoresTheTrimmedTextByteForByte) {
     ASSERT_TRUE(core::replaceFile(path(), core::Bytes(300, 'x'))); // a longer old file
-    Machine().BannerText = "Se\xf1or" + kRunOut;
-    Machine().BannerFlag = 1;
+    machineState().BannerText = "Se\xf1or" + kRunOut;
+    machineState().BannerFlag = 1;
     std::string shown;
     auto dialog = typing("   Caf\u00e9 au lait, 50\u00a2   ", &shown);
-    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_TRUE(bannerTextClick(nullptr));
     EXPECT_EQ(dialog.seen, 1);
     EXPECT_EQ(shown, "Se\u00f1or" + kRunOut) << "the box shows the current text";
     const std::string stored = "Caf\xe9 au lait, 50\xa2" + kRunOut;
     EXPECT_EQ(fileText(path()), stored);
-    EXPECT_EQ(Machine().BannerSource, stored);
-    EXPECT_EQ(Machine().BannerText, stored);
-    EXPECT_EQ(Machine().BannerFlag, 0);
+    EXPECT_EQ(machineState().BannerSource, stored);
+    EXPECT_EQ(machineState().BannerText, stored);
+    EXPECT_EQ(machineState().BannerFlag, 0);
     // And it comes back the same at the next new game.
-    Machine().BannerText.clear();
+    machineState().BannerText.clear();
     ASSERT_TRUE(LoadBannerText());
-    EXPECT_EQ(Machine().BannerText, stored);
+    EXPECT_EQ(machineState().BannerText, stored);
 }
 
 TEST_F(BannerFile, EnterPressesOkAndCtrlEnterStartsALine) {
@@ -152,7 +152,7 @@ TEST_F(BannerFile, EnterPressesOkAndCtrlEnterStartsALine) {
         EXPECT_FALSE(d->isVisible());
         d->close(); // no close box: refused, but the dialog is already done
     });
-    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_TRUE(bannerTextClick(nullptr));
     EXPECT_EQ(fileText(path()), "up\r\ndown" + kRunOut);
 }
 
@@ -163,8 +163,8 @@ TEST_F(BannerFile, EscapeLeavesAndKeepsTheText) {
     for (const bool fromOk : {false, true}) {
         SCOPED_TRACE(fromOk ? "from OK" : "from the text");
         ASSERT_TRUE(core::replaceFile(path(), core::Bytes(old.begin(), old.end())));
-        Machine().BannerText = old;
-        Machine().BannerFlag = 1;
+        machineState().BannerText = old;
+        machineState().BannerFlag = 1;
         WhenShown<CustomBanner> dialog([fromOk](CustomBanner* d) {
             d->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(d));
@@ -178,11 +178,11 @@ TEST_F(BannerFile, EscapeLeavesAndKeepsTheText) {
             EXPECT_FALSE(d->isVisible());
             d->hide(); // a dialog that Escape left open would hold the test forever
         });
-        EXPECT_TRUE(BannerTextClick(nullptr));
+        EXPECT_TRUE(bannerTextClick(nullptr));
         EXPECT_EQ(dialog.seen, 1);
         EXPECT_EQ(fileText(path()), old);
-        EXPECT_EQ(Machine().BannerText, old);
-        EXPECT_EQ(Machine().BannerFlag, 0) << "the band is built again from the old text";
+        EXPECT_EQ(machineState().BannerText, old);
+        EXPECT_EQ(machineState().BannerFlag, 0) << "the band is built again from the old text";
     }
 }
 
@@ -212,12 +212,12 @@ const WriteFailure kWriteFailures[] = {
 class BannerWriteFailure : public BannerFile, public ::testing::WithParamInterface<WriteFailure> {};
 
 TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
-    if (GetParam().needsPermissions && RunAsNobodyInstead())
+    if (GetParam().needsPermissions && runAsNobodyInstead())
         return;
-    const std::string folderPath = folder.path().toStdString();
+    const std::string folderPath = folder_.path().toStdString();
     GetParam().arrange(folderPath, path());
     const std::string before = fileText(path());
-    auto& m = Machine();
+    auto& m = machineState();
     m.BannerText = "Old" + kRunOut;
     m.BannerSource = "Old" + kRunOut;
     m.BannerFlag = 1;
@@ -227,7 +227,7 @@ TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
         message = b->text().toStdString();
         b->accept();
     });
-    EXPECT_FALSE(BannerTextClick(nullptr));
+    EXPECT_FALSE(bannerTextClick(nullptr));
     EXPECT_EQ(box.seen, 1);
     EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
     EXPECT_NE(message.find(path()), std::string::npos) << message;
@@ -237,9 +237,9 @@ TEST_P(BannerWriteFailure, TellsThePlayerAndKeepsTheOldText) {
     EXPECT_FALSE(core::fileExists(path() + ".new"));
     // The strip was blanked for the dialog: the next tick builds the old text again.
     EXPECT_EQ(m.BannerFlag, 0);
-    raster::Picture band(640, kBandHeight, Palette(9));
+    raster::Picture band(640, kBandHeight, paletteColour(9));
     Banner ticker(band);
-    ticker.Tick();
+    ticker.tick();
     raster::Picture expected;
     EXPECT_EQ(ticker.stripWidth(), BuildBannerStrip(expected, 11, 0, "Old" + kRunOut));
 }
@@ -252,13 +252,13 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerWriteFailure, ::testing::ValuesIn(kWriteF
 TEST_F(BannerFile, OffsetIsBroughtBelowAShorterWidth) {
     SlotsWindow w;
     w.banner().timer.setEnabled(false);
-    Machine().BannerText = std::string(300, 'W');
-    Machine().BannerFlag = 0;
-    w.banner().Tick();
+    machineState().BannerText = std::string(300, 'W');
+    machineState().BannerFlag = 0;
+    w.banner().tick();
     const int longWidth = w.banner().stripWidth();
     w.banner().BannerOffset = longWidth - 15;
-    ASSERT_TRUE(StoreBannerText("Hi" + kRunOut));
-    w.banner().Tick();
+    ASSERT_TRUE(storeBannerText("Hi" + kRunOut));
+    w.banner().tick();
     const int shortWidth = w.banner().stripWidth();
     ASSERT_LT(shortWidth * 3, longWidth);
     EXPECT_EQ(w.banner().BannerOffset, (longWidth - 5) % shortWidth);
@@ -273,10 +273,10 @@ TEST_F(BannerFile, ASpinBlanksTheBandAndTheTickerResumesWhereItStopped) {
     QApplication::processEvents();
     w.banner().timer.setEnabled(false);
     for (int i = 0; i < 3; ++i)
-        w.banner().Tick();
+        w.banner().tick();
     ASSERT_EQ(w.banner().BannerOffset, 30);
     ASSERT_FALSE(bandIsBlank(w.surface()));
-    Machine().SpinSpeed = 10;
+    machineState().SpinSpeed = 10;
     engine::MachineButtonClick(1);
     bool blankDuringSpin = false;
     WhenShown<PayoffsWindow> payoffs([&](PayoffsWindow* p) {
@@ -289,7 +289,7 @@ TEST_F(BannerFile, ASpinBlanksTheBandAndTheTickerResumesWhereItStopped) {
     EXPECT_TRUE(w.banner().timer.isEnabled()) << "Banner On: the ticker restarts after the spin";
     EXPECT_EQ(w.banner().BannerOffset, 30);
     w.banner().timer.setEnabled(false);
-    w.banner().Tick();
+    w.banner().tick();
     EXPECT_EQ(w.banner().BannerOffset, 40);
     expectBandFromOffset(w.surface(), 40);
 }
@@ -297,22 +297,22 @@ TEST_F(BannerFile, ASpinBlanksTheBandAndTheTickerResumesWhereItStopped) {
 TEST_F(BannerFile, TextChangedWithTheTickerOffShowsOnlyWhenSwitchedOn) {
     SlotsWindow w;
     w.banner().timer.setEnabled(false);
-    w.banner().Tick();
+    w.banner().tick();
     w.bannerClick(1);
     ASSERT_TRUE(bandIsBlank(w.surface()));
     ASSERT_FALSE(w.banner().timer.isEnabled());
     auto dialog = typing("Changed while off");
-    ASSERT_TRUE(BannerTextClick(&w));
+    ASSERT_TRUE(bannerTextClick(&w));
     EXPECT_EQ(fileText(path()), "Changed while off" + kRunOut);
     QTest::qWait(200);
     EXPECT_TRUE(bandIsBlank(w.surface())) << "nothing is drawn while the ticker is off";
-    EXPECT_EQ(Machine().BannerFlag, 0) << "the strip is not rebuilt while the ticker is off";
+    EXPECT_EQ(machineState().BannerFlag, 0) << "the strip is not rebuilt while the ticker is off";
     w.bannerClick(0);
     EXPECT_TRUE(w.banner().timer.isEnabled());
     const int offset = w.banner().BannerOffset;
     w.banner().timer.fire();
     w.banner().timer.setEnabled(false);
-    EXPECT_EQ(Machine().BannerFlag, 1);
+    EXPECT_EQ(machineState().BannerFlag, 1);
     raster::Picture expected;
     const int width = BuildBannerStrip(expected, 11, 0, "Changed while off" + kRunOut);
     EXPECT_EQ(w.banner().stripWidth(), width);
@@ -346,7 +346,7 @@ const WideText kWideTexts[] = {
 
 class BannerTooWide : public ::testing::TestWithParam<WideText> {
   protected:
-    void SetUp() override { engine::ResetMachine(); }
+    void SetUp() override { engine::resetMachine(); }
 };
 
 TEST_P(BannerTooWide, IsCutToTheLongestStartThatFits) {
@@ -399,10 +399,10 @@ void writeBanner(const std::string& path, std::string_view bytes) {
 
 // The band after the ticker's first step over the banner file's text.
 raster::Picture firstBand() {
-    Machine().BannerFlag = 0;
-    raster::Picture band(kBandWidth, kBandHeight, Palette(9));
+    machineState().BannerFlag = 0;
+    raster::Picture band(kBandWidth, kBandHeight, paletteColour(9));
     Banner ticker(band);
-    ticker.Tick();
+    ticker.tick();
     return band;
 }
 } // namespace
@@ -418,7 +418,7 @@ TEST_P(HugeBannerFile, ShowsItsFirstCharactersAsAShortFileWould) {
 
     writeBanner(path(), text);
     ASSERT_TRUE(LoadBannerText());
-    ASSERT_LE(Machine().BannerText.size(), kMaxBannerChars)
+    ASSERT_LE(machineState().BannerText.size(), kMaxBannerChars)
         << "only the part that can be shown is read";
     const raster::Picture band = firstBand();
     const raster::Picture& strip = Graphics().Banner;
@@ -446,7 +446,7 @@ TEST_F(BannerFile, DialogOfALongFileOffersTheStartThatWasRead) {
         shown = d->textBox()->text();
         d->okButton()->click();
     });
-    EXPECT_TRUE(BannerTextClick(nullptr));
+    EXPECT_TRUE(bannerTextClick(nullptr));
     EXPECT_EQ(shown, std::string(kMaxBannerChars, 'x'));
     EXPECT_EQ(fileText(path()), std::string(kMaxBannerChars, 'x') + kRunOut);
 }
@@ -482,10 +482,10 @@ const ReadFailure kReadFailures[] = {
 class BannerReadFailure : public BannerFile, public ::testing::WithParamInterface<ReadFailure> {};
 
 TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
-    if (GetParam().needsPermissions && RunAsNobodyInstead())
+    if (GetParam().needsPermissions && runAsNobodyInstead())
         return;
     std::unique_ptr<SlotsWindow> w;
-    std::string kept = DefaultBannerText();
+    std::string kept = defaultBannerText();
     if (!GetParam().atStartUp) {
         ASSERT_TRUE(core::replaceFile(path(), core::Bytes{'O', 'l', 'd', ' ', 't', 'e', 'x', 't'}));
         w = std::make_unique<SlotsWindow>();
@@ -503,9 +503,9 @@ TEST_P(BannerReadFailure, TellsThePlayerAndTheBandKeepsItsText) {
         engine::NewGame();
     EXPECT_EQ(box.seen, 1);
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
-    EXPECT_EQ(Machine().BannerText, kept);
+    EXPECT_EQ(machineState().BannerText, kept);
     w->banner().timer.setEnabled(false);
-    w->banner().Tick();
+    w->banner().tick();
     raster::Picture expected;
     EXPECT_EQ(w->banner().stripWidth(), BuildBannerStrip(expected, 11, 0, kept));
     EXPECT_FALSE(bandIsBlank(w->surface()));

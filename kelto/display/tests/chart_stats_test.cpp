@@ -15,7 +15,7 @@
 #include <map>
 
 using namespace display;
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -41,7 +41,7 @@ raster::Picture painted(ui::Window& w) {
 class MenuWindows : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ResetMachine();
+        engine::resetMachine();
         engine::BuildWheels(); // the pay tables
     }
 };
@@ -51,7 +51,7 @@ class MenuWindows : public ::testing::Test {
 TEST_F(MenuWindows, PayChartMultipliersEndAtTheSameRightEdge) {
     PayChartWindow chart;
     const raster::Picture s = painted(chart);
-    const raster::Rgb yellow = Palette(14);
+    const raster::Rgb yellow = paletteColour(14);
     // Regular rows k: 250 50 20 18 14 12 10 3 1; text 18 pt at y = 40k + 38.
     std::vector<std::pair<int, int>> regular;
     for (int k = 0; k < 9; ++k)
@@ -75,11 +75,11 @@ TEST_F(MenuWindows, PayChartMultipliersEndAtTheSameRightEdge) {
 TEST_F(MenuWindows, PayChartReadsTheTablesWhenPainted) {
     PayChartWindow chart;
     const raster::Picture before = painted(chart);
-    Machine().LinePayTable[0] = 7;
-    Machine().FreeSpinLinePays[4] = 1000;
+    machineState().LinePayTable[0] = 7;
+    machineState().FreeSpinLinePays[4] = 1000;
     chart.refresh();
     const raster::Picture after = painted(chart);
-    const raster::Rgb yellow = Palette(14);
+    const raster::Rgb yellow = paletteColour(14);
     auto wide = [&](const raster::Picture& p, int x0, int x1, int y) {
         auto s = inkSpan(p, x0, x1, y, y + 30, yellow);
         return s.second - s.first;
@@ -93,7 +93,7 @@ TEST_F(MenuWindows, PayChartReadsTheTablesWhenPainted) {
 TEST_F(MenuWindows, PayChartSymbolsComeFromTheIconSheet) {
     PayChartWindow chart;
     const raster::Picture s = painted(chart);
-    const raster::Picture& icons = Graphics().IconSheet;
+    const raster::Picture& icons = Graphics().iconSheet;
     struct Cell {
         const char* row;
         int x, y, symbol;
@@ -110,7 +110,7 @@ TEST_F(MenuWindows, PayChartSymbolsComeFromTheIconSheet) {
                 << c.row;
     // Two cherries on the second cherry row: no third one.
     for (int d = 0; d < 32; d += 3)
-        ASSERT_EQ(s.pixel(77 + d, 320 + d), Palette(9));
+        ASSERT_EQ(s.pixel(77 + d, 320 + d), paletteColour(9));
 }
 
 TEST_F(MenuWindows, PayChartNoteUnderlinesTheThreeAndFitsItsBox) {
@@ -145,7 +145,7 @@ TEST_F(MenuWindows, AccessKeyMarkup) {
         {"end&", "end&amp;"},
     };
     for (const auto& c : cases) {
-        const std::string html = AccessKeyMarkup(c.caption);
+        const std::string html = accessKeyMarkup(c.caption);
         EXPECT_NE(html.find(c.html), std::string::npos) << c.caption << " -> " << html;
     }
 }
@@ -264,11 +264,11 @@ const StatsCase kStatsCases[] = {
 
 class StatsFigures : public ::testing::TestWithParam<StatsCase> {
   protected:
-    void SetUp() override { engine::ResetMachine(); }
+    void SetUp() override { engine::resetMachine(); }
 };
 
 TEST_P(StatsFigures, RowsShowTheirFormats) {
-    GetParam().setUp(Machine());
+    GetParam().setUp(machineState());
     StatsWindow stats;
     for (const auto& [n, text] : GetParam().shown)
         EXPECT_EQ(stats.value(n)->text(), text) << "Label3(" << n << ")";
@@ -284,17 +284,17 @@ INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kStatsCases),
                          });
 
 TEST_F(MenuWindows, StatsFiguresAreExactToTheCent) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.Credits = 1000.1;
     m.CreditsIn = 1000;
-    GameFigures f = ComputeGameFigures(m);
+    GameFigures f = computeGameFigures(m);
     EXPECT_EQ(f.net.cents(), 10);
     EXPECT_FALSE(f.totalReturn.has_value()) << "no bets, no percentage";
     // Figures that single precision could not hold to the cent.
     m.Credits = 16777216.05;
     m.CreditsIn = 16777216;
     m.TotalBets = 0.3;
-    f = ComputeGameFigures(m);
+    f = computeGameFigures(m);
     EXPECT_EQ(f.net.cents(), 5);
     EXPECT_EQ(f.totalPayoffs.cents(), 35);
 }

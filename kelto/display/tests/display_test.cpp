@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace display;
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(MachineDisplay, DigitsShowZerosByMode) {
         {"000042", BlankLeadingZeros, "000000", "    42"},
     };
     for (const auto& c : cases) {
-        raster::Picture p(200, 30, Palette(9));
+        raster::Picture p(200, 30, paletteColour(9));
         DrawDigits(p, 2, 3, 2, c.text, c.mode);
         EXPECT_EQ(readDigits(p, 2, 3, 2, c.layout), c.shown) << c.text << " mode " << c.mode;
     }
@@ -108,7 +108,7 @@ TEST_F(MachineDisplay, NewGameAfterASpinShowsTheFreshGame) {
     w.show();
     QApplication::processEvents();
     w.banner().timer.setEnabled(false);
-    Machine().SpinSpeed = 10;
+    machineState().SpinSpeed = 10;
     // The money and bonus panels of the game the window opened with.
     const QRect panels[] = {{0, 35, 120, 270}, {458, 35, 155, 140}};
     const QImage fresh = w.surface().image().copy();
@@ -116,7 +116,7 @@ TEST_F(MachineDisplay, NewGameAfterASpinShowsTheFreshGame) {
     uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) { p->takeButton()->click(); });
     QTest::keyClick(&w, Qt::Key_Return);
     ASSERT_EQ(payoffs.seen, 1);
-    ASSERT_EQ(Machine().SpinCount, 1);
+    ASSERT_EQ(machineState().SpinCount, 1);
     ASSERT_NE(readDigits(w.surface(), 458, 100, 2, "0000000.00"), "   1000.00");
 
     w.fileMenu()->items()[0]->trigger(); // New Game
@@ -166,7 +166,7 @@ TEST_F(MachineDisplay, CoinStacksFollowTheWager) {
         {64, {8, 8, 8, 8, 8, 8, 8, 8}},
     };
     for (const auto& c : cases) {
-        Machine().Wager = engine::Money(0.25) * c.coins;
+        machineState().Wager = engine::Money(0.25) * c.coins;
         engine::DrawLineBets();
         for (int k = 0; k < 8; ++k)
             EXPECT_EQ(cellAt(k), c.stacks[k]) << c.coins << " coins, line " << k + 1;
@@ -175,7 +175,7 @@ TEST_F(MachineDisplay, CoinStacksFollowTheWager) {
 
 TEST_F(MachineDisplay, PayLinesOffLeavesNoTrace) {
     SlotsWindow w;
-    Machine().PayLinesShown = 0;
+    machineState().PayLinesShown = 0;
     w.RedrawMachine();
     const QImage clean = w.surface().image().copy();
     w.payLinesClick(0);
@@ -189,10 +189,10 @@ TEST_F(MachineDisplay, PayLinesOffLeavesNoTrace) {
 TEST_F(MachineDisplay, LampsShowTheCounters) {
     SlotsWindow w;
     auto lit = [&](int x, int y) {
-        return w.surface().pixel(x + 16, y + 16) != Palette(9) ||
-               w.surface().pixel(x + 10, y + 10) != Palette(9);
+        return w.surface().pixel(x + 16, y + 16) != paletteColour(9) ||
+               w.surface().pixel(x + 10, y + 10) != paletteColour(9);
     };
-    auto& m = Machine();
+    auto& m = machineState();
     m.PoolNeed = 0;
     m.BonusNeedA = 1;
     m.BonusNeedB = 3;
@@ -218,7 +218,7 @@ TEST_F(MachineDisplay, LampsShowTheCounters) {
 
 TEST_F(MachineDisplay, PayoffsBoxesShowOnlyPayingLines) {
     SlotsWindow machine;
-    auto& m = Machine();
+    auto& m = machineState();
     m.WheelStops.fill(6); // Bar on every wheel
     m.LineBets = {2, 0, 0, 0, 0, 0, 0, 0};
     m.LinePayout = {50, 0, 0, 0, 0, 0, 0, 0};
@@ -233,15 +233,15 @@ TEST_F(MachineDisplay, PayoffsBoxesShowOnlyPayingLines) {
     EXPECT_EQ(readDigits(s, 460, 60, 2, "0000.00"), "    .  ") << "line 5 does not pay";
     EXPECT_EQ(readDigits(s, 444, 280, 2, "00000.00"), "   25.00");
     // The bar symbol sits in line 1's box, and not in line 2's.
-    const raster::Picture& icons = Graphics().IconSheet;
+    const raster::Picture& icons = Graphics().iconSheet;
     EXPECT_EQ(s.pixel(45 + 16, 55 + 16), icons.pixel(32 + 16, 16));
-    EXPECT_EQ(s.pixel(45 + 16, 105 + 16), Palette(9));
+    EXPECT_EQ(s.pixel(45 + 16, 105 + 16), paletteColour(9));
     EXPECT_EQ(readDigits(s, 166, 330, 2, "0000.00"), "    .  ")
         << "an unwon pool shows only the point";
     auto bonusPoolCaption = [&] {
         for (int y = 320; y < 350; ++y)
             for (int x = 5; x < 150; ++x)
-                if (s.pixel(x, y) == Palette(15))
+                if (s.pixel(x, y) == paletteColour(15))
                     return true;
         return false;
     };
@@ -255,7 +255,7 @@ TEST_F(MachineDisplay, PayoffsBoxesShowOnlyPayingLines) {
 
 TEST_F(MachineDisplay, PayoffsTakeAndTheAutomaticTake) {
     SlotsWindow machine;
-    auto& m = Machine();
+    auto& m = machineState();
     m.SpinWin = 100;
     m.Credits = 500;
     struct Case {
@@ -285,12 +285,12 @@ TEST_F(MachineDisplay, PayoffsTakeAndTheAutomaticTake) {
 }
 
 TEST_F(MachineDisplay, BannerWrapsAndTilesAShortStrip) {
-    raster::Picture band(617, 432, Palette(9));
+    raster::Picture band(617, 432, paletteColour(9));
     Banner b(band);
-    Machine().BannerText = "Hi";
-    Machine().BannerFlag = 0;
+    machineState().BannerText = "Hi";
+    machineState().BannerFlag = 0;
     b.BannerOffset = 5000;
-    b.Tick();
+    b.tick();
     const int w = b.stripWidth();
     EXPECT_LT(w, 640);
     EXPECT_GE(b.BannerOffset, 0);
@@ -299,9 +299,9 @@ TEST_F(MachineDisplay, BannerWrapsAndTilesAShortStrip) {
     for (int x = 0; x + w < 617; x += 7)
         for (int y = 0; y < 20; y += 3)
             ASSERT_EQ(band.pixel(x, y), band.pixel(x + w, y)) << x << "," << y;
-    b.Clear();
+    b.clear();
     for (int x = 0; x < 617; x += 5)
-        ASSERT_EQ(band.pixel(x, 10), Palette(9));
+        ASSERT_EQ(band.pixel(x, 10), paletteColour(9));
 }
 
 TEST_F(MachineDisplay, KeyboardBetAndSpinSettlesTheCredits) {
@@ -311,20 +311,20 @@ TEST_F(MachineDisplay, KeyboardBetAndSpinSettlesTheCredits) {
     SlotsWindow w;
     w.show();
     QApplication::processEvents();
-    Machine().SpinSpeed = 10;
+    machineState().SpinSpeed = 10;
     QTest::keyPress(&w, Qt::Key_B);
     QTest::keyRelease(&w, Qt::Key_B);
-    EXPECT_EQ(Machine().Wager, 0.25f);
-    EXPECT_EQ(Machine().Credits, 999.75f);
+    EXPECT_EQ(machineState().Wager, 0.25f);
+    EXPECT_EQ(machineState().Credits, 999.75f);
     // Runs inside the spin's event processing and takes the win when Payoffs opens.
     uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) { p->takeButton()->click(); });
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_EQ(payoffs.seen, 1);
-    EXPECT_EQ(Machine().SpinCount, 1);
-    EXPECT_EQ(Machine().SpinWin, 12.5f);
-    EXPECT_EQ(Machine().Credits, 1012.25f);
-    EXPECT_EQ(Machine().Wager, 0.f);
-    EXPECT_EQ(Machine().SpinReady, 1);
+    EXPECT_EQ(machineState().SpinCount, 1);
+    EXPECT_EQ(machineState().SpinWin, 12.5f);
+    EXPECT_EQ(machineState().Credits, 1012.25f);
+    EXPECT_EQ(machineState().Wager, 0.f);
+    EXPECT_EQ(machineState().SpinReady, 1);
     EXPECT_TRUE(w.fileMenu()->isEnabled());
     EXPECT_EQ(readDigits(w.surface(), 458, 100, 2, "0000000.00"), "   1012.25");
 }

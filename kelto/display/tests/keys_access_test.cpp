@@ -28,7 +28,7 @@
 #include <memory>
 
 using namespace display;
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -57,7 +57,7 @@ struct MachineAtPlay : ScriptedDraws {
         machine.show();
         QApplication::processEvents();
         machine.banner().timer.setEnabled(false);
-        Machine().SpinSpeed = 10;
+        machineState().SpinSpeed = 10;
     }
     SlotsWindow machine;
 };
@@ -81,21 +81,21 @@ TEST_F(MachineKeysAndAccess, KeysActAsTheButtonsDo) {
         std::function<bool()> happened;
     };
     const std::vector<Case> cases = {
-        {"B bets one coin", Qt::Key_B, [] {}, [] { return Machine().Wager == 0.25f; }},
-        {"8 bets eight coins", Qt::Key_8, [] {}, [] { return Machine().Wager == 2.0f; }},
-        {"8 with no credits for them bets nothing", Qt::Key_8, [] { Machine().Credits = 1; },
-         [] { return Machine().Wager == 0.0f && Machine().Credits == 1.0f; }},
-        {"S stops Auto Spin", Qt::Key_S, [] { Machine().AutoSpinOn = 1; },
-         [] { return Machine().AutoSpinOn == 0; }},
+        {"B bets one coin", Qt::Key_B, [] {}, [] { return machineState().Wager == 0.25f; }},
+        {"8 bets eight coins", Qt::Key_8, [] {}, [] { return machineState().Wager == 2.0f; }},
+        {"8 with no credits for them bets nothing", Qt::Key_8, [] { machineState().Credits = 1; },
+         [] { return machineState().Wager == 0.0f && machineState().Credits == 1.0f; }},
+        {"S stops Auto Spin", Qt::Key_S, [] { machineState().AutoSpinOn = 1; },
+         [] { return machineState().AutoSpinOn == 0; }},
         {"S without Auto Spin does nothing", Qt::Key_S, [] {},
-         [] { return Machine().AutoSpinOn == 0 && Machine().Wager == 0.0f; }},
-        {"N is no key", Qt::Key_N, [] {}, [] { return Machine().Wager == 0.0f; }},
+         [] { return machineState().AutoSpinOn == 0 && machineState().Wager == 0.0f; }},
+        {"N is no key", Qt::Key_N, [] {}, [] { return machineState().Wager == 0.0f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine().Wager = 0;
-        Machine().Credits = 1000;
-        Machine().AutoSpinOn = 0;
+        machineState().Wager = 0;
+        machineState().Credits = 1000;
+        machineState().AutoSpinOn = 0;
         c.state();
         uitest::WhenShown<QMessageBox> messages([](QMessageBox* m) { m->accept(); });
         press(&w, c.key);
@@ -108,12 +108,12 @@ TEST_F(MachineKeysAndAccess, KeysActAsTheButtonsDo) {
 TEST_F(MachineKeysAndAccess, SStopsAutoSpinWhileAPayoffsWindowWaits) {
     MachineAtPlay play;
     SlotsWindow& w = play.machine;
-    Machine().AutoSpinOn = 1;
-    Machine().WinStopValue = 1; // every win waits for the player
+    machineState().AutoSpinOn = 1;
+    machineState().WinStopValue = 1; // every win waits for the player
     press(&w, Qt::Key_B);
     uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) {
         press(p, Qt::Key_S);
-        EXPECT_EQ(Machine().AutoSpinOn, 0);
+        EXPECT_EQ(machineState().AutoSpinOn, 0);
         p->timerTick(); // no automatic Take once Auto Spin is off
         EXPECT_TRUE(p->isVisible());
         EXPECT_EQ(accessibleValue(p->winningsReadout()),
@@ -123,8 +123,8 @@ TEST_F(MachineKeysAndAccess, SStopsAutoSpinWhileAPayoffsWindowWaits) {
     });
     press(&w, Qt::Key_Return);
     EXPECT_EQ(payoffs.seen, 1);
-    EXPECT_EQ(Machine().SpinCount, 1) << "the chain ended with the stopped Auto Spin";
-    EXPECT_EQ(Machine().Credits, 1012.25f);
+    EXPECT_EQ(machineState().SpinCount, 1) << "the chain ended with the stopped Auto Spin";
+    EXPECT_EQ(machineState().Credits, 1012.25f);
 }
 
 TEST_F(MachineKeysAndAccess, ReadoutsTellTheMoneyAndTheWheels) {
@@ -149,7 +149,7 @@ TEST_F(MachineKeysAndAccess, ReadoutsTellTheMoneyAndTheWheels) {
 // machine's surface, read from the pixels; -1 when none does.
 int drawnSymbol(const raster::Picture& surface, int wheel) {
     const raster::Picture& sheet = Graphics().SymbolSheet;
-    const int x = engine::WheelX(wheel), y = engine::WheelY(wheel);
+    const int x = engine::wheelX(wheel), y = engine::wheelY(wheel);
     for (int symbol = 0; symbol < engine::Blank; ++symbol)
         for (int row = 0; row + 64 <= 96; ++row) {
             bool same = true;
@@ -174,7 +174,7 @@ TEST_F(MachineKeysAndAccess, TheWheelsReadoutTellsWhatTheWheelsShow) {
             if (wheel > 0)
                 text += wheel % 3 == 0 ? " / " : ", ";
             const int symbol = drawnSymbol(w.surface(), wheel);
-            text += symbol < 0 ? "(nothing)" : SpokenSymbol(symbol);
+            text += symbol < 0 ? "(nothing)" : spokenSymbol(symbol);
         }
         return text;
     };
@@ -184,7 +184,7 @@ TEST_F(MachineKeysAndAccess, TheWheelsReadoutTellsWhatTheWheelsShow) {
     press(&w, Qt::Key_B);
     uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) { p->takeButton()->click(); });
     press(&w, Qt::Key_Return);
-    ASSERT_EQ(Machine().SpinCount, 1);
+    ASSERT_EQ(machineState().SpinCount, 1);
     EXPECT_EQ(drawn(), "Bar, Bar, Bar / Bar, Bar, Bar / Bar, Bar, Bar");
     EXPECT_EQ(accessibleValue(w.readout("Wheels")).toStdString(), drawn()) << "after a spin";
 }
@@ -217,17 +217,17 @@ TEST_F(MachineKeysAndAccess, ClicksAtThreeTimesBetAndSpin) {
     });
     // Bet 1 is at (472,192) 127 x 75 in the machine's pixels; its last pixel row too.
     QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(3 * 472 + 1, 3 * 266 + 2));
-    EXPECT_EQ(Machine().Wager, 0.25f);
+    EXPECT_EQ(machineState().Wager, 0.25f);
 
     QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(3 * 471 + 2, 3 * 200));
-    EXPECT_EQ(Machine().Wager, 0.25f) << "one pixel left of the button";
+    EXPECT_EQ(machineState().Wager, 0.25f) << "one pixel left of the button";
     uitest::WhenShown<PayoffsWindow> payoffs([](PayoffsWindow* p) {
         EXPECT_EQ(p->zoom(), 3);
         QTest::mouseClick(p->shownClient(), Qt::LeftButton, {}, QPoint(3 * 500, 3 * 360));
     });
     QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(3 * 530, 3 * 390)); // Spin
     EXPECT_EQ(payoffs.seen, 1);
-    EXPECT_EQ(Machine().Credits, 1012.25f) << "Take at three times took the win";
+    EXPECT_EQ(machineState().Credits, 1012.25f) << "Take at three times took the win";
 }
 
 TEST_F(MachineKeysAndAccess, EveryWindowIsItsPlainPictureEnlarged) {
@@ -235,7 +235,7 @@ TEST_F(MachineKeysAndAccess, EveryWindowIsItsPlainPictureEnlarged) {
     machine.show();
     machine.banner().timer.setEnabled(false);
     EXPECT_EQ(uitest::zoomsExactly(machine), "");
-    auto& m = Machine();
+    auto& m = machineState();
     m.WheelStops.fill(6);
     m.LineBets = {2, 0, 0, 0, 0, 0, 0, 0};
     m.LinePayout = {50, 0, 0, 0, 0, 0, 0, 0};

@@ -15,15 +15,15 @@ using display::SaveDialogMode;
 
 namespace {
 
-std::array<std::string, 10> Names() {
+std::array<std::string, 10> slotNames() {
     std::array<std::string, 10> names;
     for (int i = 0; i < 10; ++i)
-        names[std::size_t(i)] = storage::FreshSlotName(i);
+        names[std::size_t(i)] = storage::freshSlotName(i);
     names[3] = "Tom & Jerry's big night";
     return names;
 }
 
-void KeepPicture(LoadSaveDialog& d, const char* file) {
+void keepPicture(LoadSaveDialog& d, const char* file) {
     const char* folder = std::getenv("KELTO_DIALOG_PICTURES");
     if (folder)
         d.grab().save(QString::fromStdString(std::string(folder) + "/" + file));
@@ -32,7 +32,7 @@ void KeepPicture(LoadSaveDialog& d, const char* file) {
 } // namespace
 
 TEST(LoadSaveDialog, SlotButtonsStandInTwoColumnsOfFive) {
-    LoadSaveDialog d(SaveDialogMode::Load, Names());
+    LoadSaveDialog d(SaveDialogMode::Load, slotNames());
     EXPECT_EQ(d.caption(), "Load a Game");
     EXPECT_EQ(d.clientWidth(), 312);
     EXPECT_EQ(d.clientHeight(), 273);
@@ -50,11 +50,11 @@ TEST(LoadSaveDialog, SlotButtonsStandInTwoColumnsOfFive) {
     // An ampersand in a name is shown, not taken as an access key.
     EXPECT_EQ(d.slotButton(3)->text().toStdString(), "Tom && Jerry's big night");
     d.show();
-    KeepPicture(d, "load_dialog.png");
+    keepPicture(d, "load_dialog.png");
 }
 
 TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
-    LoadSaveDialog d(SaveDialogMode::Save, Names());
+    LoadSaveDialog d(SaveDialogMode::Save, slotNames());
     EXPECT_EQ(d.caption(), "Save a Game");
     int savedSlot = -1;
     std::string savedName;
@@ -71,7 +71,7 @@ TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
         << "typing replaces the name";
     d.slotButton(8)->click(); // another slot takes over
     EXPECT_EQ(d.nameBox()->text(), "Game Slot #9");
-    KeepPicture(d, "save_dialog.png");
+    keepPicture(d, "save_dialog.png");
     d.nameBox()->setText(" Evening ");
     d.okButton()->click();
     EXPECT_EQ(savedSlot, 8);
@@ -82,7 +82,7 @@ TEST(LoadSaveDialog, SaveSlotOffersItsNameForEditing) {
 // A name wider than its button shows how it starts and ends in an ellipsis; the
 // whole name is in the button's tooltip and in the name box when it is picked.
 TEST(LoadSaveDialog, LongNamesShowTheirStart) {
-    auto names = Names();
+    auto names = slotNames();
     const std::string longName =
         "My first game with a name that is far t"; // 40 characters, as saved
     names[0] = longName;
@@ -105,11 +105,11 @@ TEST(LoadSaveDialog, LongNamesShowTheirStart) {
     EXPECT_TRUE(d.slotButton(1)->toolTip().isEmpty());
     d.slotButton(0)->click();
     EXPECT_EQ(d.nameBox()->text(), longName);
-    KeepPicture(d, "long_names.png");
+    keepPicture(d, "long_names.png");
 }
 
 // Shown and holding the keyboard, as the player sees it.
-void ShowActive(LoadSaveDialog& d) {
+void showActive(LoadSaveDialog& d) {
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -118,9 +118,9 @@ void ShowActive(LoadSaveDialog& d) {
 // From the opening, Tab goes through the slots in order, slot 1 first, then Cancel.
 TEST(LoadSaveDialog, TabFromTheStartReachesSlotOneFirst) {
     for (const SaveDialogMode mode : {SaveDialogMode::Save, SaveDialogMode::Load}) {
-        LoadSaveDialog d(mode, Names());
+        LoadSaveDialog d(mode, slotNames());
         SCOPED_TRACE(d.caption());
-        ShowActive(d);
+        showActive(d);
         for (int slot = 0; slot < 10; ++slot) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), d.slotButton(slot)) << "Tab " << slot + 1;
@@ -144,10 +144,10 @@ TEST(LoadSaveDialog, EscapeIsCancel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadSaveDialog d(c.mode, Names());
+        LoadSaveDialog d(c.mode, slotNames());
         bool saved = false;
         d.onSave = [&saved](int, const std::string&) { saved = true; };
-        ShowActive(d);
+        showActive(d);
         if (c.slotFirst >= 0) {
             d.slotButton(c.slotFirst)->click();
             ASSERT_EQ(QApplication::focusWidget(), d.nameBox());

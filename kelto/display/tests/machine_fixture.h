@@ -15,12 +15,12 @@
 class MachineFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ResetMachine();
-        ASSERT_TRUE(folder.isValid());
-        core::setProgramFolder(folder.path().toStdString());
-        engine::Machine().AppPath = folder.path().toStdString();
-        core::setSoundPlayer(&sounds);
-        core::setClock(&clock);
+        engine::resetMachine();
+        ASSERT_TRUE(folder_.isValid());
+        core::setProgramFolder(folder_.path().toStdString());
+        engine::machineState().AppPath = folder_.path().toStdString();
+        core::setSoundPlayer(&sounds_);
+        core::setClock(&clock_);
     }
     void TearDown() override {
         core::setSoundPlayer(nullptr);
@@ -28,7 +28,7 @@ class MachineFixture : public ::testing::Test {
         core::setRng(nullptr);
         core::setProgramFolder("");
     }
-    QTemporaryDir folder;
-    core::RecordingSoundPlayer sounds;
-    core::ManualClock clock;
+    QTemporaryDir folder_;
+    core::RecordingSoundPlayer sounds_;
+    core::ManualClock clock_;
 };

@@ -129,12 +129,12 @@ TEST_F(MachineWindowLook, PayLinesAreBevelledInTheirColours) {
     };
     for (const auto& r : rows) {
         const int dx = r.horizontal ? 0 : 1, dy = r.horizontal ? 1 : 0;
-        EXPECT_EQ(s.pixel(r.x - 3 * dx, r.y - 3 * dy), Palette(8))
+        EXPECT_EQ(s.pixel(r.x - 3 * dx, r.y - 3 * dy), paletteColour(8))
             << "line " << r.line << " dark edge";
         for (int k = -2; k <= 2; ++k)
-            EXPECT_EQ(s.pixel(r.x + k * dx, r.y + k * dy), Palette(r.colour))
+            EXPECT_EQ(s.pixel(r.x + k * dx, r.y + k * dy), paletteColour(r.colour))
                 << "line " << r.line << " at " << k;
-        EXPECT_EQ(s.pixel(r.x + 3 * dx, r.y + 3 * dy), Palette(15))
+        EXPECT_EQ(s.pixel(r.x + 3 * dx, r.y + 3 * dy), paletteColour(15))
             << "line " << r.line << " light edge";
     }
 }
@@ -200,5 +200,5 @@ TEST(MachineKeys, PlatformKeysMapToTheMachineCodes) {
         {"Space", Qt::Key_Space, 0},    {"N", Qt::Key_N, 0},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(VirtualKeyOf(r.qtKey), r.code) << r.name;
+        EXPECT_EQ(virtualKeyOf(r.qtKey), r.code) << r.name;
 }

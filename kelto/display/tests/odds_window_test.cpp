@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 
 using namespace display;
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
 // A machine at 25 cents holding `wager` and `last` coins.
-void Wagers(int wager, int last) {
-    auto& m = Machine();
+void wagers(int wager, int last) {
+    auto& m = machineState();
     m.Wager = m.CoinValue * wager;
     m.LastWager = m.CoinValue * last;
 }
@@ -37,25 +37,25 @@ TEST_F(OddsWindowTest, OpensAtTheCoinsBetOrLastBet) {
         {"no wager ever: one coin a line", 0, 0, 8},
     };
     for (const auto& c : cases) {
-        Wagers(c.wager, c.last);
-        EXPECT_EQ(WagerCoins(Machine()), c.coins) << c.name;
+        wagers(c.wager, c.last);
+        EXPECT_EQ(wagerCoins(machineState()), c.coins) << c.name;
     }
-    Machine().CoinValue = 0.1;
-    Machine().Wager = 6.4;
-    EXPECT_EQ(WagerCoins(Machine()), 64) << "64 dimes";
+    machineState().CoinValue = 0.1;
+    machineState().Wager = 6.4;
+    EXPECT_EQ(wagerCoins(machineState()), 64) << "64 dimes";
 }
 
 // The statistics count a bet before its spin; the window counts only what was played,
 // and leaves the card game out of what the machine paid.
 TEST_F(OddsWindowTest, MeasuresThePlayedSpinsOnly) {
-    auto& m = Machine();
-    const GameSoFar none = PlayedSoFar(m, 13);
+    auto& m = machineState();
+    const GameSoFar none = playedSoFar(m, 13);
     EXPECT_FALSE(none.machineReturn);
     // Four spins of 13 coins at 25 cents paid back $11.50; 13 more coins are on the table.
     m.TotalBets = 5 * 3.25;
     m.Wager = 3.25;
     m.Credits = 1000 - 5 * 3.25 + 11.50;
-    GameSoFar four = PlayedSoFar(m, 13);
+    GameSoFar four = playedSoFar(m, 13);
     EXPECT_DOUBLE_EQ(four.spins, 4);
     ASSERT_TRUE(four.machineReturn);
     EXPECT_DOUBLE_EQ(*four.machineReturn, 11.50 / 13.00);
@@ -63,16 +63,16 @@ TEST_F(OddsWindowTest, MeasuresThePlayedSpinsOnly) {
     // the machine paid.
     m.Credits += 5;
     m.CardGameNet = 5;
-    EXPECT_DOUBLE_EQ(*PlayedSoFar(m, 13).machineReturn, 11.50 / 13.00);
+    EXPECT_DOUBLE_EQ(*playedSoFar(m, 13).machineReturn, 11.50 / 13.00);
     // Measured in spins of another wager: twice the coins, half the spins.
-    EXPECT_DOUBLE_EQ(PlayedSoFar(m, 26).spins, 2);
+    EXPECT_DOUBLE_EQ(playedSoFar(m, 26).spins, 2);
 }
 
 TEST_F(OddsWindowTest, TellsWhereTheGameStandsAgainstTheBand) {
-    auto& m = Machine();
-    const par::Sheet sheet = par::Compute(8);
+    auto& m = machineState();
+    const par::Sheet sheet = par::compute(8);
     const double spins = 100000;
-    const par::Band band = par::ReturnBand(sheet, spins);
+    const par::Band band = par::returnBand(sheet, spins);
     struct Case {
         const char* name;
         double played;
@@ -83,7 +83,7 @@ TEST_F(OddsWindowTest, TellsWhereTheGameStandsAgainstTheBand) {
         {"unlucky", band.low - 0.01, "below"},
     };
     for (const auto& c : cases) {
-        Wagers(0, 8);
+        wagers(0, 8);
         m.TotalBets = 2.0 * spins; // 8 coins at 25 cents
         m.CreditsIn = 1000;
         m.Credits = 1000 - m.TotalBets + m.TotalBets.dollars() * c.played;
@@ -96,7 +96,7 @@ TEST_F(OddsWindowTest, TellsWhereTheGameStandsAgainstTheBand) {
 }
 
 TEST_F(OddsWindowTest, KeysStepTheCoinsAndEscapeCloses) {
-    Wagers(13, 0);
+    wagers(13, 0);
     OddsWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -124,7 +124,7 @@ TEST_F(OddsWindowTest, KeysStepTheCoinsAndEscapeCloses) {
 // Every control has a name a screen reader can say, the Tab key reaches each of
 // them, and the figures drawn on the window are also its description.
 TEST_F(OddsWindowTest, ControlsAreNamedAndReachableByKeyboard) {
-    Wagers(8, 0);
+    wagers(8, 0);
     OddsWindow w;
     w.show();
     w.activateWindow();
@@ -147,7 +147,7 @@ TEST_F(OddsWindowTest, ControlsAreNamedAndReachableByKeyboard) {
 }
 
 TEST_F(OddsWindowTest, ChartsDrawTheSheet) {
-    Wagers(13, 0);
+    wagers(13, 0);
     OddsWindow w;
     w.grab();
     const raster::Picture& s = w.surface();
@@ -157,13 +157,13 @@ TEST_F(OddsWindowTest, ChartsDrawTheSheet) {
     int longest = 0;
     for (int x = 300; x < s.width(); ++x)
         for (int y = 350; y < 420; ++y)
-            if (s.pixel(x, y) == Palette(11))
+            if (s.pixel(x, y) == paletteColour(11))
                 longest = std::max(longest, x);
     EXPECT_EQ(longest, 646 - 64);
     // The machine's long-run return is a yellow line across the game chart.
     int yellow = 0;
     for (int y = 290; y < 400; ++y)
-        if (s.pixel(150, y) == Palette(14))
+        if (s.pixel(150, y) == paletteColour(14))
             ++yellow;
     EXPECT_EQ(yellow, 1);
 }

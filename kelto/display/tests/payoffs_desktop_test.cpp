@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace display;
-using engine::Machine;
+using engine::machineState;
 
 namespace {
 
@@ -23,12 +23,12 @@ class PayoffsOnADesktop : public MachineFixture {
   protected:
     void SetUp() override {
         MachineFixture::SetUp();
-        machine = std::make_unique<SlotsWindow>();
-        machine->show();
-        ASSERT_TRUE(desktop::waitUntilFramed(machine.get()));
+        machine_ = std::make_unique<SlotsWindow>();
+        machine_->show();
+        ASSERT_TRUE(desktop::waitUntilFramed(machine_.get()));
     }
     void TearDown() override {
-        machine.reset();
+        machine_.reset();
         MachineFixture::TearDown();
     }
 
@@ -55,15 +55,15 @@ class PayoffsOnADesktop : public MachineFixture {
             seen.client = desktop::clientOf(p);
             p->takeButton()->click();
         });
-        machine->showPayoffs();
+        machine_->showPayoffs();
         return seen;
     }
 
-    std::unique_ptr<SlotsWindow> machine;
+    std::unique_ptr<SlotsWindow> machine_;
 };
 
 QPoint rememberedPlace() {
-    return {Machine().PayoffsLeft / 15, Machine().PayoffsTop / 15};
+    return {machineState().PayoffsLeft / 15, machineState().PayoffsTop / 15};
 }
 
 } // namespace
@@ -77,8 +77,8 @@ TEST_F(PayoffsOnADesktop, OpensWhereItWasLeftWinAfterWin) {
                  {"at the top", 15, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine().PayoffsLeft = c.leftTwips;
-        Machine().PayoffsTop = c.topTwips;
+        machineState().PayoffsLeft = c.leftTwips;
+        machineState().PayoffsTop = c.topTwips;
         const Opening first = takeAWin();
         ASSERT_TRUE(first.frame.isValid());
         EXPECT_NE(first.frame, first.client) << "the window manager framed the window";
@@ -99,8 +99,8 @@ TEST_F(PayoffsOnADesktop, OpensWhereItWasLeftWinAfterWin) {
 TEST_F(PayoffsOnADesktop, OpensWhereThePlayerDraggedIt) {
     if (!desktop::hasXdotool())
         GTEST_SKIP() << "xdotool is not installed (tools/install-deps.sh installs it)";
-    Machine().PayoffsLeft = 200 * 15;
-    Machine().PayoffsTop = 150 * 15;
+    machineState().PayoffsLeft = 200 * 15;
+    machineState().PayoffsTop = 150 * 15;
     const QPoint by(-130, 95);
     const Opening dragged = takeAWin([&](PayoffsWindow* p) {
         // Drag it by the middle of its title bar, as a player does.
@@ -122,5 +122,5 @@ TEST_F(PayoffsOnADesktop, OpensWhereThePlayerDraggedIt) {
 }
 
 TEST_F(PayoffsOnADesktop, MachineWindowIsCentredOnTheScreen) {
-    desktop::expectCentred(desktop::frameOf(machine.get()));
+    desktop::expectCentred(desktop::frameOf(machine_.get()));
 }

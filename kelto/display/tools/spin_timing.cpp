@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     core::setSoundPlayer(&silent);
     WatchedClock clock;
     core::setClock(&clock);
-    engine::StartUp();
+    engine::startUp();
     TimedWindow w;
     w.show();
     QApplication::processEvents();
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     std::printf("%-6s %8s %10s %10s %10s %12s %12s %8s %12s %9s\n", "speed", "target", "median",
                 "p95", "worst", "spin total", "expected", "CPU", "events max", "late wake");
     for (int speed : {10, 25, 40, 60}) {
-        engine::Machine().SpinSpeed = std::int16_t(speed);
+        engine::machineState().SpinSpeed = std::int16_t(speed);
         std::vector<double> intervals;
         double total = 0, cpu = 0;
         w.slowestEvents = 0;

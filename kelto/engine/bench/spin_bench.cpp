@@ -10,57 +10,57 @@
 
 namespace {
 
-void PrepareWager() {
-    auto& m = engine::Machine();
+void prepareWager() {
+    auto& m = engine::machineState();
     m.Credits = 1000;
     m.Wager = 2; // 8 coins at 25 cents
-    engine::ComputeLineBets();
+    engine::computeLineBets();
 }
 
-void ComputesAndSettles(benchmark::State& state, bool framesShown) {
+void computesAndSettles(benchmark::State& state, bool framesShown) {
     sim::HeadlessMachine machine(7);
     machine.view.framesShown = framesShown;
     for (auto _ : state) {
-        PrepareWager();
+        prepareWager();
         engine::ComputeSpin();
         engine::SettleSpin();
-        benchmark::DoNotOptimize(engine::Machine().SpinWin);
+        benchmark::DoNotOptimize(engine::machineState().SpinWin);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_ComputeAndSettle(benchmark::State& state) {
-    ComputesAndSettles(state, true);
+    computesAndSettles(state, true);
 }
 BENCHMARK(BM_ComputeAndSettle);
 
 // The simulator's spin: the same draws and stops, no frame schedule.
 void BM_ComputeAndSettleWithoutFrames(benchmark::State& state) {
-    ComputesAndSettles(state, false);
+    computesAndSettles(state, false);
 }
 BENCHMARK(BM_ComputeAndSettleWithoutFrames);
 
 // A whole Spin press as the player makes it: re-bet, lock, schedule, the 131
 // animation frames (on a clock that never sleeps), settlement, free spins.
-void SpinPresses(benchmark::State& state, bool framesShown) {
+void spinPresses(benchmark::State& state, bool framesShown) {
     sim::HeadlessMachine machine(7);
     machine.view.framesShown = framesShown;
     engine::MachineButtonClick(2);
     for (auto _ : state) {
-        engine::Machine().Credits = 1000;
+        engine::machineState().Credits = 1000;
         engine::MachineButtonClick(0);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_SpinPress(benchmark::State& state) {
-    SpinPresses(state, true);
+    spinPresses(state, true);
 }
 BENCHMARK(BM_SpinPress);
 
 // The simulator's press: no frames are written, drawn or waited for.
 void BM_SpinPressWithoutFrames(benchmark::State& state) {
-    SpinPresses(state, false);
+    spinPresses(state, false);
 }
 BENCHMARK(BM_SpinPressWithoutFrames);
 

@@ -11,39 +11,39 @@ namespace sim {
 
 void TakingView::showBonusSpinLabel(bool shown) {
     // Shown before every free spin; the first of a run still sees the regular strips.
-    if (shown && engine::Machine().InFreeSpin == 0)
+    if (shown && engine::machineState().InFreeSpin == 0)
         ++tally.freeSpinRuns;
 }
 
 void TakingView::showPayoffs() {
     ++tally.wins;
-    if (engine::Machine().InFreeSpin == 0)
+    if (engine::machineState().InFreeSpin == 0)
         ++tally.paidWins;
-    tally.won += engine::Machine().SpinWin;
-    if (engine::Machine().PoolNeed <= 0)
+    tally.won += engine::machineState().SpinWin;
+    if (engine::machineState().PoolNeed <= 0)
         ++tally.poolsWon;
-    engine::TakeWin();
+    engine::takeWin();
 }
 
 HeadlessMachine::HeadlessMachine(std::uint64_t seed) : random_(seed) {
     core::setRng(&random_);
     core::setClock(&clock_);
     core::setSoundPlayer(&sound_);
-    engine::SetMachineView(&view);
-    engine::ResetMachine();
-    engine::StartUp();
-    engine::MachineWindowLoaded();
+    engine::setMachineView(&view);
+    engine::resetMachine();
+    engine::startUp();
+    engine::machineWindowLoaded();
 }
 
 HeadlessMachine::~HeadlessMachine() {
-    engine::SetMachineView(nullptr);
+    engine::setMachineView(nullptr);
     core::setSoundPlayer(nullptr);
     core::setClock(nullptr);
     core::setRng(nullptr);
 }
 
-bool HeadlessMachine::SetCoin(double dollars) {
-    return engine::SetCoinValue(engine::CoinIndexOf(dollars));
+bool HeadlessMachine::setCoin(double dollars) {
+    return engine::setCoinValue(engine::coinIndexOf(dollars));
 }
 
 } // namespace sim

@@ -63,7 +63,7 @@ class HeadlessMachine {
     HeadlessMachine& operator=(const HeadlessMachine&) = delete;
 
     // Options > Bet Amount for a coin of 1, 0.5, 0.25, 0.1 or 0.05 dollars.
-    static bool SetCoin(double dollars);
+    static bool setCoin(double dollars);
 
     TakingView view;
 

@@ -32,7 +32,7 @@ struct Options {
     int jobs = 1;
 };
 
-Options Parse() {
+Options parse() {
     QCommandLineParser parser;
     cli::setUp(
         parser, "kelto-sim",
@@ -65,7 +65,7 @@ Options Parse() {
     o.jobs = int(cli::wholeIn("--jobs", parser.value(jobs), 1, 256));
     bool ok = false;
     o.coin = parser.value(coin).toDouble(&ok);
-    if (!ok || engine::CoinIndexOf(o.coin) < 0)
+    if (!ok || engine::coinIndexOf(o.coin) < 0)
         cli::fail("--coin must be 1, 0.5, 0.25, 0.1 or 0.05, not \"" + parser.value(coin) + "\"");
     const qulonglong s = parser.value(seed).toULongLong(&ok);
     if (!ok)
@@ -78,7 +78,7 @@ Options Parse() {
 
 // Job 0 plays the seed itself, so that one job replays what one thread always
 // played; the other jobs' seeds are spread from it, one independent stream each.
-std::uint64_t JobSeed(std::uint64_t seed, int job) {
+std::uint64_t jobSeed(std::uint64_t seed, int job) {
     if (job == 0)
         return seed;
     std::uint64_t x = seed ^ (std::uint64_t(job) << 32);
@@ -86,7 +86,7 @@ std::uint64_t JobSeed(std::uint64_t seed, int job) {
     return core::splitmix64(x);
 }
 
-double ThreadCpuSeconds() {
+double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
@@ -100,7 +100,7 @@ double ThreadCpuSeconds() {
 struct RatioSums {
     double batches = 0, a = 0, b = 0, aa = 0, bb = 0, ab = 0;
 
-    void AddBatch(double batchA, double batchB) {
+    void addBatch(double batchA, double batchB) {
         batches += 1;
         a += batchA;
         b += batchB;
@@ -108,7 +108,7 @@ struct RatioSums {
         bb += batchB * batchB;
         ab += batchA * batchB;
     }
-    void Add(const RatioSums& o) {
+    void add(const RatioSums& o) {
         batches += o.batches;
         a += o.a;
         b += o.b;
@@ -116,7 +116,7 @@ struct RatioSums {
         bb += o.bb;
         ab += o.ab;
     }
-    double StandardError() const {
+    double standardError() const {
         if (batches < 2 || b <= 0)
             return 0;
         const double r = a / b;
@@ -137,31 +137,31 @@ struct Figures {
     RatioSums totalReturn, normalReturn, hits, runs, pools;
     RatioSums paidHits, paidRuns, paidPools; // per paid spin
 
-    void AddBatch(const Batch& batch) {
+    void addBatch(const Batch& batch) {
         const double paid = double(batch.presses);
-        totalReturn.AddBatch(batch.won, batch.bet);
-        normalReturn.AddBatch(batch.normalWon, batch.bet);
-        hits.AddBatch(batch.wins, batch.spins);
-        runs.AddBatch(1000 * batch.runs, batch.spins);
-        pools.AddBatch(1000 * batch.pools, batch.spins);
-        paidHits.AddBatch(batch.paidWins, paid);
-        paidRuns.AddBatch(1000 * batch.runs, paid);
-        paidPools.AddBatch(1000 * batch.pools, paid);
+        totalReturn.addBatch(batch.won, batch.bet);
+        normalReturn.addBatch(batch.normalWon, batch.bet);
+        hits.addBatch(batch.wins, batch.spins);
+        runs.addBatch(1000 * batch.runs, batch.spins);
+        pools.addBatch(1000 * batch.pools, batch.spins);
+        paidHits.addBatch(batch.paidWins, paid);
+        paidRuns.addBatch(1000 * batch.runs, paid);
+        paidPools.addBatch(1000 * batch.pools, paid);
     }
-    void Add(const Figures& o) {
-        totalReturn.Add(o.totalReturn);
-        normalReturn.Add(o.normalReturn);
-        hits.Add(o.hits);
-        runs.Add(o.runs);
-        pools.Add(o.pools);
-        paidHits.Add(o.paidHits);
-        paidRuns.Add(o.paidRuns);
-        paidPools.Add(o.paidPools);
+    void add(const Figures& o) {
+        totalReturn.add(o.totalReturn);
+        normalReturn.add(o.normalReturn);
+        hits.add(o.hits);
+        runs.add(o.runs);
+        pools.add(o.pools);
+        paidHits.add(o.paidHits);
+        paidRuns.add(o.paidRuns);
+        paidPools.add(o.paidPools);
     }
 };
 
 // About a hundred batches a job, none longer than 1000 presses.
-std::int64_t BatchPresses(std::int64_t spins) {
+std::int64_t batchPresses(std::int64_t spins) {
     return std::clamp<std::int64_t>(spins / 100, 1, 1000);
 }
 
@@ -171,8 +171,8 @@ struct Books {
     engine::Money start, borrowed, bets;
 
     // Borrows, as the Bank does, whenever the credits fall below `need`.
-    void Borrow(engine::Money need) {
-        auto& m = engine::Machine();
+    void borrow(engine::Money need) {
+        auto& m = engine::machineState();
         while (m.Credits < need) {
             borrowed += 1000;
             m.Credits += 1000;
@@ -193,11 +193,11 @@ struct Job {
 
     // start + borrowed + wins - bets must equal the credits to the cent, and the
     // machine's own total of bets must equal the simulator's.
-    bool Balances() const {
+    bool balances() const {
         return books.start + books.borrowed + tally.won - books.bets == credits &&
                books.bets == totalBets;
     }
-    void Add(const Job& o) {
+    void add(const Job& o) {
         spins += o.spins;
         paidSpins += o.paidSpins;
         books.start += o.books.start;
@@ -212,44 +212,44 @@ struct Job {
         credits += o.credits;
         creditsIn += o.creditsIn;
         bonusWon += o.bonusWon;
-        figures.Add(o.figures);
+        figures.add(o.figures);
         cpuSeconds += o.cpuSeconds;
     }
 };
 
-void PlaceBet(int coins) {
+void placeBet(int coins) {
     for (int i = 0; i < coins / 8; ++i)
         engine::MachineButtonClick(2);
     for (int i = 0; i < coins % 8; ++i)
         engine::MachineButtonClick(1);
 }
 
-engine::Money BonusWon() {
-    const auto& m = engine::Machine();
+engine::Money bonusWon() {
+    const auto& m = engine::machineState();
     return m.StatFreeSpinWon + m.StatPoolWon;
 }
 
 // Plays `target` spins on a machine of the calling thread's own.
-Job PlayJob(const Options& o, std::int64_t target, std::uint64_t seed) {
-    const double cpuStart = ThreadCpuSeconds();
+Job playJob(const Options& o, std::int64_t target, std::uint64_t seed) {
+    const double cpuStart = threadCpuSeconds();
     sim::HeadlessMachine machine(seed);
-    sim::HeadlessMachine::SetCoin(o.coin); // a coin of the menu: Parse checked it
-    auto& m = engine::Machine();
+    sim::HeadlessMachine::setCoin(o.coin); // a coin of the menu: Parse checked it
+    auto& m = engine::machineState();
     const auto& t = machine.view.tally;
     const engine::Money wager = m.CoinValue * o.coins;
     Job job;
     job.books.start = m.Credits;
-    const std::int64_t batchPresses = BatchPresses(target);
+    const std::int64_t pressesPerBatch = batchPresses(target);
     Batch batch;
 
     bool first = true;
     while (job.spins < target) {
-        job.books.Borrow(wager);
+        job.books.borrow(wager);
         const auto before = m.SpinCount;
         const sim::Tally tallyBefore = t;
-        const engine::Money bonusBefore = BonusWon();
+        const engine::Money bonusBefore = bonusWon();
         if (first)
-            PlaceBet(o.coins);
+            placeBet(o.coins);
         if (m.SpinCount == before)
             engine::MachineButtonClick(0); // re-bets the last wager
         first = false;
@@ -265,58 +265,58 @@ Job PlayJob(const Options& o, std::int64_t target, std::uint64_t seed) {
         batch.presses += 1;
         batch.bet += double(wager.cents());
         batch.won += won;
-        batch.normalWon += won - double((BonusWon() - bonusBefore).cents());
+        batch.normalWon += won - double((bonusWon() - bonusBefore).cents());
         batch.spins += double(spun);
         batch.wins += double(t.wins - tallyBefore.wins);
         batch.paidWins += double(t.paidWins - tallyBefore.paidWins);
         batch.runs += double(t.freeSpinRuns - tallyBefore.freeSpinRuns);
         batch.pools += double(t.poolsWon - tallyBefore.poolsWon);
-        if (batch.presses == batchPresses) {
-            job.figures.AddBatch(batch);
+        if (batch.presses == pressesPerBatch) {
+            job.figures.addBatch(batch);
             batch = {};
         }
     }
     if (batch.presses > 0)
-        job.figures.AddBatch(batch);
+        job.figures.addBatch(batch);
     job.tally = t;
     job.totalBets = m.TotalBets;
     job.credits = m.Credits;
     job.creditsIn = m.CreditsIn;
-    job.bonusWon = BonusWon();
-    job.cpuSeconds = ThreadCpuSeconds() - cpuStart;
+    job.bonusWon = bonusWon();
+    job.cpuSeconds = threadCpuSeconds() - cpuStart;
     return job;
 }
 
-std::string Percent(double part, double whole) {
+std::string percent(double part, double whole) {
     return whole > 0 ? core::formatNumber(part / whole, "###0.00%") : "0.00%";
 }
 
-void PrintPercent(const char* name, double part, double whole, const RatioSums& sums) {
-    std::printf("%s: %s +- %s\n", name, Percent(part, whole).c_str(),
-                core::formatNumber(sums.StandardError(), "0.00%").c_str());
+void printPercent(const char* name, double part, double whole, const RatioSums& sums) {
+    std::printf("%s: %s +- %s\n", name, percent(part, whole).c_str(),
+                core::formatNumber(sums.standardError(), "0.00%").c_str());
 }
 
-void PrintPerThousand(const char* name, std::int64_t count, std::int64_t spins,
+void printPerThousand(const char* name, std::int64_t count, std::int64_t spins,
                       const RatioSums& sums) {
     std::printf("%s: %.3f +- %.3f\n", name, 1000.0 * double(count) / double(spins),
-                sums.StandardError());
+                sums.standardError());
 }
 
-std::string Dollars(engine::Money money) {
+std::string dollars(engine::Money money) {
     return core::formatNumber(money.dollars(), "$#,###,##0.00");
 }
 
-void PrintMoneyCheck(const Job& all, bool ok) {
+void printMoneyCheck(const Job& all, bool ok) {
     const engine::Money expected =
         all.books.start + all.books.borrowed + all.tally.won - all.books.bets;
     std::printf(
         "money check: %s + %s borrowed + %s won - %s bet = %s; credits %s, machine's bets %s: %s\n",
-        Dollars(all.books.start).c_str(), Dollars(all.books.borrowed).c_str(),
-        Dollars(all.tally.won).c_str(), Dollars(all.books.bets).c_str(), Dollars(expected).c_str(),
-        Dollars(all.credits).c_str(), Dollars(all.totalBets).c_str(), ok ? "ok" : "WRONG");
+        dollars(all.books.start).c_str(), dollars(all.books.borrowed).c_str(),
+        dollars(all.tally.won).c_str(), dollars(all.books.bets).c_str(), dollars(expected).c_str(),
+        dollars(all.credits).c_str(), dollars(all.totalBets).c_str(), ok ? "ok" : "WRONG");
 }
 
-void PrintFigures(const Options& o, const Job& all, double seconds) {
+void printFigures(const Options& o, const Job& all, double seconds) {
     const double bets = all.totalBets.dollars();
     const double net = (all.credits - all.creditsIn).dollars();
     const double bonus = all.bonusWon.dollars();
@@ -327,26 +327,26 @@ void PrintFigures(const Options& o, const Job& all, double seconds) {
     std::printf("coins per spin: %d\n", o.coins);
     std::printf("seed: %llu\n", static_cast<unsigned long long>(o.seed));
     std::printf("jobs: %d\n", o.jobs);
-    std::printf("total bets: %s\n", Dollars(all.totalBets).c_str());
-    std::printf("won/lost: %s\n", Dollars(all.credits - all.creditsIn).c_str());
-    std::printf("borrowed: %s\n", Dollars(all.books.borrowed).c_str());
-    std::printf("final credits: %s\n", Dollars(all.credits).c_str());
-    PrintPercent("total return", bets + net, bets, f.totalReturn);
-    PrintPercent("normal return", bets + net - bonus, bets, f.normalReturn);
+    std::printf("total bets: %s\n", dollars(all.totalBets).c_str());
+    std::printf("won/lost: %s\n", dollars(all.credits - all.creditsIn).c_str());
+    std::printf("borrowed: %s\n", dollars(all.books.borrowed).c_str());
+    std::printf("final credits: %s\n", dollars(all.credits).c_str());
+    printPercent("total return", bets + net, bets, f.totalReturn);
+    printPercent("normal return", bets + net - bonus, bets, f.normalReturn);
     // Per spin, free spins counted as spins, and per paid spin (a paid spin's own win,
     // its free spins left out), which is how kelto-par counts.
-    PrintPercent("hit frequency", double(all.tally.wins), double(all.spins), f.hits);
-    PrintPercent("hit frequency per paid spin", double(all.tally.paidWins), double(all.paidSpins),
+    printPercent("hit frequency", double(all.tally.wins), double(all.spins), f.hits);
+    printPercent("hit frequency per paid spin", double(all.tally.paidWins), double(all.paidSpins),
                  f.paidHits);
-    PrintPerThousand("free-spin runs per 1000 spins", all.tally.freeSpinRuns, all.spins, f.runs);
-    PrintPerThousand("free-spin runs per 1000 paid spins", all.tally.freeSpinRuns, all.paidSpins,
+    printPerThousand("free-spin runs per 1000 spins", all.tally.freeSpinRuns, all.spins, f.runs);
+    printPerThousand("free-spin runs per 1000 paid spins", all.tally.freeSpinRuns, all.paidSpins,
                      f.paidRuns);
-    PrintPerThousand("pools won per 1000 spins", all.tally.poolsWon, all.spins, f.pools);
-    PrintPerThousand("pools won per 1000 paid spins", all.tally.poolsWon, all.paidSpins,
+    printPerThousand("pools won per 1000 spins", all.tally.poolsWon, all.spins, f.pools);
+    printPerThousand("pools won per 1000 paid spins", all.tally.poolsWon, all.paidSpins,
                      f.paidPools);
     std::printf(
         "standard errors: over %.0f batches of up to %lld paid spins\n", f.totalReturn.batches,
-        static_cast<long long>(BatchPresses(o.spins / o.jobs + (o.spins % o.jobs ? 1 : 0))));
+        static_cast<long long>(batchPresses(o.spins / o.jobs + (o.spins % o.jobs ? 1 : 0))));
     // Processor time too: on a shared machine a job may wait for a core.
     std::printf("spins per second: %.0f (%.0f per processor second)\n",
                 seconds > 0 ? double(all.spins) / seconds : 0.0,
@@ -357,7 +357,7 @@ void PrintFigures(const Options& o, const Job& all, double seconds) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options o = Parse();
+    const Options o = parse();
 
     // Each job plays its share on its own thread, with its own machine and stream.
     std::vector<Job> jobs(std::size_t(o.jobs));
@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
         for (int j = 0; j < o.jobs; ++j) {
             const std::int64_t share = o.spins / o.jobs + (j < o.spins % o.jobs ? 1 : 0);
             threads.emplace_back([&o, &jobs, j, share] {
-                jobs[std::size_t(j)] = PlayJob(o, share, JobSeed(o.seed, j));
+                jobs[std::size_t(j)] = playJob(o, share, jobSeed(o.seed, j));
             });
         }
     }
@@ -377,10 +377,10 @@ int main(int argc, char** argv) {
     Job all;
     bool ok = true;
     for (const Job& job : jobs) {
-        all.Add(job);
-        ok = ok && job.Balances();
+        all.add(job);
+        ok = ok && job.balances();
     }
-    PrintFigures(o, all, seconds);
-    PrintMoneyCheck(all, ok);
+    printFigures(o, all, seconds);
+    printMoneyCheck(all, ok);
     return ok ? 0 : 1;
 }

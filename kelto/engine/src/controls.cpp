@@ -13,9 +13,9 @@
 
 namespace engine {
 
-void SwitchAutoSpinOff() {
-    auto& m = Machine();
-    View().setAutoSpinTicked(false);
+void switchAutoSpinOff() {
+    auto& m = machineState();
+    machineView().setAutoSpinTicked(false);
     m.AutoSpinOn = 0;
     m.AutoSpinCount = 0;
 }
@@ -23,32 +23,32 @@ void SwitchAutoSpinOff() {
 namespace {
 
 // Pressed pictures show only once there is something to spin.
-bool HasWager() {
-    const auto& m = Machine();
+bool hasWager() {
+    const auto& m = machineState();
     return m.Wager > 0 || m.LastWager > 0;
 }
 
-void DimAllButtons() {
-    View().setButtonFace(MachineButton::Spin, ButtonFace::Dimmed);
-    View().setButtonFace(MachineButton::Bet1, ButtonFace::Dimmed);
-    View().setButtonFace(MachineButton::Bet8, ButtonFace::Dimmed);
+void dimAllButtons() {
+    machineView().setButtonFace(MachineButton::Spin, ButtonFace::Dimmed);
+    machineView().setButtonFace(MachineButton::Bet1, ButtonFace::Dimmed);
+    machineView().setButtonFace(MachineButton::Bet8, ButtonFace::Dimmed);
 }
 
 } // namespace
 
-void ToggleAutoSpin() {
-    auto& m = Machine();
+void toggleAutoSpin() {
+    auto& m = machineState();
     if (m.AutoSpinOn == 1) {
-        SwitchAutoSpinOff();
+        switchAutoSpinOff();
         return;
     }
-    View().setAutoSpinTicked(true);
+    machineView().setAutoSpinTicked(true);
     m.AutoSpinOn = 1;
-    m.WinStopValue = WinStopValueFromText(View().askWinStopValue());
+    m.WinStopValue = winStopValueFromText(machineView().askWinStopValue());
     m.AutoSpinCount = 0;
 }
 
-std::int32_t WinStopValueFromText(std::string_view text) {
+std::int32_t winStopValueFromText(std::string_view text) {
     const double v = core::roundHalfEven(core::readNumber(text));
     if (std::isnan(v))
         return 0;
@@ -63,19 +63,19 @@ std::int32_t WinStopValueFromText(std::string_view text) {
     return std::int32_t(v);
 }
 
-void MachineMouseDown(MachineButton button, bool enabled) {
-    if (enabled && HasWager())
-        View().setButtonFace(button, ButtonFace::Pressed);
+void machineMouseDown(MachineButton button, bool enabled) {
+    if (enabled && hasWager())
+        machineView().setButtonFace(button, ButtonFace::Pressed);
 }
 
-void MachineMouseUp(MachineButton button, bool enabled) {
+void machineMouseUp(MachineButton button, bool enabled) {
     // Spin keeps its pressed face: the spin that follows sets and restores it.
-    if (button == MachineButton::Spin || !enabled || !HasWager())
+    if (button == MachineButton::Spin || !enabled || !hasWager())
         return;
-    View().setButtonFace(button, ButtonFace::Normal);
+    machineView().setButtonFace(button, ButtonFace::Normal);
 }
 
-std::optional<MachineKey> MachineKeyForCode(int virtualKey) {
+std::optional<MachineKey> machineKeyForCode(int virtualKey) {
     if (virtualKey == 13)
         return MachineKey::Enter;
     if (virtualKey == 66 || virtualKey == 92)
@@ -86,30 +86,31 @@ std::optional<MachineKey> MachineKeyForCode(int virtualKey) {
     return std::nullopt;
 }
 
-bool MachineKeyDown(MachineKey key, KeyTarget target, bool bet8Enabled) {
+bool machineKeyDown(MachineKey key, KeyTarget target, bool bet8Enabled) {
     if (target == KeyTarget::MachineWindow && !bet8Enabled)
         return false;
     if (key == MachineKey::Enter) {
-        if (HasWager())
-            View().setButtonFace(MachineButton::Spin, ButtonFace::Pressed);
+        if (hasWager())
+            machineView().setButtonFace(MachineButton::Spin, ButtonFace::Pressed);
         return true;
     }
-    View().setButtonFace(key == MachineKey::Bet8 ? MachineButton::Bet8 : MachineButton::Bet1,
-                         ButtonFace::Pressed);
+    machineView().setButtonFace(key == MachineKey::Bet8 ? MachineButton::Bet8 : MachineButton::Bet1,
+                                ButtonFace::Pressed);
     return true;
 }
 
-bool MachineKeyRelease(MachineKey key, KeyTarget target, bool bet8Enabled) {
+bool machineKeyRelease(MachineKey key, KeyTarget target, bool bet8Enabled) {
     if (target == KeyTarget::MachineWindow && !bet8Enabled)
         return false;
     if (key == MachineKey::Enter) {
-        if (target == KeyTarget::PictureStore && HasWager())
-            DimAllButtons();
+        if (target == KeyTarget::PictureStore && hasWager())
+            dimAllButtons();
         MachineButtonClick(0);
         return true;
     }
     const bool eight = key == MachineKey::Bet8;
-    View().setButtonFace(eight ? MachineButton::Bet8 : MachineButton::Bet1, ButtonFace::Normal);
+    machineView().setButtonFace(eight ? MachineButton::Bet8 : MachineButton::Bet1,
+                                ButtonFace::Normal);
     MachineButtonClick(eight ? 2 : 1);
     return true;
 }

@@ -13,55 +13,56 @@ namespace engine {
 namespace {
 
 // Every cue stays quiet while the machine window is minimized or sound is off.
-bool CuesAllowed() {
-    return !View().isMinimized() && Machine().SoundOn == 1;
+bool cuesAllowed() {
+    return !machineView().isMinimized() && machineState().SoundOn == 1;
 }
 
-void PlayFile(const std::string& name, core::Wait wait) {
-    core::soundPlayer().playFile(core::pathIn(Machine().AppPath, name), wait,
+void playFile(const std::string& name, core::Wait wait) {
+    core::soundPlayer().playFile(core::pathIn(machineState().AppPath, name), wait,
                                  core::Fallback::DefaultSound);
 }
 
 } // namespace
 
 core::Bytes LoadWaveFile(const std::string& name) {
-    auto bytes = core::readFile(core::pathIn(Machine().AppPath, name));
+    auto bytes = core::readFile(core::pathIn(machineState().AppPath, name));
     return bytes ? *bytes : core::Bytes{};
 }
 
 void PlayTickSound() {
-    if (!CuesAllowed())
+    if (!cuesAllowed())
         return;
-    core::soundPlayer().playMemory(Machine().TickSoundData, core::Wait::Async,
+    core::soundPlayer().playMemory(machineState().TickSoundData, core::Wait::Async,
                                    core::Fallback::Silent);
 }
 
 void PlayBetSound() {
-    if (CuesAllowed())
-        PlayFile("KELTO3.WAV", core::Wait::Async);
+    if (cuesAllowed())
+        playFile("KELTO3.WAV", core::Wait::Async);
 }
 
 void PlayPoolSound() {
-    if (CuesAllowed())
-        PlayFile("KELTO5.WAV", core::Wait::Async);
+    if (cuesAllowed())
+        playFile("KELTO5.WAV", core::Wait::Async);
 }
 
 void PlayWinSound(int n) {
-    if (!CuesAllowed() || n < 1 || n > 3)
+    if (!cuesAllowed() || n < 1 || n > 3)
         return;
-    PlayFile(core::trimBlanks(Machine().SoundNames[std::size_t(n)]) + ".WAV", core::Wait::Sync);
+    playFile(core::trimBlanks(machineState().SoundNames[std::size_t(n)]) + ".WAV",
+             core::Wait::Sync);
 }
 
 void PlayLoseSound() {
     core::rng().reseedFromClock();
-    if (!CuesAllowed())
+    if (!cuesAllowed())
         return;
     const int d = int(std::floor(core::rng().next() * 3));
-    PlayFile("KELTO" + std::to_string(d) + ".WAV", core::Wait::Sync);
+    playFile("KELTO" + std::to_string(d) + ".WAV", core::Wait::Sync);
 }
 
-void SetSoundOption(int index) {
-    Machine().SoundOn = index == 0 ? 1 : 0;
+void setSoundOption(int index) {
+    machineState().SoundOn = index == 0 ? 1 : 0;
 }
 
 } // namespace engine

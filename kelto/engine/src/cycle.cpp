@@ -20,29 +20,29 @@ namespace {
 constexpr int kAutoSpinLimit = 200;
 const char* const kWagerNotAllowed = "Wager Not Allowed";
 
-void Refuse(const std::string& title, const std::string& text) {
-    View().showMessage(title, text, MessageIcon::Exclamation);
+void refuse(const std::string& title, const std::string& text) {
+    machineView().showMessage(title, text, MessageIcon::Exclamation);
 }
 
-void Bet(int coins) {
-    auto& m = Machine();
+void bet(int coins) {
+    auto& m = machineState();
     const Money amount = m.CoinValue * coins;
     if (m.Wager + amount > m.MaxWager) {
-        Refuse(kWagerNotAllowed,
+        refuse(kWagerNotAllowed,
                "You cannot wager more than 64 coins at a time.  At the current coin value of " +
                    m.CoinValueText + ", your maximum bet is $" +
                    core::formatNumber(m.MaxWager.dollars(), "#0.00") + ".");
         return;
     }
     if (m.Credits < amount) {
-        Refuse(kWagerNotAllowed, "You cannot wager more credits than you have!");
+        refuse(kWagerNotAllowed, "You cannot wager more credits than you have!");
         return;
     }
     PlayBetSound();
     m.Wager += amount;
     m.Credits -= amount;
     m.TotalBets += amount;
-    View().DrawStatusPanel();
+    machineView().DrawStatusPanel();
     DrawLineBets();
     if (m.Wager >= m.MaxWager)
         MachineButtonClick(0);
@@ -50,22 +50,22 @@ void Bet(int coins) {
 
 // With no coins placed since the last spin, bets the last wager again.
 // False when the spin must not go ahead.
-bool PlaceSpinWager() {
-    auto& m = Machine();
+bool placeSpinWager() {
+    auto& m = machineState();
     if (m.Wager > 0)
         return true;
     if (m.LastWager <= 0) {
-        Refuse("No Wager Placed", "Place a bet before spinning!");
+        refuse("No Wager Placed", "Place a bet before spinning!");
         return false;
     }
     if (m.Credits < m.LastWager) {
-        Refuse("Invalid Wager",
+        refuse("Invalid Wager",
                "Your last wager is more than your available credits!  You need to borrow more "
                "credits or place a new wager.");
         if (m.AutoSpinOn == 1) {
-            View().setAutoSpinTicked(false);
+            machineView().setAutoSpinTicked(false);
             m.AutoSpinOn = 0;
-            Refuse("Auto Spin Off", "Auto Spin mode turned off due to lack of available "
+            refuse("Auto Spin Off", "Auto Spin mode turned off due to lack of available "
                                     "credits.  Maybe you should borrow some credits!");
         }
         return false;
@@ -74,26 +74,26 @@ bool PlaceSpinWager() {
     m.Credits -= m.Wager;
     m.TotalBets += m.Wager;
     DrawLineBets();
-    View().DrawStatusPanel();
+    machineView().DrawStatusPanel();
     return true;
 }
 
 // Free spins earned by the spin just settled run within the same press, on
 // the free-spin strips, at the earning spin's wager and line bets, for free.
-void RunFreeSpins() {
-    auto& m = Machine();
+void runFreeSpins() {
+    auto& m = machineState();
     while (m.FreeSpinsLeft > 0) {
-        View().showBonusSpinLabel(true);
+        machineView().showBonusSpinLabel(true);
         m.FreeSpinsLeft -= 1;
         m.Wager = m.LastWager;
-        ComputeLineBets();
+        computeLineBets();
         if (m.InFreeSpin != 1) {
             m.InFreeSpin = 1;
             BuildWheels();
         }
         RunSpin();
     }
-    View().showBonusSpinLabel(false);
+    machineView().showBonusSpinLabel(false);
     if (m.InFreeSpin != 0) {
         m.InFreeSpin = 0;
         BuildWheels();
@@ -102,29 +102,29 @@ void RunFreeSpins() {
 
 // A Spin press, and the Auto Spin chain that may follow it; each further
 // spin of the chain is the Spin press's re-bet of the last wager.
-void SpinPress() {
-    auto& m = Machine();
+void spinPress() {
+    auto& m = machineState();
     bool spun = false;
-    while (PlaceSpinWager()) {
+    while (placeSpinWager()) {
         spun = true;
         RunSpin();
-        RunFreeSpins();
+        runFreeSpins();
         if (m.AutoSpinOn != 1)
             break;
         if (m.AutoSpinCount >= kAutoSpinLimit) {
-            SwitchAutoSpinOff();
+            switchAutoSpinOff();
             break;
         }
         if (m.SpinReady != 1)
             break;
     }
     if (spun)
-        View().restartBannerIfOn();
+        machineView().restartBannerIfOn();
 }
 
 } // namespace
 
-std::array<std::int16_t, kLineCount> LineBetsFor(std::int64_t coins) {
+std::array<std::int16_t, kLineCount> lineBetsFor(std::int64_t coins) {
     // A wager is at most 64 coins; anything else (no coin value, a corrupt
     // amount) must not overflow the int16 line bets.
     const std::int64_t held = std::clamp<std::int64_t>(coins, 0, 8 * 32767);
@@ -134,28 +134,28 @@ std::array<std::int16_t, kLineCount> LineBetsFor(std::int64_t coins) {
     return bets;
 }
 
-void ComputeLineBets() {
-    auto& m = Machine();
-    m.LineBets = LineBetsFor(m.CoinValue > 0 ? WholeUnits(m.Wager, m.CoinValue) : 0);
+void computeLineBets() {
+    auto& m = machineState();
+    m.LineBets = lineBetsFor(m.CoinValue > 0 ? wholeUnits(m.Wager, m.CoinValue) : 0);
 }
 
 void DrawLineBets() {
-    ComputeLineBets();
-    View().drawCoinStacks();
+    computeLineBets();
+    machineView().drawCoinStacks();
 }
 
 void MachineButtonClick(int index) {
-    if (Machine().SpinReady != 1)
+    if (machineState().SpinReady != 1)
         return;
     switch (index) {
     case 0:
-        SpinPress();
+        spinPress();
         break;
     case 1:
-        Bet(1);
+        bet(1);
         break;
     case 2:
-        Bet(8);
+        bet(8);
         break;
     default:
         break;
@@ -163,13 +163,13 @@ void MachineButtonClick(int index) {
 }
 
 void RunSpin() {
-    auto& m = Machine();
+    auto& m = machineState();
     SetMenusEnabled(false);
     m.LastWager = m.Wager;
-    View().ClearBanner();
+    machineView().ClearBanner();
     ComputeSpin();
-    View().setButtonsEnabled(false);
-    View().DrawSpinCount();
+    machineView().setButtonsEnabled(false);
+    machineView().DrawSpinCount();
     PlaySpinAnimation();
     SettleSpin();
 }

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-std::string PadRight(const std::string& text, std::size_t width) {
+std::string padRight(const std::string& text, std::size_t width) {
     std::string padded = text.substr(0, width);
     padded.resize(width, ' ');
     return padded;
@@ -29,12 +29,12 @@ const char* const kOwnershipNotice = "Kelto Video Slots is written and owned by 
 
 } // namespace
 
-void StartUp() {
-    auto& m = Machine();
+void startUp() {
+    auto& m = machineState();
     m.CrLf = "\r\n";
     const core::DataFolder data = core::findDataFolder("kelto", kDataMarker);
     m.AppPath = data.path;
-    m.FilesPath = core::filesFolder(data, "kelto");
+    m.filesPath = core::filesFolder(data, "kelto");
     m.PayLinesShown = kStartPayLinesShown;
     m.PayoffsLeft = 0;
     m.PayoffsTop = 0;
@@ -43,42 +43,42 @@ void StartUp() {
     m.ProgramVersion = "v4.3";
     m.ProgramBlurb = std::string(kBlurb) + m.CrLf + m.CrLf + kOwnershipNotice;
     m.SoundOn = kStartSoundOn;
-    SetSpinSpeed(kStartChoices.spinSpeed);
+    setSpinSpeed(kStartChoices.spinSpeed);
     m.Wager = 0;
     m.LastWager = 0;
     m.SpinReady = 1;
     m.TickSoundData = LoadWaveFile("KELTO4.WAV");
 }
 
-void MachineWindowLoaded() {
-    auto& m = Machine();
+void machineWindowLoaded() {
+    auto& m = machineState();
     NewGame();
     m.DigitColor = kStartDigitColor;
-    ApplyCoinValue(kStartChoices.coinValue);
-    SetBannerChoice(kStartChoices.banner);
+    applyCoinValue(kStartChoices.coinValue);
+    setBannerChoice(kStartChoices.banner);
     m.CreditsIn = m.Credits;
-    View().setButtonFace(MachineButton::Spin, ButtonFace::Normal);
-    View().setButtonFace(MachineButton::Bet1, ButtonFace::Normal);
-    View().setButtonFace(MachineButton::Bet8, ButtonFace::Normal);
-    SetRestingFrame();
+    machineView().setButtonFace(MachineButton::Spin, ButtonFace::Normal);
+    machineView().setButtonFace(MachineButton::Bet1, ButtonFace::Normal);
+    machineView().setButtonFace(MachineButton::Bet8, ButtonFace::Normal);
+    setRestingFrame();
 }
 
 void NewGame() {
     SetProgramInfo();
     StartNewGame();
-    View().setCaption(core::trimTrailingBlanks(Machine().ProgramInfo.Title));
+    machineView().setCaption(core::trimTrailingBlanks(machineState().ProgramInfo.Title));
 }
 
 void SetProgramInfo() {
-    auto& info = Machine().ProgramInfo;
-    info.Title = PadRight("Kelto Video Slots", 30);
-    info.ShortName = PadRight("Kelto", 30);
-    info.FilePrefix = PadRight("KELTO", 8);
+    auto& info = machineState().ProgramInfo;
+    info.Title = padRight("Kelto Video Slots", 30);
+    info.ShortName = padRight("Kelto", 30);
+    info.FilePrefix = padRight("KELTO", 8);
 }
 
 void StartNewGame() {
-    auto& m = Machine();
-    View().loadBannerText();
+    auto& m = machineState();
+    machineView().loadBannerText();
     BuildWheels();
     for (int i = 1; i <= 3; ++i)
         m.SoundNames[std::size_t(i)] = std::string("KELTO") + "ABCDE"[i - 1];
@@ -87,7 +87,7 @@ void StartNewGame() {
 }
 
 void ResetGameState() {
-    auto& m = Machine();
+    auto& m = machineState();
     m.Credits = kStartCredits;
     m.SpinCount = 0;
     m.BonusPool = 0;

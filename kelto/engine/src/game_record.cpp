@@ -5,7 +5,7 @@
 
 namespace engine {
 
-GameRecord RecordOf(const MachineState& m) {
+GameRecord recordOf(const MachineState& m) {
     GameRecord g;
     g.Credits = m.Credits;
     g.TotalBets = m.TotalBets;
@@ -21,21 +21,21 @@ GameRecord RecordOf(const MachineState& m) {
     g.PoolNeed = m.PoolNeed;
     g.SpinCount = m.SpinCount;
     g.LastWager = m.LastWager;
-    g.CoinValueIndex = std::int16_t(m.Choices.coinValue);
-    g.BannerIndex = std::int16_t(m.Choices.banner);
-    g.SpeedIndex = std::int16_t(m.Choices.spinSpeed);
+    g.CoinValueIndex = std::int16_t(m.choices.coinValue);
+    g.BannerIndex = std::int16_t(m.choices.banner);
+    g.SpeedIndex = std::int16_t(m.choices.spinSpeed);
     return g;
 }
 
-void RestoreGame(const GameRecord& g) {
-    auto& m = Machine();
+void restoreGame(const GameRecord& g) {
+    auto& m = machineState();
     m.Credits = g.Credits;
     m.TotalBets = g.TotalBets;
     m.BonusPool = g.BonusPool;
     m.SpinCount = g.SpinCount;
-    SetCoinValue(g.CoinValueIndex);
-    SetSpinSpeed(g.SpeedIndex);
-    SetBannerChoice(g.BannerIndex);
+    setCoinValue(g.CoinValueIndex);
+    setSpinSpeed(g.SpeedIndex);
+    setBannerChoice(g.BannerIndex);
     m.BonusNeedA = g.BonusNeedA;
     m.BonusNeedC = g.BonusNeedC;
     m.BonusNeedB = g.BonusNeedB;

@@ -4,14 +4,14 @@ namespace engine {
 
 thread_local constinit MachineState* detail::record = nullptr;
 
-MachineState& detail::MakeRecord() {
+MachineState& detail::makeRecord() {
     thread_local MachineState state;
     record = &state;
     return state;
 }
 
-void ResetMachine() {
-    Machine() = MachineState{};
+void resetMachine() {
+    machineState() = MachineState{};
 }
 
 } // namespace engine

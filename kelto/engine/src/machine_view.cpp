@@ -5,7 +5,7 @@
 namespace engine {
 
 void SilentMachineView::showPayoffs() {
-    TakeWin();
+    takeWin();
 }
 
 } // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-std::int64_t WholeUnits(Money amount, Money unit) {
+std::int64_t wholeUnits(Money amount, Money unit) {
     if (unit.cents() == 0)
         return 0;
     return std::int64_t(core::roundHalfEven(double(amount.cents()) / double(unit.cents())));

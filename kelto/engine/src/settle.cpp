@@ -26,15 +26,15 @@ const std::array<std::array<int, 3>, 8> kPayLines = {{
 
 namespace {
 
-constexpr bool IsOr(int symbol, int wanted) {
+constexpr bool isOr(int symbol, int wanted) {
     return symbol == wanted || symbol == Star;
 }
 
-constexpr bool ThreeOf(int wanted, int s1, int s2, int s3) {
-    return IsOr(s1, wanted) && IsOr(s2, wanted) && IsOr(s3, wanted);
+constexpr bool threeOf(int wanted, int s1, int s2, int s3) {
+    return isOr(s1, wanted) && isOr(s2, wanted) && isOr(s3, wanted);
 }
 
-constexpr bool AnyBarOrStar(int s) {
+constexpr bool anyBarOrStar(int s) {
     return s == Star || s == Bar || s == DoubleBar || s == TripleBar;
 }
 
@@ -42,13 +42,13 @@ constexpr bool AnyBarOrStar(int s) {
 constexpr int kThreeOfAKind[] = {Bar, Watermelon, Bolt, Apple, Grapes, Cherries};
 constexpr int kFreeThreeOfAKind[] = {TripleBar, DoubleBar, Bar};
 
-BonusCounters ReadCounters() {
-    const auto& m = Machine();
+BonusCounters readCounters() {
+    const auto& m = machineState();
     return {m.BonusNeedA, m.BonusNeedB, m.BonusNeedC, m.PoolNeed};
 }
 
-void WriteCounters(const BonusCounters& c) {
-    auto& m = Machine();
+void writeCounters(const BonusCounters& c) {
+    auto& m = machineState();
     m.BonusNeedA = c.needA;
     m.BonusNeedB = c.needB;
     m.BonusNeedC = c.needC;
@@ -58,15 +58,15 @@ void WriteCounters(const BonusCounters& c) {
 // The symbols the stopped wheels show, read once for the whole settlement.
 using Grid = std::array<int, kWheelCount>;
 
-Grid ReadGrid() {
+Grid readGrid() {
     Grid grid;
     for (int w = 0; w < kWheelCount; ++w)
-        grid[std::size_t(w)] = SymbolOnWheel(w);
+        grid[std::size_t(w)] = symbolOnWheel(w);
     return grid;
 }
 
-void EvaluateLine(std::size_t line, const Grid& grid) {
-    auto& m = Machine();
+void evaluateLine(std::size_t line, const Grid& grid) {
+    auto& m = machineState();
     const auto l = std::size_t(line);
     m.LinePayout[l] = 0;
     if (m.LineBets[l] <= 0)
@@ -76,83 +76,83 @@ void EvaluateLine(std::size_t line, const Grid& grid) {
     const int s2 = grid[std::size_t(wheels[1])];
     const int s3 = grid[std::size_t(wheels[2])];
     if (m.InFreeSpin == 0) {
-        const int c = RegularLineClass(s1, s2, s3);
+        const int c = regularLineClass(s1, s2, s3);
         if (c < 0)
             return;
-        BonusCounters counters = ReadCounters();
-        AdvanceCounters(counters, c);
-        WriteCounters(counters);
+        BonusCounters counters = readCounters();
+        advanceCounters(counters, c);
+        writeCounters(counters);
         m.LinePayout[l] = m.LinePayTable[std::size_t(c)];
     } else if (m.InFreeSpin == 1) {
-        const int c = FreeSpinLineClass(s1, s2, s3);
+        const int c = freeSpinLineClass(s1, s2, s3);
         if (c >= 0)
             m.LinePayout[l] = m.FreeSpinLinePays[std::size_t(c)];
     }
 }
 
-std::int16_t CountStars(const Grid& grid) {
+std::int16_t countStars(const Grid& grid) {
     return std::int16_t(std::count(grid.begin(), grid.end(), Star));
 }
 
-void GrowPool() {
-    auto& m = Machine();
+void growPool() {
+    auto& m = machineState();
     if (m.InFreeSpin == 0)
-        m.BonusPool += PoolGrowth(m.Wager, m.CoinValue, m.StarsOnScreen);
+        m.BonusPool += poolGrowth(m.Wager, m.CoinValue, m.StarsOnScreen);
 }
 
-void AddLineWins() {
-    auto& m = Machine();
+void addLineWins() {
+    auto& m = machineState();
     for (std::size_t line = 0; line < kLineCount; ++line)
         m.SpinWin += m.CoinValue * m.LinePayout[line] * m.LineBets[line];
 }
 
-void AwardEarnedFreeSpins() {
-    BonusCounters counters = ReadCounters();
-    if (!AwardFreeSpins(counters))
+void awardEarnedFreeSpins() {
+    BonusCounters counters = readCounters();
+    if (!awardFreeSpins(counters))
         return;
-    Machine().FreeSpinsLeft = kFreeSpinsAwarded;
-    WriteCounters(counters);
+    machineState().FreeSpinsLeft = kFreeSpinsAwarded;
+    writeCounters(counters);
 }
 
-void OfferWin() {
-    auto& m = Machine();
-    if (!PoolWon(ReadCounters()))
+void offerWin() {
+    auto& m = machineState();
+    if (!poolWon(readCounters()))
         PlayWinSound(int(std::floor(core::rng().next() * 3)) + 1);
     else
         PlayPoolSound();
     // A win must never be lost: with the window minimized there is no Payoffs
     // window to take it, so it is taken as Take would take it.
-    if (View().isMinimized())
-        TakeWin();
+    if (machineView().isMinimized())
+        takeWin();
     else
-        View().showPayoffs();
-    if (PoolWon(ReadCounters())) {
+        machineView().showPayoffs();
+    if (poolWon(readCounters())) {
         m.StatPoolWon += m.BonusPool;
         m.BonusPool = 0;
         m.PoolNeed = kStartPoolNeed;
     }
 }
 
-constexpr int ComputeRegularClass(int s1, int s2, int s3) {
+constexpr int computeRegularClass(int s1, int s2, int s3) {
     if (s1 == Star && s2 == Star && s3 == Star)
         return 0;
     for (int i = 0; i < 6; ++i)
-        if (ThreeOf(kThreeOfAKind[i], s1, s2, s3))
+        if (threeOf(kThreeOfAKind[i], s1, s2, s3))
             return i + 1;
-    if (IsOr(s1, Cherries) && IsOr(s2, Cherries))
+    if (isOr(s1, Cherries) && isOr(s2, Cherries))
         return 7;
-    if (IsOr(s1, Cherries))
+    if (isOr(s1, Cherries))
         return 8;
     return -1;
 }
 
-constexpr int ComputeFreeSpinClass(int s1, int s2, int s3) {
+constexpr int computeFreeSpinClass(int s1, int s2, int s3) {
     if (s1 == Star && s2 == Star && s3 == Star)
         return 0;
     for (int i = 0; i < 3; ++i)
-        if (ThreeOf(kFreeThreeOfAKind[i], s1, s2, s3))
+        if (threeOf(kFreeThreeOfAKind[i], s1, s2, s3))
             return i + 1;
-    if (AnyBarOrStar(s1) && AnyBarOrStar(s2) && AnyBarOrStar(s3))
+    if (anyBarOrStar(s1) && anyBarOrStar(s2) && anyBarOrStar(s3))
         return 4;
     return -1;
 }
@@ -160,7 +160,7 @@ constexpr int ComputeFreeSpinClass(int s1, int s2, int s3) {
 // Every line's class, worked out once from the rules above: eight lines are read
 // on every spin, and a table has no branches to mispredict.
 using ClassTable = std::array<std::int8_t, SymbolCount * SymbolCount * SymbolCount>;
-template <typename Rule> constexpr ClassTable TableOf(Rule rule) {
+template <typename Rule> constexpr ClassTable tableOf(Rule rule) {
     ClassTable table{};
     for (int s1 = 0; s1 < SymbolCount; ++s1)
         for (int s2 = 0; s2 < SymbolCount; ++s2)
@@ -169,20 +169,20 @@ template <typename Rule> constexpr ClassTable TableOf(Rule rule) {
                     std::int8_t(rule(s1, s2, s3));
     return table;
 }
-constexpr ClassTable kRegularClasses = TableOf(ComputeRegularClass);
-constexpr ClassTable kFreeSpinClasses = TableOf(ComputeFreeSpinClass);
+constexpr ClassTable kRegularClasses = tableOf(computeRegularClass);
+constexpr ClassTable kFreeSpinClasses = tableOf(computeFreeSpinClass);
 
-bool OnStrip(int symbol) {
+bool onStrip(int symbol) {
     return symbol >= 0 && symbol < SymbolCount;
 }
 
-int ClassOf(const ClassTable& table, int s1, int s2, int s3) {
+int classOf(const ClassTable& table, int s1, int s2, int s3) {
     return table[std::size_t((s1 * SymbolCount + s2) * SymbolCount + s3)];
 }
 
 } // namespace
 
-void AdvanceCounters(BonusCounters& counters, int lineClass) {
+void advanceCounters(BonusCounters& counters, int lineClass) {
     switch (lineClass) {
     case 2:
         counters.needA = 0;
@@ -203,7 +203,7 @@ void AdvanceCounters(BonusCounters& counters, int lineClass) {
     }
 }
 
-bool AwardFreeSpins(BonusCounters& counters) {
+bool awardFreeSpins(BonusCounters& counters) {
     if (counters.needA + counters.needC + counters.needB > 0)
         return false;
     const BonusCounters start;
@@ -213,75 +213,75 @@ bool AwardFreeSpins(BonusCounters& counters) {
     return true;
 }
 
-bool PoolWon(const BonusCounters& counters) {
+bool poolWon(const BonusCounters& counters) {
     return counters.poolNeed <= 0;
 }
 
-Money PoolGrowth(Money wager, Money coinValue, int starsOnScreen) {
+Money poolGrowth(Money wager, Money coinValue, int starsOnScreen) {
     if (wager >= coinValue * 8 && starsOnScreen > 0)
         return coinValue * 3 * starsOnScreen;
     return 0;
 }
 
-int RegularLineClass(int s1, int s2, int s3) {
-    if (OnStrip(s1) && OnStrip(s2) && OnStrip(s3))
-        return ClassOf(kRegularClasses, s1, s2, s3);
-    return ComputeRegularClass(s1, s2, s3);
+int regularLineClass(int s1, int s2, int s3) {
+    if (onStrip(s1) && onStrip(s2) && onStrip(s3))
+        return classOf(kRegularClasses, s1, s2, s3);
+    return computeRegularClass(s1, s2, s3);
 }
 
-int FreeSpinLineClass(int s1, int s2, int s3) {
-    if (OnStrip(s1) && OnStrip(s2) && OnStrip(s3))
-        return ClassOf(kFreeSpinClasses, s1, s2, s3);
-    return ComputeFreeSpinClass(s1, s2, s3);
+int freeSpinLineClass(int s1, int s2, int s3) {
+    if (onStrip(s1) && onStrip(s2) && onStrip(s3))
+        return classOf(kFreeSpinClasses, s1, s2, s3);
+    return computeFreeSpinClass(s1, s2, s3);
 }
 
 void SetMenusEnabled(bool on) {
-    View().setMenusEnabled(on);
-    Machine().SpinReady = on ? 1 : 0;
+    machineView().setMenusEnabled(on);
+    machineState().SpinReady = on ? 1 : 0;
 }
 
-void TakeWin() {
-    auto& m = Machine();
+void takeWin() {
+    auto& m = machineState();
     m.Credits += m.SpinWin;
 }
 
-void StakeOnCardGame() {
-    auto& m = Machine();
+void stakeOnCardGame() {
+    auto& m = machineState();
     m.CardGameNet -= m.SpinWin;
 }
 
-void TakeCardGameWin() {
-    auto& m = Machine();
-    TakeWin();
+void takeCardGameWin() {
+    auto& m = machineState();
+    takeWin();
     m.CardGameNet += m.SpinWin;
 }
 
 void SettleSpin() {
-    auto& m = Machine();
+    auto& m = machineState();
     core::rng().reseedFromClock();
     m.StarsOnScreen = 0;
     m.SpinWin = 0;
-    const Grid grid = ReadGrid();
-    m.StarsOnScreen = CountStars(grid);
+    const Grid grid = readGrid();
+    m.StarsOnScreen = countStars(grid);
     for (std::size_t line = 0; line < kLineCount; ++line)
-        EvaluateLine(line, grid);
+        evaluateLine(line, grid);
     m.SpinWin = 0;
-    GrowPool();
-    AddLineWins();
+    growPool();
+    addLineWins();
     if (m.InFreeSpin == 1)
         m.StatFreeSpinWon += m.SpinWin;
-    AwardEarnedFreeSpins();
-    if (PoolWon(ReadCounters()))
+    awardEarnedFreeSpins();
+    if (poolWon(readCounters()))
         m.SpinWin += m.BonusPool;
-    View().DrawStatusPanel();
+    machineView().DrawStatusPanel();
     if (m.SpinWin > 0)
-        OfferWin();
+        offerWin();
     else
         PlayLoseSound();
     SetMenusEnabled(true);
     m.Wager = 0;
-    ComputeLineBets();
-    View().setButtonsEnabled(true);
+    computeLineBets();
+    machineView().setButtonsEnabled(true);
 }
 
 } // namespace engine

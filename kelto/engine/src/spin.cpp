@@ -16,7 +16,7 @@ namespace {
 
 // Rows the window moves down the strip per frame at braking step e (e >= 2),
 // before the constant 18 the schedule takes off every frame.
-constexpr int BrakingStep(int e) {
+constexpr int brakingStep(int e) {
     if (e <= 5)
         return -32;
     if (e <= 8)
@@ -36,7 +36,7 @@ constexpr int kLastStep = 34; // a wheel's own step number at its stop frame
 constexpr std::array<int, kLastStep + 1> kBrakingDrop = [] {
     std::array<int, kLastStep + 1> drop{};
     for (int e = 2; e <= kLastStep; ++e)
-        drop[std::size_t(e)] = drop[std::size_t(e - 1)] - BrakingStep(e) + 18;
+        drop[std::size_t(e)] = drop[std::size_t(e - 1)] - brakingStep(e) + 18;
     return drop;
 }();
 static_assert(kBrakingDrop[kLastStep] == 14 * 66);
@@ -45,7 +45,7 @@ using WheelFrames = std::array<std::array<std::int16_t, kFrameCount>, 3>;
 constexpr int kLastBlurFrame = 12 * (kWheelCount - 1); // wheel 8 blurs longest
 
 // The first wheel still blurring in frame f: wheel w blurs in frames 0..12w.
-constexpr int FirstBlurWheel(int frame) {
+constexpr int firstBlurWheel(int frame) {
     return (frame + 11) / 12;
 }
 
@@ -54,7 +54,7 @@ constexpr int FirstBlurWheel(int frame) {
 constexpr int kBlurDraws = [] {
     int draws = 0;
     for (int f = 0; f <= kLastBlurFrame; ++f)
-        draws += kWheelCount - FirstBlurWheel(f);
+        draws += kWheelCount - firstBlurWheel(f);
     return draws;
 }();
 static_assert(kBlurDraws == 441);
@@ -62,18 +62,18 @@ static_assert(kBlurDraws == 441);
 using BlurDraws = std::array<double, kBlurDraws>;
 
 // A draw's strip position.
-std::int16_t BlurPosition(double r) {
+std::int16_t blurPosition(double r) {
     // r in [0, 1): truncation is floor; the clamp keeps a faulty source on the strip.
     return std::int16_t(std::clamp(int(r * 20), 0, kStripPositions - 1));
 }
 
 // The window offset that shows strip position p centred.
-constexpr std::int16_t CentredOffset(int p) {
+constexpr std::int16_t centredOffset(int p) {
     return std::int16_t(p * 66 + 36 - 18);
 }
 
 // The offset `e` braking steps after the last blur frame's `start`.
-constexpr int BrakingOffset(int start, int e) {
+constexpr int brakingOffset(int start, int e) {
     const int offset = start - kBrakingDrop[std::size_t(e)];
     return offset < 0 ? offset + 1320 : offset;
 }
@@ -86,7 +86,7 @@ constexpr auto kBrakingFrom = [] {
     for (int p = 0; p < kStripPositions; ++p)
         for (int e = 2; e <= kLastStep; ++e)
             steps[std::size_t(p)][std::size_t(e - 2)] =
-                std::int16_t(BrakingOffset(CentredOffset(p), e));
+                std::int16_t(brakingOffset(centredOffset(p), e));
     return steps;
 }();
 
@@ -95,7 +95,7 @@ constexpr auto kBlurDraw = [] {
     std::array<std::array<std::int16_t, kLastBlurFrame + 1>, kWheelCount> drawn{};
     int n = 0;
     for (int f = 0; f <= kLastBlurFrame; ++f)
-        for (int w = FirstBlurWheel(f); w < kWheelCount; ++w)
+        for (int w = firstBlurWheel(f); w < kWheelCount; ++w)
             drawn[std::size_t(w)][std::size_t(f)] = std::int16_t(n++);
     return drawn;
 }();
@@ -103,19 +103,19 @@ constexpr auto kBlurDraw = [] {
 // The window offsets of the blur frames, in the order drawn.
 using BlurOffsets = std::array<std::int16_t, kBlurDraws>;
 
-std::int16_t BlurOffset(double r) {
-    return CentredOffset(BlurPosition(r));
+std::int16_t blurOffset(double r) {
+    return centredOffset(blurPosition(r));
 }
 
 // One wheel's motion: a fresh centred position in every blur frame, then the
 // braking steps down to its stop, then standing still; its window never moves.
-void ScheduleWheel(WheelFrames& frames, int wheel, const BlurOffsets& blur) {
-    frames[FrameX].fill(std::int16_t(WheelX(wheel)));
-    frames[FrameY].fill(std::int16_t(WheelY(wheel)));
+void scheduleWheel(WheelFrames& frames, int wheel, const BlurOffsets& blur) {
+    frames[FrameX].fill(std::int16_t(wheelX(wheel)));
+    frames[FrameY].fill(std::int16_t(wheelY(wheel)));
     auto& offsets = frames[FrameOffset];
     const auto& drawn = kBlurDraw[std::size_t(wheel)];
     const auto lastBlur = std::size_t(12 * wheel);
-    const int lastPosition = (blur[std::size_t(drawn[lastBlur])] - CentredOffset(0)) / 66;
+    const int lastPosition = (blur[std::size_t(drawn[lastBlur])] - centredOffset(0)) / 66;
     const auto& braking = kBrakingFrom[std::size_t(lastPosition)];
     offsets.fill(braking.back()); // the whole row, then the moving frames over it
     for (std::size_t f = 0; f <= lastBlur; ++f)
@@ -125,23 +125,23 @@ void ScheduleWheel(WheelFrames& frames, int wheel, const BlurOffsets& blur) {
 
 // The offsets are worked out in the order drawn, in one loop that vectorizes,
 // and then picked out wheel by wheel.
-void ScheduleWheels(const BlurDraws& draws) {
+void scheduleWheels(const BlurDraws& draws) {
     BlurOffsets blur;
-    std::transform(draws.begin(), draws.end(), blur.begin(), BlurOffset);
+    std::transform(draws.begin(), draws.end(), blur.begin(), blurOffset);
     for (int w = 0; w < kWheelCount; ++w)
-        ScheduleWheel(Machine().SpinFrames[std::size_t(w)], w, blur);
+        scheduleWheel(machineState().SpinFrames[std::size_t(w)], w, blur);
 }
 
 // The strip position wheel `wheel` stops at, as its schedule ends: it follows
 // from the position drawn for its last blur frame alone.
-std::int16_t StopPosition(int wheel, const BlurDraws& draws) {
+std::int16_t stopPosition(int wheel, const BlurDraws& draws) {
     const auto lastBlurDraw = kBlurDraw[std::size_t(wheel)][std::size_t(12 * wheel)];
-    const int p = BlurPosition(draws[std::size_t(lastBlurDraw)]);
+    const int p = blurPosition(draws[std::size_t(lastBlurDraw)]);
     return std::int16_t(kBrakingFrom[std::size_t(p)].back() / 66);
 }
 
-void SetAllFaces(ButtonFace face) {
-    auto& view = View();
+void setAllFaces(ButtonFace face) {
+    auto& view = machineView();
     view.setButtonFace(MachineButton::Spin, face);
     view.setButtonFace(MachineButton::Bet1, face);
     view.setButtonFace(MachineButton::Bet8, face);
@@ -156,7 +156,7 @@ constexpr std::uint32_t kSleepSlackMs = 2;
 // pacing then counts from the deadline, so the 131 frames keep their exact
 // total. A frame late for a real reason (a slow draw, a dialog opened mid-spin)
 // paces the next one from the moment it went out.
-std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
+std::uint32_t waitForFrame(std::uint32_t last, int spinSpeed) {
     auto& clock = core::clock();
     const std::uint32_t due = last + std::uint32_t(spinSpeed) + 1;
     clock.sleepUntil(last + std::uint32_t(spinSpeed));
@@ -166,40 +166,40 @@ std::uint32_t WaitForFrame(std::uint32_t last, int spinSpeed) {
 
 } // namespace
 
-bool IsStopFrame(int frame) {
+bool isStopFrame(int frame) {
     return frame >= 33 && frame <= 129 && (frame - 33) % 12 == 0;
 }
 
-void SetRestingFrame() {
+void setRestingFrame() {
     for (int w = 0; w < kWheelCount; ++w) {
-        auto& f = Machine().SpinFrames[std::size_t(w)];
-        f[FrameX][kRestingFrame] = std::int16_t(WheelX(w));
-        f[FrameY][kRestingFrame] = std::int16_t(WheelY(w));
+        auto& f = machineState().SpinFrames[std::size_t(w)];
+        f[FrameX][kRestingFrame] = std::int16_t(wheelX(w));
+        f[FrameY][kRestingFrame] = std::int16_t(wheelY(w));
         f[FrameOffset][kRestingFrame] = std::int16_t(w % 2 == 1 ? 5 * 66 + 16 : 8 * 66 + 16);
     }
 }
 
 void ComputeSpin() {
-    auto& m = Machine();
+    auto& m = machineState();
     core::rng().reseedFromClock();
     m.SpinCount += 1;
     BlurDraws draws;
     core::rng().nextMany(draws);
     // A window without frames (a simulator's) needs the stops alone.
-    if (View().showsSpinFrames())
-        ScheduleWheels(draws);
+    if (machineView().showsSpinFrames())
+        scheduleWheels(draws);
     for (int w = 0; w < kWheelCount; ++w)
-        m.WheelStops[std::size_t(w)] = StopPosition(w, draws);
+        m.WheelStops[std::size_t(w)] = stopPosition(w, draws);
 }
 
 namespace {
 
-void PlayFrames(MachineView& view) {
+void playFrames(MachineView& view) {
     std::uint32_t t = core::clock().tickMs();
     for (int n = 0; n < kFrameCount; ++n) {
-        t = WaitForFrame(t, Machine().SpinSpeed);
+        t = waitForFrame(t, machineState().SpinSpeed);
         view.drawSpinFrame(n);
-        if (IsStopFrame(n))
+        if (isStopFrame(n))
             PlayTickSound();
         view.processEvents();
     }
@@ -208,15 +208,15 @@ void PlayFrames(MachineView& view) {
 } // namespace
 
 void PlaySpinAnimation() {
-    auto& view = View();
-    SetAllFaces(ButtonFace::Dimmed);
+    auto& view = machineView();
+    setAllFaces(ButtonFace::Dimmed);
     if (view.showsSpinFrames())
-        PlayFrames(view);
+        playFrames(view);
     else
         for (int w = 0; w < kWheelCount; ++w)
             PlayTickSound(); // the wheels still stop, one tick each, with no time between
-    SetAllFaces(ButtonFace::Normal);
-    auto& m = Machine();
+    setAllFaces(ButtonFace::Normal);
+    auto& m = machineState();
     if (m.AutoSpinOn == 1)
         m.AutoSpinCount += 1;
 }

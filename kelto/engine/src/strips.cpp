@@ -24,7 +24,7 @@ constexpr int kStripOfWheel[kWheelCount] = {0, 1, 2, 1, 2, 0, 2, 0, 1};
 constexpr std::array<std::int16_t, 9> kLinePays = {250, 50, 20, 18, 14, 12, 10, 3, 1};
 constexpr std::array<std::int16_t, 5> kFreeSpinPays = {100, 50, 30, 20, 10};
 
-std::string Join(const std::string_view (&pieces)[4]) {
+std::string join(const std::string_view (&pieces)[4]) {
     std::string text;
     for (auto piece : pieces)
         text += piece;
@@ -32,39 +32,39 @@ std::string Join(const std::string_view (&pieces)[4]) {
 }
 
 // Code at position k: digits 2k+1 and 2k+2 of the text, counted from 1.
-int CodeAt(const std::string& pattern, int k) {
+int codeAt(const std::string& pattern, int k) {
     const auto at = std::size_t(2 * k);
     return (pattern[at] - '0') * 10 + (pattern[at + 1] - '0');
 }
 
 } // namespace
 
-std::string_view SymbolName(int symbol) {
+std::string_view symbolName(int symbol) {
     return symbol >= 0 && symbol < SymbolCount ? kSymbolNames[symbol] : std::string_view("?");
 }
 
-std::string RegularPattern(int strip) {
-    return Join(kRegularPieces[strip]);
+std::string regularPattern(int strip) {
+    return join(kRegularPieces[strip]);
 }
 
-std::string FreeSpinPattern() {
-    return Join(kFreeSpinPieces);
+std::string freeSpinPattern() {
+    return join(kFreeSpinPieces);
 }
 
-std::array<std::int16_t, kStripPositions> StripSymbols(StripSet set, int strip) {
+std::array<std::int16_t, kStripPositions> stripSymbols(StripSet set, int strip) {
     const std::string pattern =
-        set == StripSet::FreeSpin ? FreeSpinPattern() : RegularPattern(strip);
+        set == StripSet::FreeSpin ? freeSpinPattern() : regularPattern(strip);
     std::array<std::int16_t, kStripPositions> symbols{};
     for (int k = 0; k < kStripPositions; ++k)
-        symbols[std::size_t(k)] = std::int16_t(CodeAt(pattern, k));
+        symbols[std::size_t(k)] = std::int16_t(codeAt(pattern, k));
     return symbols;
 }
 
-const std::array<std::int16_t, 9>& LinePays() {
+const std::array<std::int16_t, 9>& linePays() {
     return kLinePays;
 }
 
-const std::array<std::int16_t, 5>& FreeSpinPays() {
+const std::array<std::int16_t, 5>& freeSpinPays() {
     return kFreeSpinPays;
 }
 
@@ -72,8 +72,8 @@ int StripForWheel(int wheel) {
     return wheel >= 0 && wheel < kWheelCount ? kStripOfWheel[wheel] : 0;
 }
 
-int SymbolOnWheel(int wheel) {
-    const auto& m = Machine();
+int symbolOnWheel(int wheel) {
+    const auto& m = machineState();
     if (wheel < 0 || wheel >= kWheelCount)
         return Blank;
     const int stop = m.WheelStops[std::size_t(wheel)];
@@ -82,8 +82,8 @@ int SymbolOnWheel(int wheel) {
     return m.WheelStrips[std::size_t(stop)][std::size_t(StripForWheel(wheel))];
 }
 
-int SymbolInSight(int wheel) {
-    const auto& m = Machine();
+int symbolInSight(int wheel) {
+    const auto& m = machineState();
     if (wheel < 0 || wheel >= kWheelCount)
         return Blank;
     const int offset = m.SpinFrames[std::size_t(wheel)][FrameOffset][kRestingFrame];
@@ -95,15 +95,15 @@ int SymbolInSight(int wheel) {
     return m.WheelStrips[std::size_t(position)][std::size_t(StripForWheel(wheel))];
 }
 
-StripSet StripSetInPlace() {
-    return Machine().InFreeSpin == 1 ? StripSet::FreeSpin : StripSet::Regular;
+StripSet stripSetInPlace() {
+    return machineState().InFreeSpin == 1 ? StripSet::FreeSpin : StripSet::Regular;
 }
 
 void BuildWheels() {
-    auto& m = Machine();
-    const StripSet set = StripSetInPlace();
+    auto& m = machineState();
+    const StripSet set = stripSetInPlace();
     for (int p = 0; p < kStripCount; ++p) {
-        const auto symbols = StripSymbols(set, p);
+        const auto symbols = stripSymbols(set, p);
         for (int k = 0; k < kStripPositions; ++k)
             m.WheelStrips[std::size_t(k)][std::size_t(p)] = symbols[std::size_t(k)];
     }

@@ -22,8 +22,8 @@ constexpr double kAllBars = (0 + 0.5) / 20;
 class CycleTest : public enginetest::MachineTest {
   protected:
     // Options > Bet Amount at the coin worth `value`.
-    void SetCoin(Money value) { ASSERT_TRUE(SetCoinValue(CoinIndexOf(value.dollars()))); }
-    void Click(int index, int times = 1) {
+    void setCoin(Money value) { ASSERT_TRUE(setCoinValue(coinIndexOf(value.dollars()))); }
+    void click(int index, int times = 1) {
         for (int i = 0; i < times; ++i)
             MachineButtonClick(index);
     }
@@ -45,15 +45,15 @@ class BetToMaximumTest : public CycleTest, public ::testing::WithParamInterface<
 // the bet that reaches it starts the spin, one cent coins included.
 TEST_P(BetToMaximumTest, TheBetThatReachesSixtyFourCoinsSpins) {
     const auto& c = GetParam();
-    SetCoin(c.coin);
-    random.setFallback(kAllLemons);
-    Click(c.button, c.clicks - 1);
-    EXPECT_EQ(Machine().SpinCount, 0);
-    Click(c.button);
-    EXPECT_EQ(Machine().SpinCount, 1);
-    EXPECT_EQ(Machine().LastWager, c.maxWager);
-    EXPECT_EQ(Machine().TotalBets, c.maxWager);
-    EXPECT_TRUE(view.messages.empty());
+    setCoin(c.coin);
+    random_.setFallback(kAllLemons);
+    click(c.button, c.clicks - 1);
+    EXPECT_EQ(machineState().SpinCount, 0);
+    click(c.button);
+    EXPECT_EQ(machineState().SpinCount, 1);
+    EXPECT_EQ(machineState().LastWager, c.maxWager);
+    EXPECT_EQ(machineState().TotalBets, c.maxWager);
+    EXPECT_TRUE(view_.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, BetToMaximumTest,
@@ -67,27 +67,27 @@ INSTANTIATE_TEST_SUITE_P(Coins, BetToMaximumTest,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CycleTest, DimeBetPastSixtyFourCoinsIsRefusedWhole) {
-    SetCoin(0.1);
-    Click(1, 57);
-    EXPECT_EQ(Machine().Wager.cents(), 570);
-    Click(2);
-    ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].text,
+    setCoin(0.1);
+    click(1, 57);
+    EXPECT_EQ(machineState().Wager.cents(), 570);
+    click(2);
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].text,
               "You cannot wager more than 64 coins at a time.  At the current coin value of "
               "10\u00a2, your maximum bet is $6.40.");
 }
 
 TEST_F(CycleTest, AcceptedBetMovesMoneyAndRedraws) {
-    auto& m = Machine();
-    Click(2);
+    auto& m = machineState();
+    click(2);
     EXPECT_EQ(m.Wager, 2);
     EXPECT_EQ(m.Credits, 998);
     EXPECT_EQ(m.TotalBets, 2);
     EXPECT_EQ(m.LineBets, (std::array<std::int16_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"status", "linebets"}));
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO3.WAV");
-    EXPECT_EQ(sound.played[0].wait, core::Wait::Async);
+    EXPECT_EQ(view_.calls, (std::vector<std::string>{"status", "linebets"}));
+    ASSERT_EQ(sound_.played.size(), 1u);
+    EXPECT_EQ(sound_.played[0].path, "/nonexistent/kelto-engine-test/KELTO3.WAV");
+    EXPECT_EQ(sound_.played[0].wait, core::Wait::Async);
 }
 
 // Every refusal: its title, its exact text and the exclamation icon, with no
@@ -104,20 +104,20 @@ class RefusalTest : public CycleTest, public ::testing::WithParamInterface<Refus
 
 TEST_P(RefusalTest, ShowsTheMessageAndChangesNothing) {
     const auto& c = GetParam();
-    auto& m = Machine();
+    auto& m = machineState();
     c.arrange(m);
     const MachineState before = m;
-    Click(c.button);
-    ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].title, c.title);
-    EXPECT_EQ(view.messages[0].text, c.text);
-    EXPECT_EQ(view.messages[0].icon, MessageIcon::Exclamation);
+    click(c.button);
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].title, c.title);
+    EXPECT_EQ(view_.messages[0].text, c.text);
+    EXPECT_EQ(view_.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(m.Credits, before.Credits);
     EXPECT_EQ(m.Wager, before.Wager);
     EXPECT_EQ(m.TotalBets, before.TotalBets);
     EXPECT_EQ(m.SpinCount, before.SpinCount);
     EXPECT_EQ(m.AutoSpinOn, before.AutoSpinOn);
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(sound_.played.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,13 +172,13 @@ class LastCentTest : public CycleTest, public ::testing::WithParamInterface<Last
 
 TEST_P(LastCentTest, BetOfExactlyTheCreditsGoesThrough) {
     const auto& c = GetParam();
-    SetCoin(c.coin);
-    auto& m = Machine();
+    setCoin(c.coin);
+    auto& m = machineState();
     m.Credits = c.credits;
     m.LastWager = c.lastWager;
-    random.setFallback(kAllLemons);
-    Click(c.button);
-    EXPECT_TRUE(view.messages.empty());
+    random_.setFallback(kAllLemons);
+    click(c.button);
+    EXPECT_TRUE(view_.messages.empty());
     EXPECT_EQ(m.Credits, 0);
     EXPECT_EQ(m.TotalBets, c.wager);
     EXPECT_EQ(c.button == 0 ? m.LastWager : m.Wager, c.wager);
@@ -204,10 +204,10 @@ class LineBetTest : public CycleTest, public ::testing::WithParamInterface<LineB
 
 TEST_P(LineBetTest, DealsTheCoinsOverTheLines) {
     const auto& c = GetParam();
-    Machine().Wager = c.wager;
-    Machine().CoinValue = c.coin;
-    ComputeLineBets();
-    EXPECT_EQ(Machine().LineBets, c.bets);
+    machineState().Wager = c.wager;
+    machineState().CoinValue = c.coin;
+    computeLineBets();
+    EXPECT_EQ(machineState().LineBets, c.bets);
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -231,28 +231,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CycleTest, ClicksAreIgnoredWhileSpinning) {
-    Machine().SpinReady = 0;
-    Click(1);
-    Click(0);
-    EXPECT_EQ(Machine().Wager, 0);
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_TRUE(view.messages.empty());
+    machineState().SpinReady = 0;
+    click(1);
+    click(0);
+    EXPECT_EQ(machineState().Wager, 0);
+    EXPECT_TRUE(view_.calls.empty());
+    EXPECT_TRUE(view_.messages.empty());
 }
 
 // ---- spin cycle ----
 
 TEST_F(CycleTest, RunSpinLocksSpinsAndSettles) {
-    Click(2);
-    view.calls.clear();
-    random.setFallback(kAllLemons);
-    Click(0);
-    const std::vector<std::string> head(view.calls.begin(), view.calls.begin() + 4);
+    click(2);
+    view_.calls.clear();
+    random_.setFallback(kAllLemons);
+    click(0);
+    const std::vector<std::string> head(view_.calls.begin(), view_.calls.begin() + 4);
     EXPECT_EQ(head,
               (std::vector<std::string>{"menus off", "clear banner", "buttons off", "spincount"}));
-    EXPECT_EQ(view.frames.size(), 131u);
-    EXPECT_EQ(view.calls.back(), "restart banner");
-    EXPECT_EQ(TickCues(), 9);
-    auto& m = Machine();
+    EXPECT_EQ(view_.frames.size(), 131u);
+    EXPECT_EQ(view_.calls.back(), "restart banner");
+    EXPECT_EQ(tickCues(), 9);
+    auto& m = machineState();
     EXPECT_EQ(m.LastWager, 2);
     EXPECT_EQ(m.Wager, 0);
     EXPECT_EQ(m.SpinReady, 1);
@@ -260,36 +260,36 @@ TEST_F(CycleTest, RunSpinLocksSpinsAndSettles) {
 }
 
 TEST_F(CycleTest, SpinWithoutNewBetRebetsTheLastWager) {
-    auto& m = Machine();
-    random.setFallback(kAllLemons);
-    Click(2);
-    Click(0);
+    auto& m = machineState();
+    random_.setFallback(kAllLemons);
+    click(2);
+    click(0);
     EXPECT_EQ(m.Credits, 998);
-    Click(0);
+    click(0);
     EXPECT_EQ(m.Credits, 996);
     EXPECT_EQ(m.TotalBets, 4);
     EXPECT_EQ(m.SpinCount, 2);
 }
 
 TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.BonusNeedA = 0;
     m.BonusNeedC = 0;
     m.BonusNeedB = 1;
-    Click(1, 3); // 75 cents on lines 0..2
+    click(1, 3); // 75 cents on lines 0..2
     // Top row of grapes completes the bonus; the free spins then show blanks.
-    ScriptGrid("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon");
-    random.setFallback((0 + 14 + 0.5) / 20); // stop 0: Blank on the free-spin strip
+    scriptGrid("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon");
+    random_.setFallback((0 + 14 + 0.5) / 20); // stop 0: Blank on the free-spin strip
     std::vector<Money> freeSpinWagers;
     std::vector<int> freeSpinMode;
-    view.onFrame = [&](int frame) {
+    view_.onFrame = [&](int frame) {
         if (frame == 0) {
             freeSpinWagers.push_back(m.Wager);
             freeSpinMode.push_back(m.InFreeSpin);
         }
     };
     const auto creditsAfterBet = m.Credits;
-    Click(0);
+    click(0);
     EXPECT_EQ(m.SpinCount, 4);
     EXPECT_EQ(freeSpinMode, (std::vector<int>{0, 1, 1, 1}));
     EXPECT_EQ(freeSpinWagers, (std::vector<Money>(4, 0.75)));
@@ -298,12 +298,12 @@ TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
     EXPECT_EQ(m.FreeSpinsLeft, 0);
     EXPECT_EQ(m.InFreeSpin, 0);
     EXPECT_EQ(m.WheelStrips[8][0], Star) << "regular strips are back";
-    EXPECT_EQ(view.count("bonus label"), 3);
-    EXPECT_EQ(view.calls.back(), "restart banner");
-    EXPECT_EQ(view.calls[view.calls.size() - 2], "no bonus label");
+    EXPECT_EQ(view_.count("bonus label"), 3);
+    EXPECT_EQ(view_.calls.back(), "restart banner");
+    EXPECT_EQ(view_.calls[view_.calls.size() - 2], "no bonus label");
     // The next press bets the wager of the spin that earned them.
-    random.setFallback(kAllLemons);
-    Click(0);
+    random_.setFallback(kAllLemons);
+    click(0);
     EXPECT_EQ(m.TotalBets, 1.5f);
     EXPECT_EQ(m.LastWager, 0.75f);
 }
@@ -311,85 +311,85 @@ TEST_F(CycleTest, FreeSpinsRunWithinTheSamePress) {
 // ---- Auto Spin ----
 
 TEST_F(CycleTest, AutoSpinToggleAsksForTheWinStopValue) {
-    auto& m = Machine();
-    view.winStopAnswer = " 250.5 dollars";
+    auto& m = machineState();
+    view_.winStopAnswer = " 250.5 dollars";
     m.AutoSpinCount = 7;
-    ToggleAutoSpin();
+    toggleAutoSpin();
     EXPECT_EQ(m.AutoSpinOn, 1);
     EXPECT_EQ(m.WinStopValue, 250);
     EXPECT_EQ(m.AutoSpinCount, 0);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"auto ticked", "win stop dialog"}));
+    EXPECT_EQ(view_.calls, (std::vector<std::string>{"auto ticked", "win stop dialog"}));
     EXPECT_EQ(m.SpinCount, 0) << "switching on does not spin";
     m.AutoSpinCount = 3;
-    ToggleAutoSpin();
+    toggleAutoSpin();
     EXPECT_EQ(m.AutoSpinOn, 0);
     EXPECT_EQ(m.AutoSpinCount, 0);
-    EXPECT_EQ(view.calls.back(), "auto unticked");
+    EXPECT_EQ(view_.calls.back(), "auto unticked");
 }
 
 TEST_F(CycleTest, AutoSpinStopsAfter200Spins) {
-    auto& m = Machine();
-    ToggleAutoSpin();
-    random.setFallback(kAllBars); // every spin wins; the fake Payoffs window takes
-    Click(1);
-    view.calls.clear();
-    Click(0);
+    auto& m = machineState();
+    toggleAutoSpin();
+    random_.setFallback(kAllBars); // every spin wins; the fake Payoffs window takes
+    click(1);
+    view_.calls.clear();
+    click(0);
     EXPECT_EQ(m.SpinCount, 200);
     EXPECT_EQ(m.AutoSpinOn, 0);
     EXPECT_EQ(m.AutoSpinCount, 0);
-    EXPECT_EQ(view.count("auto unticked"), 1);
-    EXPECT_EQ(view.count("restart banner"), 1) << "the banner restarts once the chain ends";
-    EXPECT_EQ(view.payoffsShown, 200);
+    EXPECT_EQ(view_.count("auto unticked"), 1);
+    EXPECT_EQ(view_.count("restart banner"), 1) << "the banner restarts once the chain ends";
+    EXPECT_EQ(view_.payoffsShown, 200);
 }
 
 TEST_F(CycleTest, AutoSpinStopsWhenCreditsRunShort) {
-    auto& m = Machine();
-    ToggleAutoSpin();
+    auto& m = machineState();
+    toggleAutoSpin();
     m.Credits = 5;
-    random.setFallback(kAllLemons);
-    Click(2); // $2.00 bet, $3.00 left: one re-bet is covered, the next is not
-    view.calls.clear();
-    Click(0);
+    random_.setFallback(kAllLemons);
+    click(2); // $2.00 bet, $3.00 left: one re-bet is covered, the next is not
+    view_.calls.clear();
+    click(0);
     EXPECT_EQ(m.SpinCount, 2);
     EXPECT_EQ(m.Credits, 1);
     EXPECT_EQ(m.AutoSpinOn, 0);
-    ASSERT_EQ(view.messages.size(), 2u);
-    EXPECT_EQ(view.messages[0].title, "Invalid Wager");
-    EXPECT_EQ(view.messages[1].title, "Auto Spin Off");
-    EXPECT_EQ(view.messages[1].text,
+    ASSERT_EQ(view_.messages.size(), 2u);
+    EXPECT_EQ(view_.messages[0].title, "Invalid Wager");
+    EXPECT_EQ(view_.messages[1].title, "Auto Spin Off");
+    EXPECT_EQ(view_.messages[1].text,
               "Auto Spin mode turned off due to lack of available credits.  Maybe you should "
               "borrow some credits!");
-    EXPECT_EQ(view.messages[1].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(view.count("auto unticked"), 1);
-    EXPECT_EQ(view.calls.back(), "restart banner");
+    EXPECT_EQ(view_.messages[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(view_.count("auto unticked"), 1);
+    EXPECT_EQ(view_.calls.back(), "restart banner");
 }
 
 TEST_F(CycleTest, AutoSpinSwitchedOffMidSpinEndsTheChainAfterThatSpin) {
-    auto& m = Machine();
-    ToggleAutoSpin();
-    random.setFallback(kAllLemons);
-    Click(1);
-    view.onFrame = [&](int frame) {
+    auto& m = machineState();
+    toggleAutoSpin();
+    random_.setFallback(kAllLemons);
+    click(1);
+    view_.onFrame = [&](int frame) {
         if (m.SpinCount == 3 && frame == 60)
-            ToggleAutoSpin();
+            toggleAutoSpin();
     };
-    Click(0);
+    click(0);
     EXPECT_EQ(m.SpinCount, 3);
     EXPECT_EQ(m.AutoSpinOn, 0);
     EXPECT_EQ(m.SpinReady, 1);
 }
 
 TEST_F(CycleTest, AutoSpinOnDuringASpinStartsTheChainWithThatSpin) {
-    auto& m = Machine();
-    random.setFallback(kAllLemons);
-    Click(1);
-    view.onFrame = [&](int frame) {
+    auto& m = machineState();
+    random_.setFallback(kAllLemons);
+    click(1);
+    view_.onFrame = [&](int frame) {
         if (m.SpinCount == 1 && frame == 10)
-            ToggleAutoSpin();
+            toggleAutoSpin();
         if (m.SpinCount == 4 && frame == 10)
-            ToggleAutoSpin();
+            toggleAutoSpin();
     };
-    Click(0);
+    click(0);
     EXPECT_EQ(m.SpinCount, 4);
 }
 
@@ -408,7 +408,7 @@ const std::string kMinus401Digits = "-" + k401Digits;
 class WinStopTextTest : public ::testing::TestWithParam<WinStopCase> {};
 
 TEST_P(WinStopTextTest, ReadsTheNumberAtTheStart) {
-    EXPECT_EQ(WinStopValueFromText(GetParam().text), GetParam().value);
+    EXPECT_EQ(winStopValueFromText(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -430,47 +430,47 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- buttons and keys ----
 
 TEST_F(CycleTest, PressedFacesNeedAWagerAndAnEnabledButton) {
-    MachineMouseDown(MachineButton::Bet1, true);
-    EXPECT_TRUE(view.calls.empty()) << "no wager was ever placed";
-    Machine().LastWager = 1;
-    MachineMouseDown(MachineButton::Bet1, false);
-    EXPECT_TRUE(view.calls.empty());
-    MachineMouseDown(MachineButton::Bet1, true);
-    MachineMouseUp(MachineButton::Bet1, true);
-    MachineMouseDown(MachineButton::Spin, true);
-    MachineMouseUp(MachineButton::Spin, true);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"face 1 1", "face 1 0", "face 0 1"}));
+    machineMouseDown(MachineButton::Bet1, true);
+    EXPECT_TRUE(view_.calls.empty()) << "no wager was ever placed";
+    machineState().LastWager = 1;
+    machineMouseDown(MachineButton::Bet1, false);
+    EXPECT_TRUE(view_.calls.empty());
+    machineMouseDown(MachineButton::Bet1, true);
+    machineMouseUp(MachineButton::Bet1, true);
+    machineMouseDown(MachineButton::Spin, true);
+    machineMouseUp(MachineButton::Spin, true);
+    EXPECT_EQ(view_.calls, (std::vector<std::string>{"face 1 1", "face 1 0", "face 0 1"}));
 }
 
 TEST_F(CycleTest, KeysBetAndSpin) {
-    EXPECT_EQ(MachineKeyForCode(66), MachineKey::Bet1);
-    EXPECT_EQ(MachineKeyForCode(92), MachineKey::Bet1);
-    EXPECT_EQ(MachineKeyForCode(13), MachineKey::Enter);
-    EXPECT_FALSE(MachineKeyForCode(67).has_value());
+    EXPECT_EQ(machineKeyForCode(66), MachineKey::Bet1);
+    EXPECT_EQ(machineKeyForCode(92), MachineKey::Bet1);
+    EXPECT_EQ(machineKeyForCode(13), MachineKey::Enter);
+    EXPECT_FALSE(machineKeyForCode(67).has_value());
 
-    EXPECT_FALSE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, false));
-    EXPECT_TRUE(MachineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, true));
-    EXPECT_TRUE(MachineKeyRelease(MachineKey::Bet1, KeyTarget::MachineWindow, true));
-    EXPECT_EQ(Machine().Wager, 0.25f);
+    EXPECT_FALSE(machineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, false));
+    EXPECT_TRUE(machineKeyDown(MachineKey::Bet1, KeyTarget::MachineWindow, true));
+    EXPECT_TRUE(machineKeyRelease(MachineKey::Bet1, KeyTarget::MachineWindow, true));
+    EXPECT_EQ(machineState().Wager, 0.25f);
     // 8 (main keys or keypad) bets eight coins, showing Bet 8 pressed while held.
-    EXPECT_EQ(MachineKeyForCode(56), MachineKey::Bet8);
-    EXPECT_EQ(MachineKeyForCode(104), MachineKey::Bet8);
-    view.calls.clear();
-    EXPECT_FALSE(MachineKeyDown(MachineKey::Bet8, KeyTarget::MachineWindow, false));
-    EXPECT_TRUE(MachineKeyDown(MachineKey::Bet8, KeyTarget::MachineWindow, true));
-    EXPECT_EQ(view.calls.front(), "face 2 1");
-    EXPECT_TRUE(MachineKeyRelease(MachineKey::Bet8, KeyTarget::MachineWindow, true));
-    EXPECT_EQ(Machine().Wager, 2.25f);
-    Machine().Wager = 0.25f;
-    Machine().Credits += 2;
-    ComputeLineBets();
+    EXPECT_EQ(machineKeyForCode(56), MachineKey::Bet8);
+    EXPECT_EQ(machineKeyForCode(104), MachineKey::Bet8);
+    view_.calls.clear();
+    EXPECT_FALSE(machineKeyDown(MachineKey::Bet8, KeyTarget::MachineWindow, false));
+    EXPECT_TRUE(machineKeyDown(MachineKey::Bet8, KeyTarget::MachineWindow, true));
+    EXPECT_EQ(view_.calls.front(), "face 2 1");
+    EXPECT_TRUE(machineKeyRelease(MachineKey::Bet8, KeyTarget::MachineWindow, true));
+    EXPECT_EQ(machineState().Wager, 2.25f);
+    machineState().Wager = 0.25f;
+    machineState().Credits += 2;
+    computeLineBets();
 
-    random.setFallback(kAllLemons);
-    view.calls.clear();
-    EXPECT_TRUE(MachineKeyDown(MachineKey::Enter, KeyTarget::PictureStore, false));
-    EXPECT_TRUE(MachineKeyRelease(MachineKey::Enter, KeyTarget::PictureStore, false));
-    EXPECT_EQ(Machine().SpinCount, 1);
-    const std::vector<std::string> head(view.calls.begin(), view.calls.begin() + 4);
+    random_.setFallback(kAllLemons);
+    view_.calls.clear();
+    EXPECT_TRUE(machineKeyDown(MachineKey::Enter, KeyTarget::PictureStore, false));
+    EXPECT_TRUE(machineKeyRelease(MachineKey::Enter, KeyTarget::PictureStore, false));
+    EXPECT_EQ(machineState().SpinCount, 1);
+    const std::vector<std::string> head(view_.calls.begin(), view_.calls.begin() + 4);
     EXPECT_EQ(head, (std::vector<std::string>{"face 0 1", "face 0 2", "face 1 2", "face 2 2"}));
 }
 

@@ -34,7 +34,7 @@ void FakeView::showPayoffs() {
     if (onPayoffs)
         onPayoffs();
     else
-        engine::TakeWin();
+        engine::takeWin();
 }
 
 std::string FakeView::askWinStopValue() {

@@ -19,8 +19,8 @@ namespace {
 class GameTest : public enginetest::MachineTest {};
 
 TEST_F(GameTest, StartUpValues) {
-    const auto& m = Machine();
-    enginetest::ExpectNewGame(m);
+    const auto& m = machineState();
+    enginetest::expectNewGame(m);
     EXPECT_EQ(m.CoinValue, 0.25f);
     EXPECT_EQ(m.MaxWager, 16);
     EXPECT_EQ(m.CoinValueText, "25\u00a2");
@@ -52,13 +52,13 @@ TEST_F(GameTest, ProgramFolderLosesBlanksAndATrailingSeparator) {
                           {"/", "/"}};
     for (const auto& c : cases) {
         core::setProgramFolder(c.folder);
-        StartUp();
-        EXPECT_EQ(Machine().AppPath, c.appPath) << "folder \"" << c.folder << "\"";
+        startUp();
+        EXPECT_EQ(machineState().AppPath, c.appPath) << "folder \"" << c.folder << "\"";
     }
 }
 
 TEST_F(GameTest, RestingFrameBeforeTheFirstSpin) {
-    const auto& m = Machine();
+    const auto& m = machineState();
     for (int w = 0; w < 9; ++w) {
         EXPECT_EQ(m.SpinFrames[w][FrameX][kRestingFrame], 170 + 80 * (w % 3));
         EXPECT_EQ(m.SpinFrames[w][FrameY][kRestingFrame], 67 + 112 * (w / 3));
@@ -71,11 +71,11 @@ TEST_F(GameTest, TickSoundIsReadFromTheProgramFolder) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/KELTO4.WAV", std::ios::binary) << "RIFFtick";
     core::setProgramFolder(folder);
-    StartUp();
-    EXPECT_EQ(Machine().TickSoundData.size(), 8u);
+    startUp();
+    EXPECT_EQ(machineState().TickSoundData.size(), 8u);
     PlayTickSound();
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].bytes, 8u);
+    ASSERT_EQ(sound_.played.size(), 1u);
+    EXPECT_EQ(sound_.played[0].bytes, 8u);
 }
 
 // From its build folder the machine reads and writes its files beside itself, as it
@@ -102,10 +102,10 @@ TEST_F(GameTest, StartUpFindsItsDataAndChoosesWhereItWrites) {
         std::filesystem::create_directories(c.dataFolder);
         std::ofstream(c.dataFolder / kDataMarker) << "manual";
         std::ofstream(c.dataFolder / "KELTO4.WAV", std::ios::binary) << "RIFFtick";
-        StartUp();
-        EXPECT_EQ(Machine().AppPath, c.dataFolder.string()) << c.row;
-        EXPECT_EQ(Machine().FilesPath, c.filesFolder) << c.row;
-        EXPECT_EQ(Machine().TickSoundData.size(), 8u) << c.row;
+        startUp();
+        EXPECT_EQ(machineState().AppPath, c.dataFolder.string()) << c.row;
+        EXPECT_EQ(machineState().filesPath, c.filesFolder) << c.row;
+        EXPECT_EQ(machineState().TickSoundData.size(), 8u) << c.row;
         EXPECT_FALSE(std::filesystem::exists(xdg)) << c.row << ": nothing is made at start";
     }
     oldXdg ? ::setenv("XDG_DATA_HOME", keptXdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
@@ -113,7 +113,7 @@ TEST_F(GameTest, StartUpFindsItsDataAndChoosesWhereItWrites) {
 }
 
 TEST_F(GameTest, NewGameResetsTheGameButKeepsTheSettings) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.CoinValue = 0.05f;
     m.MaxWager = 3.2f;
     m.CoinValueText = "5\u00a2";
@@ -137,7 +137,7 @@ TEST_F(GameTest, NewGameResetsTheGameButKeepsTheSettings) {
     m.BannerFlag = 1;
     NewGame();
     // Reset.
-    enginetest::ExpectNewGame(m);
+    enginetest::expectNewGame(m);
     EXPECT_EQ(m.BannerFlag, 0);
     // Kept.
     EXPECT_EQ(m.CoinValue, 0.05f);
@@ -151,30 +151,30 @@ TEST_F(GameTest, NewGameResetsTheGameButKeepsTheSettings) {
     EXPECT_EQ(m.DigitColor, 5);
     EXPECT_EQ(m.PayLinesShown, 0);
     EXPECT_EQ(m.PayoffsLeft, 1234);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"load banner", "caption Kelto Video Slots"}));
+    EXPECT_EQ(view_.calls, (std::vector<std::string>{"load banner", "caption Kelto Video Slots"}));
 }
 
 TEST_F(GameTest, NewGameAfterABetKeepsTheWager) {
     MachineButtonClick(2);
     NewGame();
-    EXPECT_EQ(Machine().Wager, 2);
-    EXPECT_EQ(Machine().Credits, 1000);
+    EXPECT_EQ(machineState().Wager, 2);
+    EXPECT_EQ(machineState().Credits, 1000);
 }
 
 TEST_F(GameTest, SoundMenu) {
-    SetSoundOption(1);
-    EXPECT_EQ(Machine().SoundOn, 0);
+    setSoundOption(1);
+    EXPECT_EQ(machineState().SoundOn, 0);
     PlayBetSound();
     PlayPoolSound();
     PlayWinSound(1);
     PlayTickSound();
-    EXPECT_TRUE(sound.played.empty());
-    SetSoundOption(0);
-    EXPECT_EQ(Machine().SoundOn, 1);
+    EXPECT_TRUE(sound_.played.empty());
+    setSoundOption(0);
+    EXPECT_EQ(machineState().SoundOn, 1);
     PlayWinSound(3);
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTOC.WAV");
-    EXPECT_EQ(sound.played[0].fallback, core::Fallback::DefaultSound);
+    ASSERT_EQ(sound_.played.size(), 1u);
+    EXPECT_EQ(sound_.played[0].path, "/nonexistent/kelto-engine-test/KELTOC.WAV");
+    EXPECT_EQ(sound_.played[0].fallback, core::Fallback::DefaultSound);
 }
 
 } // namespace

@@ -19,18 +19,18 @@ struct GameResult {
 
 enum class Frames { Skipped, Shown };
 
-GameResult Play(std::uint64_t seed, int presses, Frames frames = Frames::Skipped) {
+GameResult play(std::uint64_t seed, int presses, Frames frames = Frames::Skipped) {
     sim::HeadlessMachine machine(seed);
     machine.view.framesShown = frames == Frames::Shown;
     engine::MachineButtonClick(2);
     for (int i = 1; i < presses; ++i)
         engine::MachineButtonClick(0);
-    const auto& m = engine::Machine();
+    const auto& m = engine::machineState();
     return {m.Credits, m.SpinCount, machine.view.tally.wins, machine.view.tally.freeSpinRuns};
 }
 
 TEST(HeadlessMachine, SameSeedReplaysTheSameGame) {
-    const GameResult a = Play(11, 300), b = Play(11, 300), c = Play(12, 300);
+    const GameResult a = play(11, 300), b = play(11, 300), c = play(12, 300);
     EXPECT_EQ(a.credits, b.credits);
     EXPECT_EQ(a.spins, b.spins);
     EXPECT_EQ(a.wins, b.wins);
@@ -42,8 +42,8 @@ TEST(HeadlessMachine, SameSeedReplaysTheSameGame) {
 // plays must be the one the window would have shown.
 TEST(HeadlessMachine, SkippingTheFramesPlaysTheSameGame) {
     for (std::uint64_t seed : {1, 11, 12}) {
-        const GameResult shown = Play(seed, 300, Frames::Shown);
-        EXPECT_EQ(Play(seed, 300), shown) << "seed " << seed;
+        const GameResult shown = play(seed, 300, Frames::Shown);
+        EXPECT_EQ(play(seed, 300), shown) << "seed " << seed;
         EXPECT_GT(shown.runs, 0) << "free spins were played, seed " << seed;
     }
 }
@@ -51,11 +51,11 @@ TEST(HeadlessMachine, SkippingTheFramesPlaysTheSameGame) {
 // kelto-sim plays one machine a thread: the machine record, the window, the
 // random source, the clock and the sound player are each thread's own.
 TEST(HeadlessMachine, EachThreadPlaysItsOwnMachine) {
-    const GameResult alone11 = Play(11, 2000), alone12 = Play(12, 2000);
+    const GameResult alone11 = play(11, 2000), alone12 = play(12, 2000);
     GameResult there11{}, there12{};
     {
-        std::jthread a([&] { there11 = Play(11, 2000); });
-        std::jthread b([&] { there12 = Play(12, 2000); });
+        std::jthread a([&] { there11 = play(11, 2000); });
+        std::jthread b([&] { there12 = play(12, 2000); });
     }
     EXPECT_EQ(there11, alone11);
     EXPECT_EQ(there12, alone12);
@@ -76,8 +76,8 @@ class ExactBooksTest : public ::testing::TestWithParam<BooksCase> {};
 TEST_P(ExactBooksTest, CreditsMatchIntegerBooksAfterALongGame) {
     const auto& c = GetParam();
     sim::HeadlessMachine machine(c.seed);
-    ASSERT_TRUE(sim::HeadlessMachine::SetCoin(c.coin));
-    auto& m = engine::Machine();
+    ASSERT_TRUE(sim::HeadlessMachine::setCoin(c.coin));
+    auto& m = engine::machineState();
     const std::int64_t wager = std::llround(c.coin * 100) * c.coins;
     std::int64_t bets = 0, borrowed = 0, poolWins = 0;
     for (int i = 0; i < c.coins; ++i)

@@ -9,7 +9,7 @@
 
 namespace enginetest {
 
-void ExpectNewGame(const engine::MachineState& m) {
+void expectNewGame(const engine::MachineState& m) {
     EXPECT_EQ(m.Credits, 1000);
     EXPECT_EQ(m.CreditsIn, 1000);
     EXPECT_EQ(m.BonusPool, 0);
@@ -25,7 +25,7 @@ void ExpectNewGame(const engine::MachineState& m) {
         EXPECT_EQ(stat, 0);
 }
 
-Grid ParseGrid(const std::string& text) {
+Grid parseGrid(const std::string& text) {
     std::string cleaned = text;
     for (char& c : cleaned)
         if (c == '/')
@@ -37,7 +37,7 @@ Grid ParseGrid(const std::string& text) {
     while (words >> word) {
         int code = -1;
         for (int s = 0; s < engine::SymbolCount; ++s)
-            if (engine::SymbolName(s) == word)
+            if (engine::symbolName(s) == word)
                 code = s;
         EXPECT_GE(code, 0) << "unknown symbol " << word;
         if (w < 9)
@@ -48,69 +48,69 @@ Grid ParseGrid(const std::string& text) {
     return grid;
 }
 
-std::array<int, 9> StopsFor(const Grid& grid) {
-    const auto& m = engine::Machine();
+std::array<int, 9> stopsFor(const Grid& grid) {
+    const auto& m = engine::machineState();
     std::array<int, 9> stops{};
     for (int w = 0; w < 9; ++w) {
         int found = -1;
         for (int k = 0; k < 20 && found < 0; ++k)
             if (m.WheelStrips[k][engine::StripForWheel(w)] == grid[w])
                 found = k;
-        EXPECT_GE(found, 0) << "wheel " << w << " has no " << engine::SymbolName(grid[w]);
+        EXPECT_GE(found, 0) << "wheel " << w << " has no " << engine::symbolName(grid[w]);
         stops[w] = found < 0 ? 0 : found;
     }
     return stops;
 }
 
 void MachineTest::SetUp() {
-    engine::ResetMachine();
-    core::setRng(&random);
-    core::setClock(&clock);
-    core::setSoundPlayer(&sound);
+    engine::resetMachine();
+    core::setRng(&random_);
+    core::setClock(&clock_);
+    core::setSoundPlayer(&sound_);
     core::setProgramFolder("/nonexistent/kelto-engine-test");
-    engine::SetMachineView(&view);
-    engine::StartUp();
-    engine::MachineWindowLoaded();
-    view.calls.clear();
+    engine::setMachineView(&view_);
+    engine::startUp();
+    engine::machineWindowLoaded();
+    view_.calls.clear();
 }
 
 void MachineTest::TearDown() {
-    engine::SetMachineView(nullptr);
+    engine::setMachineView(nullptr);
     core::setSoundPlayer(nullptr);
     core::setClock(nullptr);
     core::setRng(nullptr);
     core::setProgramFolder("");
 }
 
-void MachineTest::ScriptStops(const std::array<int, 9>& stops) {
+void MachineTest::scriptStops(const std::array<int, 9>& stops) {
     // Wheel w draws in frames 0..12w (frames outer, wheels inner); the draw of
     // its last blur frame P decides its stop k = (P - 14) mod 20.
     for (int f = 0; f < 130; ++f)
         for (int w = 0; w < 9; ++w)
             if (f <= 12 * w)
-                random.push(f == 12 * w ? DrawFor((stops[w] + 14) % 20) : 0.0);
+                random_.push(f == 12 * w ? drawFor((stops[w] + 14) % 20) : 0.0);
 }
 
-void MachineTest::ScriptGrid(const std::string& grid, int settleDraws) {
-    ScriptStops(StopsFor(ParseGrid(grid)));
+void MachineTest::scriptGrid(const std::string& grid, int settleDraws) {
+    scriptStops(stopsFor(parseGrid(grid)));
     for (int i = 0; i < settleDraws; ++i)
-        random.push(0.0);
+        random_.push(0.0);
 }
 
-void MachineTest::ShowGrid(const std::string& grid) {
-    auto stops = StopsFor(ParseGrid(grid));
+void MachineTest::showGrid(const std::string& grid) {
+    auto stops = stopsFor(parseGrid(grid));
     for (int w = 0; w < 9; ++w)
-        engine::Machine().WheelStops[w] = std::int16_t(stops[w]);
+        engine::machineState().WheelStops[w] = std::int16_t(stops[w]);
 }
 
-void MachineTest::SetWagerCoins(int coins) {
-    auto& m = engine::Machine();
+void MachineTest::setWagerCoins(int coins) {
+    auto& m = engine::machineState();
     m.Wager = m.CoinValue * coins;
-    engine::ComputeLineBets();
+    engine::computeLineBets();
 }
 
 namespace {
-int CountCues(const core::RecordingSoundPlayer& sound, const std::vector<std::string>& names) {
+int countCues(const core::RecordingSoundPlayer& sound, const std::vector<std::string>& names) {
     int n = 0;
     for (const auto& r : sound.played)
         for (const auto& name : names)
@@ -121,17 +121,17 @@ int CountCues(const core::RecordingSoundPlayer& sound, const std::vector<std::st
 }
 } // namespace
 
-int MachineTest::LoseCues() const {
-    return CountCues(sound, {"/KELTO0.WAV", "/KELTO1.WAV", "/KELTO2.WAV"});
+int MachineTest::loseCues() const {
+    return countCues(sound_, {"/KELTO0.WAV", "/KELTO1.WAV", "/KELTO2.WAV"});
 }
 
-int MachineTest::WinCues() const {
-    return CountCues(sound, {"/KELTOA.WAV", "/KELTOB.WAV", "/KELTOC.WAV"});
+int MachineTest::winCues() const {
+    return countCues(sound_, {"/KELTOA.WAV", "/KELTOB.WAV", "/KELTOC.WAV"});
 }
 
-int MachineTest::TickCues() const {
+int MachineTest::tickCues() const {
     int n = 0;
-    for (const auto& r : sound.played)
+    for (const auto& r : sound_.played)
         if (r.path.empty())
             ++n;
     return n;

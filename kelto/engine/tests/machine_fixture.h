@@ -19,18 +19,18 @@ namespace enginetest {
 using Grid = std::array<int, 9>; // symbols of wheels 0..8
 
 // "Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon" -> symbols by wheel.
-Grid ParseGrid(const std::string& text);
+Grid parseGrid(const std::string& text);
 // Stops that show `grid` on the strips now in WheelStrips.
-std::array<int, 9> StopsFor(const Grid& grid);
+std::array<int, 9> stopsFor(const Grid& grid);
 
 // Draw that makes floor(r * 20) give position P.
-inline double DrawFor(int position) {
+inline double drawFor(int position) {
     return (position + 0.5) / 20.0;
 }
 
 // The money, counters and statistics of a new game: $1,000 brought in and held, no
 // bets, wins, spins or pool, and all six bonus lines and three bolt lines to go.
-void ExpectNewGame(const engine::MachineState& m);
+void expectNewGame(const engine::MachineState& m);
 
 class MachineTest : public ::testing::Test {
   protected:
@@ -38,22 +38,22 @@ class MachineTest : public ::testing::Test {
     void TearDown() override;
 
     // Scripts the 441 draws of one ComputeSpin so the wheels stop at `stops`.
-    void ScriptStops(const std::array<int, 9>& stops);
-    // As ScriptStops, for the stops showing `grid`, plus `settleDraws` extra
+    void scriptStops(const std::array<int, 9>& stops);
+    // As scriptStops, for the stops showing `grid`, plus `settleDraws` extra
     // draws of 0 for the sound chosen by the settlement.
-    void ScriptGrid(const std::string& grid, int settleDraws = 1);
+    void scriptGrid(const std::string& grid, int settleDraws = 1);
     // Places the stops directly (no spin) and sets the wager in coins.
-    void ShowGrid(const std::string& grid);
-    void SetWagerCoins(int coins);
+    void showGrid(const std::string& grid);
+    void setWagerCoins(int coins);
 
-    int LoseCues() const;
-    int WinCues() const;
-    int TickCues() const;
+    int loseCues() const;
+    int winCues() const;
+    int tickCues() const;
 
-    FakeView view;
-    core::ScriptedRandom random;
-    core::ManualClock clock;
-    core::RecordingSoundPlayer sound;
+    FakeView view_;
+    core::ScriptedRandom random_;
+    core::ManualClock clock_;
+    core::RecordingSoundPlayer sound_;
 };
 
 } // namespace enginetest

@@ -23,13 +23,13 @@ struct OptionRow {
 };
 
 TEST_F(OptionsTest, EveryOptionKeepsTheItemChosenAndRefusesOthers) {
-    const auto& m = Machine();
+    const auto& m = machineState();
     const OptionRow rows[] = {
-        {"coin value", SetCoinValue, 5, [&] { return m.Choices.coinValue; }},
-        {"spin speed", SetSpinSpeed, 4, [&] { return m.Choices.spinSpeed; }},
-        {"banner", SetBannerChoice, 2, [&] { return m.Choices.banner; }},
-        {"pay lines", SetPayLinesShown, 2, [&] { return m.PayLinesShown == 1 ? 0 : 1; }},
-        {"digit colour", SetDigitColor, 7, [&] { return int(m.DigitColor); }},
+        {"coin value", setCoinValue, 5, [&] { return m.choices.coinValue; }},
+        {"spin speed", setSpinSpeed, 4, [&] { return m.choices.spinSpeed; }},
+        {"banner", setBannerChoice, 2, [&] { return m.choices.banner; }},
+        {"pay lines", setPayLinesShown, 2, [&] { return m.PayLinesShown == 1 ? 0 : 1; }},
+        {"digit colour", setDigitColor, 7, [&] { return int(m.DigitColor); }},
     };
     for (const auto& row : rows) {
         for (int i = row.items - 1; i >= 0; --i) {
@@ -44,21 +44,21 @@ TEST_F(OptionsTest, EveryOptionKeepsTheItemChosenAndRefusesOthers) {
 }
 
 TEST_F(OptionsTest, SpeedsAndBorrowingFollowTheirTables) {
-    auto& m = Machine();
+    auto& m = machineState();
     for (int i = 0; i < int(kSpeedChoices.size()); ++i) {
-        ASSERT_TRUE(SetSpinSpeed(i));
+        ASSERT_TRUE(setSpinSpeed(i));
         EXPECT_EQ(m.SpinSpeed, kSpeedChoices[std::size_t(i)].milliseconds);
     }
     const Money before = m.Credits;
-    ASSERT_TRUE(Borrow(1));
+    ASSERT_TRUE(borrow(1));
     EXPECT_EQ(m.Credits, before + 500);
-    EXPECT_FALSE(Borrow(int(kBorrowChoices.size())));
+    EXPECT_FALSE(borrow(int(kBorrowChoices.size())));
     EXPECT_EQ(m.Credits, before + 500);
 }
 
 TEST_F(OptionsTest, TheMachineStartsWithTheStartChoices) {
-    const auto& m = Machine();
-    EXPECT_EQ(m.Choices, kStartChoices);
+    const auto& m = machineState();
+    EXPECT_EQ(m.choices, kStartChoices);
     EXPECT_EQ(m.SpinSpeed, 25);
     EXPECT_EQ(m.CoinValue, 0.25);
     EXPECT_EQ(m.DigitColor, kStartDigitColor);
@@ -86,12 +86,12 @@ TEST_F(OptionsTest, RestoredGameIsTheKeptOne) {
     kept.CoinValueIndex = 0;
     kept.BannerIndex = 1;
     kept.SpeedIndex = 3;
-    auto& m = Machine();
+    auto& m = machineState();
     m.Wager = 2;
     m.InFreeSpin = 0;
     m.WheelStrips = {};
-    RestoreGame(kept);
-    EXPECT_EQ(RecordOf(m), kept);
+    restoreGame(kept);
+    EXPECT_EQ(recordOf(m), kept);
     EXPECT_EQ(m.Wager, 0) << "the coin value change drops the wager on the table";
     EXPECT_EQ(m.CoinValue, 1);
     EXPECT_EQ(m.MaxWager, 64);

@@ -22,7 +22,7 @@ class RegularLineClassTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(RegularLineClassTest, FirstMatchingClass) {
     const auto& c = GetParam();
-    EXPECT_EQ(RegularLineClass(c.s1, c.s2, c.s3), c.expectedClass);
+    EXPECT_EQ(regularLineClass(c.s1, c.s2, c.s3), c.expectedClass);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +47,7 @@ class FreeSpinLineClassTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(FreeSpinLineClassTest, FirstMatchingClass) {
     const auto& c = GetParam();
-    EXPECT_EQ(FreeSpinLineClass(c.s1, c.s2, c.s3), c.expectedClass);
+    EXPECT_EQ(freeSpinLineClass(c.s1, c.s2, c.s3), c.expectedClass);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FreeSpinLineClassTest,
@@ -64,49 +64,49 @@ INSTANTIATE_TEST_SUITE_P(Lines, FreeSpinLineClassTest,
 class SettleTest : public enginetest::MachineTest {
   protected:
     // Settles `grid` with a wager of `coins` coins, as after a spin.
-    void Settle(const std::string& grid, int coins) {
-        ShowGrid(grid);
-        SetWagerCoins(coins);
-        Machine().SpinReady = 0;
+    void settle(const std::string& grid, int coins) {
+        showGrid(grid);
+        setWagerCoins(coins);
+        machineState().SpinReady = 0;
         SettleSpin();
     }
 };
 
 TEST_F(SettleTest, WorkedExampleTwelveCoinsAt25Cents) {
-    auto& m = Machine();
+    auto& m = machineState();
     const auto creditsBefore = m.Credits;
-    SetWagerCoins(12);
+    setWagerCoins(12);
     EXPECT_EQ(m.LineBets, (std::array<std::int16_t, 8>{2, 2, 2, 2, 1, 1, 1, 1}));
-    Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
+    settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
     EXPECT_EQ(m.LinePayout, (std::array<std::int16_t, 8>{0, 50, 0, 0, 0, 1, 0, 0}));
     EXPECT_EQ(m.SpinWin, 25.25f);
     EXPECT_EQ(m.StarsOnScreen, 1);
     EXPECT_EQ(m.BonusPool, 0.75f);
-    EXPECT_EQ(view.payoffsShown, 1);
+    EXPECT_EQ(view_.payoffsShown, 1);
     EXPECT_EQ(m.Credits, creditsBefore + 25.25f) << "the fake window takes";
-    EXPECT_EQ(WinCues(), 1);
-    EXPECT_EQ(LoseCues(), 0);
+    EXPECT_EQ(winCues(), 1);
+    EXPECT_EQ(loseCues(), 0);
     // Back to idle.
     EXPECT_EQ(m.SpinReady, 1);
     EXPECT_EQ(m.Wager, 0);
-    EXPECT_EQ(view.calls.back(), "buttons on");
+    EXPECT_EQ(view_.calls.back(), "buttons on");
 }
 
 TEST_F(SettleTest, StepsRunInOrder) {
-    Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
-    EXPECT_EQ(view.calls,
+    settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
+    EXPECT_EQ(view_.calls,
               (std::vector<std::string>{"status", "payoffs", "menus on", "buttons on"}));
-    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(random_.reseeds(), 1);
 }
 
 TEST_F(SettleTest, LinesWithoutCoinsNeitherPayNorAdvance) {
-    auto& m = Machine();
+    auto& m = machineState();
     // Three coins: lines 0..2 only. Column 0 (line 3) is watermelons, row 0 is bolts.
-    Settle("Watermelon Lemon Lemon / Watermelon Lemon Lemon / Watermelon Lemon Lemon", 3);
+    settle("Watermelon Lemon Lemon / Watermelon Lemon Lemon / Watermelon Lemon Lemon", 3);
     EXPECT_EQ(m.LinePayout[3], 0);
     EXPECT_EQ(m.BonusNeedA, 1);
-    EXPECT_EQ(LoseCues(), 1);
-    EXPECT_EQ(view.payoffsShown, 0);
+    EXPECT_EQ(loseCues(), 1);
+    EXPECT_EQ(view_.payoffsShown, 0);
 }
 
 struct PoolCase {
@@ -120,8 +120,8 @@ class PoolGrowthTest : public SettleTest, public ::testing::WithParamInterface<P
 
 TEST_P(PoolGrowthTest, GrowsWithStarsFromEightCoins) {
     const auto& c = GetParam();
-    Settle(c.grid, c.coins);
-    EXPECT_EQ(Machine().BonusPool, c.growth);
+    settle(c.grid, c.coins);
+    EXPECT_EQ(machineState().BonusPool, c.growth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,19 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.PoolNeed = 1;
     m.BonusPool = 40;
     const auto credits = m.Credits;
     Money poolSeenByPayoffs = -1;
     int needSeenByPayoffs = 99;
-    view.onPayoffs = [&] {
+    view_.onPayoffs = [&] {
         poolSeenByPayoffs = m.BonusPool;
         needSeenByPayoffs = m.PoolNeed;
-        TakeWin();
+        takeWin();
     };
     // Rows 0 and 1 are bolt lines (2 coins each at 16 coins).
-    Settle("Bolt Bolt Bolt / Bolt Bolt Bolt / Lemon Lemon Lemon", 16);
+    settle("Bolt Bolt Bolt / Bolt Bolt Bolt / Lemon Lemon Lemon", 16);
     EXPECT_EQ(needSeenByPayoffs, -1);
     EXPECT_EQ(poolSeenByPayoffs, 40);
     EXPECT_EQ(m.SpinWin, 2 * 18 * 0.25f * 2 + 40);
@@ -157,38 +157,38 @@ TEST_F(SettleTest, TwoBoltLinesWithOneNeededPayThePoolOnce) {
     EXPECT_EQ(m.PoolNeed, 3);
     EXPECT_EQ(m.BonusPool, 0);
     EXPECT_EQ(m.StatPoolWon, 40);
-    EXPECT_EQ(WinCues(), 0) << "the pool cue replaces the win cue";
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO5.WAV");
-    EXPECT_EQ(sound.played[0].wait, core::Wait::Async);
+    EXPECT_EQ(winCues(), 0) << "the pool cue replaces the win cue";
+    ASSERT_EQ(sound_.played.size(), 1u);
+    EXPECT_EQ(sound_.played[0].path, "/nonexistent/kelto-engine-test/KELTO5.WAV");
+    EXPECT_EQ(sound_.played[0].wait, core::Wait::Async);
 }
 
 TEST_F(SettleTest, LastMissingGrapesLineAwardsThreeFreeSpins) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.BonusNeedA = 0;
     m.BonusNeedC = 0;
     m.BonusNeedB = 1;
-    Settle("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
+    settle("Grapes Grapes Grapes / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
     EXPECT_EQ(m.FreeSpinsLeft, 3);
     EXPECT_EQ(m.BonusNeedA + m.BonusNeedB + m.BonusNeedC, 6);
 }
 
 TEST_F(SettleTest, BonusCountersStopAtZero) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.BonusNeedC = 1;
     // Rows 0..2 apples would take three; only one was needed.
-    Settle("Apple Apple Apple / Apple Apple Apple / Apple Apple Apple", 3);
+    settle("Apple Apple Apple / Apple Apple Apple / Apple Apple Apple", 3);
     EXPECT_EQ(m.BonusNeedC, 0);
 }
 
 TEST_F(SettleTest, FreeSpinPaysFromItsTableAndCountsTheWin) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.InFreeSpin = 1;
     BuildWheels();
     m.PoolNeed = 1;
     m.BonusPool = 5;
     // Row 0: Star Star Star (100); row 1: Bar DoubleBar TripleBar (10); row 2: Blank Bar Bar (0).
-    Settle("Star Star Star / Bar DoubleBar TripleBar / Blank Bar Bar", 3);
+    settle("Star Star Star / Bar DoubleBar TripleBar / Blank Bar Bar", 3);
     EXPECT_EQ(m.LinePayout[0], 100);
     EXPECT_EQ(m.LinePayout[1], 10);
     EXPECT_EQ(m.LinePayout[2], 0);
@@ -198,52 +198,52 @@ TEST_F(SettleTest, FreeSpinPaysFromItsTableAndCountsTheWin) {
 }
 
 TEST_F(SettleTest, MinimizedWindowStillTakesTheWin) {
-    auto& m = Machine();
-    view.minimized = true;
+    auto& m = machineState();
+    view_.minimized = true;
     const auto credits = m.Credits;
-    Settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
-    EXPECT_EQ(view.payoffsShown, 0);
+    settle("Lemon Lemon Cherries / Bar Star Bar / Lemon Lemon Lemon", 12);
+    EXPECT_EQ(view_.payoffsShown, 0);
     EXPECT_EQ(m.Credits, credits + 25.25f);
-    EXPECT_TRUE(sound.played.empty()) << "no cue while minimized";
+    EXPECT_TRUE(sound_.played.empty()) << "no cue while minimized";
 }
 
 TEST_F(SettleTest, MinimizedPoolWinIsCreditedAndBooked) {
-    auto& m = Machine();
-    view.minimized = true;
+    auto& m = machineState();
+    view_.minimized = true;
     m.PoolNeed = 1;
     m.BonusPool = 12;
     const auto credits = m.Credits;
-    Settle("Bolt Bolt Bolt / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
+    settle("Bolt Bolt Bolt / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
     EXPECT_EQ(m.Credits, credits + 18 * 0.25f + 12);
     EXPECT_EQ(m.StatPoolWon, 12);
     EXPECT_EQ(m.PoolNeed, 3);
 }
 
 TEST_F(SettleTest, LosingSpinKeepsCreditsAndPlaysOneLosingCue) {
-    auto& m = Machine();
+    auto& m = machineState();
     const auto credits = m.Credits;
-    random.push(0.7); // floor(0.7 * 3) = 2
-    Settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
+    random_.push(0.7); // floor(0.7 * 3) = 2
+    settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
     EXPECT_EQ(m.Credits, credits);
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTO2.WAV");
-    EXPECT_EQ(sound.played[0].wait, core::Wait::Sync);
-    EXPECT_EQ(random.reseeds(), 2) << "settlement and the losing cue each reseed";
+    ASSERT_EQ(sound_.played.size(), 1u);
+    EXPECT_EQ(sound_.played[0].path, "/nonexistent/kelto-engine-test/KELTO2.WAV");
+    EXPECT_EQ(sound_.played[0].wait, core::Wait::Sync);
+    EXPECT_EQ(random_.reseeds(), 2) << "settlement and the losing cue each reseed";
 }
 
 TEST_F(SettleTest, WinCueChosenByTheDraw) {
-    random.push(0.5); // floor(0.5 * 3) + 1 = 2 -> KELTOB
-    Settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].path, "/nonexistent/kelto-engine-test/KELTOB.WAV");
-    EXPECT_EQ(sound.played[0].wait, core::Wait::Sync);
+    random_.push(0.5); // floor(0.5 * 3) + 1 = 2 -> KELTOB
+    settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 1);
+    ASSERT_EQ(sound_.played.size(), 1u);
+    EXPECT_EQ(sound_.played[0].path, "/nonexistent/kelto-engine-test/KELTOB.WAV");
+    EXPECT_EQ(sound_.played[0].wait, core::Wait::Sync);
 }
 
 TEST_F(SettleTest, SoundOffSilencesTheOutcome) {
-    Machine().SoundOn = 0;
-    Settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
-    Settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
-    EXPECT_TRUE(sound.played.empty());
+    machineState().SoundOn = 0;
+    settle("Lemon Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
+    settle("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon", 8);
+    EXPECT_TRUE(sound_.played.empty());
 }
 
 } // namespace

@@ -13,81 +13,81 @@ namespace {
 
 class ComputeSpinTest : public enginetest::MachineTest {
   protected:
-    int Offset(int wheel, int frame) const {
-        return Machine().SpinFrames[wheel][FrameOffset][frame];
+    int offset(int wheel, int frame) const {
+        return machineState().SpinFrames[wheel][FrameOffset][frame];
     }
 };
 
 TEST_F(ComputeSpinTest, WorkedExamplePositionTenStopsAtSixteen) {
-    random.setFallback(0.0);
-    random.push(enginetest::DrawFor(10)); // wheel 0, frame 0
+    random_.setFallback(0.0);
+    random_.push(enginetest::drawFor(10)); // wheel 0, frame 0
     ComputeSpin();
-    EXPECT_EQ(Offset(0, 0), 678);
-    EXPECT_EQ(Offset(0, 129), 1074);
-    EXPECT_EQ(Machine().WheelStops[0], 16);
+    EXPECT_EQ(offset(0, 0), 678);
+    EXPECT_EQ(offset(0, 129), 1074);
+    EXPECT_EQ(machineState().WheelStops[0], 16);
 }
 
 TEST_F(ComputeSpinTest, EachWheelStopsAtItsOwnFrameOnACentredSymbol) {
     const std::array<int, 9> stops = {3, 0, 19, 7, 8, 12, 1, 16, 5};
-    ScriptStops(stops);
+    scriptStops(stops);
     ComputeSpin();
-    const auto& m = Machine();
+    const auto& m = machineState();
     for (int w = 0; w < 9; ++w) {
         SCOPED_TRACE("wheel " + std::to_string(w));
         EXPECT_EQ(m.WheelStops[w], stops[w]);
-        EXPECT_EQ(Offset(w, 129), 66 * stops[w] + 18);
+        EXPECT_EQ(offset(w, 129), 66 * stops[w] + 18);
         // Moving up to its stop frame, still from then on.
-        EXPECT_NE(Offset(w, StopFrame(w)), Offset(w, StopFrame(w) - 1));
-        for (int f = StopFrame(w) + 1; f <= 130; ++f)
-            ASSERT_EQ(Offset(w, f), Offset(w, 129));
+        EXPECT_NE(offset(w, stopFrame(w)), offset(w, stopFrame(w) - 1));
+        for (int f = stopFrame(w) + 1; f <= 130; ++f)
+            ASSERT_EQ(offset(w, f), offset(w, 129));
         for (int f = 0; f <= 130; ++f) {
             ASSERT_EQ(m.SpinFrames[w][FrameX][f], 170 + 80 * (w % 3));
             ASSERT_EQ(m.SpinFrames[w][FrameY][f], 67 + 112 * (w / 3));
-            ASSERT_GE(Offset(w, f), 0);
-            ASSERT_LT(Offset(w, f), 1320);
+            ASSERT_GE(offset(w, f), 0);
+            ASSERT_LT(offset(w, f), 1320);
         }
     }
-    EXPECT_EQ(StopFrame(0), 33);
-    EXPECT_EQ(StopFrame(8), 129);
+    EXPECT_EQ(stopFrame(0), 33);
+    EXPECT_EQ(stopFrame(8), 129);
 }
 
 TEST_F(ComputeSpinTest, BlurFramesShowFreshCentredPositions) {
     // Wheel 8 blurs in frames 0..96: every frame shows the position drawn for it.
-    ScriptStops({0, 0, 0, 0, 0, 0, 0, 0, 0});
+    scriptStops({0, 0, 0, 0, 0, 0, 0, 0, 0});
     ComputeSpin();
     for (int f = 0; f <= 96; ++f)
-        ASSERT_EQ((Offset(8, f) - 18) % 66, 0) << "frame " << f;
-    EXPECT_NE((Offset(8, 97) - 18) % 66, 0) << "braking starts after the blur";
+        ASSERT_EQ((offset(8, f) - 18) % 66, 0) << "frame " << f;
+    EXPECT_NE((offset(8, 97) - 18) % 66, 0) << "braking starts after the blur";
 }
 
 TEST_F(ComputeSpinTest, BrakingBandsAndTheWrap) {
-    random.setFallback(0.0);
-    random.push(enginetest::DrawFor(0)); // offset 18 in frame 0
+    random_.setFallback(0.0);
+    random_.push(enginetest::drawFor(0)); // offset 18 in frame 0
     ComputeSpin();
     // 18 - 50 = -32 wraps to 1288; then 50, 50, 50 more (e = 2..5), 34 (e = 6).
-    EXPECT_EQ(Offset(0, 1), 1288);
-    EXPECT_EQ(Offset(0, 4), 1288 - 150);
-    EXPECT_EQ(Offset(0, 5), 1288 - 150 - 34);
-    EXPECT_EQ(Machine().WheelStops[0], 6);
+    EXPECT_EQ(offset(0, 1), 1288);
+    EXPECT_EQ(offset(0, 4), 1288 - 150);
+    EXPECT_EQ(offset(0, 5), 1288 - 150 - 34);
+    EXPECT_EQ(machineState().WheelStops[0], 6);
 }
 
 TEST_F(ComputeSpinTest, OffsetMinusTwentyBecomes1300) {
     // From position 4 (offset 282) wheel 0 reaches -20 at its step e = 8, frame 7.
-    random.setFallback(0.0);
-    random.push(enginetest::DrawFor(4));
+    random_.setFallback(0.0);
+    random_.push(enginetest::drawFor(4));
     ComputeSpin();
-    EXPECT_EQ(Offset(0, 6), 14);
-    EXPECT_EQ(Offset(0, 7), 1300);
+    EXPECT_EQ(offset(0, 6), 14);
+    EXPECT_EQ(offset(0, 7), 1300);
 }
 
 TEST_F(ComputeSpinTest, DrawsOutsideTheUnitIntervalStayOnTheStrip) {
     for (double r : {1.0, 1.7, -0.3}) {
         SCOPED_TRACE(r);
-        random.setFallback(r);
+        random_.setFallback(r);
         ComputeSpin();
         for (int w = 0; w < 9; ++w) {
-            ASSERT_GE(Machine().WheelStops[w], 0);
-            ASSERT_LT(Machine().WheelStops[w], 20);
+            ASSERT_GE(machineState().WheelStops[w], 0);
+            ASSERT_LT(machineState().WheelStops[w], 20);
         }
     }
 }
@@ -99,61 +99,61 @@ TEST_F(ComputeSpinTest, WithoutFramesTheStopsAreTheSame) {
                                                       {0, 0, 0, 0, 0, 0, 0, 0, 0},
                                                       {19, 18, 17, 16, 15, 14, 13, 12, 11}}};
     for (const auto& stops : cases) {
-        ScriptStops(stops);
-        view.framesShown = true;
+        scriptStops(stops);
+        view_.framesShown = true;
         ComputeSpin();
-        const auto framed = Machine().WheelStops;
-        Machine().SpinFrames = {};
-        ScriptStops(stops);
-        view.framesShown = false;
+        const auto framed = machineState().WheelStops;
+        machineState().SpinFrames = {};
+        scriptStops(stops);
+        view_.framesShown = false;
         ComputeSpin();
-        EXPECT_EQ(Machine().WheelStops, framed);
-        EXPECT_EQ(random.drawn(), 2 * 441) << "the same draws are made";
+        EXPECT_EQ(machineState().WheelStops, framed);
+        EXPECT_EQ(random_.drawn(), 2 * 441) << "the same draws are made";
         for (int w = 0; w < 9; ++w)
-            for (const auto& row : Machine().SpinFrames[w])
+            for (const auto& row : machineState().SpinFrames[w])
                 ASSERT_TRUE(std::all_of(row.begin(), row.end(), [](auto v) { return v == 0; }));
-        random = core::ScriptedRandom();
+        random_ = core::ScriptedRandom();
     }
 }
 
 TEST_F(ComputeSpinTest, ReseedsAndCountsTheSpin) {
-    random.setFallback(0.0);
+    random_.setFallback(0.0);
     ComputeSpin();
-    EXPECT_EQ(random.reseeds(), 1);
-    EXPECT_EQ(random.drawn(), 441);
-    EXPECT_EQ(Machine().SpinCount, 1);
+    EXPECT_EQ(random_.reseeds(), 1);
+    EXPECT_EQ(random_.drawn(), 441);
+    EXPECT_EQ(machineState().SpinCount, 1);
 }
 
 class AnimationTest : public enginetest::MachineTest {};
 
 TEST_F(AnimationTest, DrawsEveryFrameWithNineTicksAtTheStops) {
-    random.setFallback(0.0);
+    random_.setFallback(0.0);
     ComputeSpin();
     // Ticks are played between drawing a frame and processing events.
     std::vector<int> tickFrames;
     std::size_t heard = 0;
-    view.onEvents = [&] {
-        if (sound.played.size() != heard)
-            tickFrames.push_back(view.frames.back());
-        heard = sound.played.size();
+    view_.onEvents = [&] {
+        if (sound_.played.size() != heard)
+            tickFrames.push_back(view_.frames.back());
+        heard = sound_.played.size();
     };
     PlaySpinAnimation();
-    EXPECT_EQ(view.frames.size(), 131u);
-    EXPECT_EQ(view.frames.front(), 0);
-    EXPECT_EQ(view.frames.back(), 130);
-    EXPECT_EQ(TickCues(), 9);
+    EXPECT_EQ(view_.frames.size(), 131u);
+    EXPECT_EQ(view_.frames.front(), 0);
+    EXPECT_EQ(view_.frames.back(), 130);
+    EXPECT_EQ(tickCues(), 9);
     EXPECT_EQ(tickFrames, (std::vector<int>{33, 45, 57, 69, 81, 93, 105, 117, 129}));
-    for (const auto& r : sound.played) {
+    for (const auto& r : sound_.played) {
         EXPECT_EQ(r.wait, core::Wait::Async);
         EXPECT_EQ(r.fallback, core::Fallback::Silent);
     }
 }
 
 TEST_F(AnimationTest, PacedBySpinSpeedOnTheClock) {
-    Machine().SpinSpeed = 25;
-    const auto start = clock.tickMs();
+    machineState().SpinSpeed = 25;
+    const auto start = clock_.tickMs();
     std::vector<std::uint32_t> times;
-    view.onFrame = [&](int) { times.push_back(clock.tickMs()); };
+    view_.onFrame = [&](int) { times.push_back(clock_.tickMs()); };
     PlaySpinAnimation();
     ASSERT_EQ(times.size(), 131u);
     EXPECT_EQ(times[0], start + 26);
@@ -177,12 +177,12 @@ TEST_F(AnimationTest, EachFrameWaitsAFullIntervalAfterTheFrameBefore) {
                           {"OneLateFrame", 10, 0, 40, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Machine().SpinSpeed = std::int16_t(c.spinSpeed);
+        machineState().SpinSpeed = std::int16_t(c.spinSpeed);
         std::vector<std::uint32_t> times, took;
-        view.onFrame = [&](int frame) {
-            times.push_back(clock.tickMs());
+        view_.onFrame = [&](int frame) {
+            times.push_back(clock_.tickMs());
             took.push_back(frame == c.slowFrame ? c.slowMs : c.drawMs);
-            clock.advance(took.back());
+            clock_.advance(took.back());
         };
         PlaySpinAnimation();
         ASSERT_EQ(times.size(), 131u);
@@ -205,53 +205,53 @@ TEST_F(AnimationTest, WakingSlightlyLateKeepsTheSpinsTotal) {
         }
     } late;
     core::setClock(&late);
-    Machine().SpinSpeed = 10;
+    machineState().SpinSpeed = 10;
     std::vector<std::uint32_t> times;
-    view.onFrame = [&](int) { times.push_back(late.tickMs()); };
+    view_.onFrame = [&](int) { times.push_back(late.tickMs()); };
     const std::uint32_t start = late.tickMs();
     PlaySpinAnimation();
-    core::setClock(&clock);
+    core::setClock(&clock_);
     ASSERT_EQ(times.size(), 131u);
     EXPECT_EQ(times.back() - start, 131u * 11u + 1u) << "only the last wake-up's slack shows";
 }
 
 TEST_F(AnimationTest, DimsButtonsDuringTheSpinAndCountsAutoSpin) {
     std::vector<int> facesDuring;
-    view.onFrame = [&](int frame) {
+    view_.onFrame = [&](int frame) {
         if (frame == 0)
-            facesDuring.assign(view.buttonFaces, view.buttonFaces + 3);
+            facesDuring.assign(view_.buttonFaces, view_.buttonFaces + 3);
     };
     PlaySpinAnimation();
     EXPECT_EQ(facesDuring, (std::vector<int>{2, 2, 2}));
-    EXPECT_EQ(std::vector<int>(view.buttonFaces, view.buttonFaces + 3),
+    EXPECT_EQ(std::vector<int>(view_.buttonFaces, view_.buttonFaces + 3),
               (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Machine().AutoSpinCount, 0) << "Auto Spin off leaves the count alone";
-    Machine().AutoSpinOn = 1;
+    EXPECT_EQ(machineState().AutoSpinCount, 0) << "Auto Spin off leaves the count alone";
+    machineState().AutoSpinOn = 1;
     PlaySpinAnimation();
-    EXPECT_EQ(Machine().AutoSpinCount, 1);
+    EXPECT_EQ(machineState().AutoSpinCount, 1);
 }
 
 TEST_F(AnimationTest, WithoutFramesTheTicksAndButtonsRemainAndNothingWaits) {
-    view.framesShown = false;
-    Machine().AutoSpinOn = 1;
-    const auto start = clock.tickMs();
+    view_.framesShown = false;
+    machineState().AutoSpinOn = 1;
+    const auto start = clock_.tickMs();
     PlaySpinAnimation();
-    EXPECT_TRUE(view.frames.empty());
-    EXPECT_EQ(clock.tickMs(), start) << "no frame is waited for";
-    EXPECT_EQ(TickCues(), 9);
-    EXPECT_EQ(view.count("face 0 2"), 1) << "dimmed for the spin";
-    EXPECT_EQ(std::vector<int>(view.buttonFaces, view.buttonFaces + 3),
+    EXPECT_TRUE(view_.frames.empty());
+    EXPECT_EQ(clock_.tickMs(), start) << "no frame is waited for";
+    EXPECT_EQ(tickCues(), 9);
+    EXPECT_EQ(view_.count("face 0 2"), 1) << "dimmed for the spin";
+    EXPECT_EQ(std::vector<int>(view_.buttonFaces, view_.buttonFaces + 3),
               (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Machine().AutoSpinCount, 1);
+    EXPECT_EQ(machineState().AutoSpinCount, 1);
 }
 
 TEST_F(AnimationTest, NoTicksWhenMinimizedOrSoundOff) {
-    view.minimized = true;
+    view_.minimized = true;
     PlaySpinAnimation();
-    view.minimized = false;
-    Machine().SoundOn = 0;
+    view_.minimized = false;
+    machineState().SoundOn = 0;
     PlaySpinAnimation();
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(sound_.played.empty());
 }
 
 } // namespace

@@ -18,32 +18,32 @@ struct PatternRow {
     const char* symbols;
 };
 
-std::string Names(const std::string& pattern) {
+std::string names(const std::string& pattern) {
     std::string out;
     for (int k = 0; k < 20; ++k) {
         int code = std::stoi(pattern.substr(2 * k, 2));
-        out += (k ? " " : "") + std::string(SymbolName(code));
+        out += (k ? " " : "") + std::string(symbolName(code));
     }
     return out;
 }
 
 TEST(StripPatterns, ReadAsTheirSymbols) {
     const PatternRow rows[] = {
-        {"regular 0", RegularPattern(0),
+        {"regular 0", regularPattern(0),
          "Grapes Lemon Watermelon Cherries Lemon Apple Bar Grapes Star Bolt Grapes Watermelon "
          "Apple Lemon Watermelon Bar Cherries Lemon Bolt Apple"},
-        {"regular 1", RegularPattern(1),
+        {"regular 1", regularPattern(1),
          "Grapes Lemon Watermelon Cherries Lemon Apple Bar Grapes Star Bolt Grapes Lemon Apple "
          "Cherries Bolt Watermelon Bar Cherries Lemon Apple"},
-        {"regular 2", RegularPattern(2),
+        {"regular 2", regularPattern(2),
          "Grapes Lemon Watermelon Cherries Lemon Apple Bar Grapes Star Bolt Grapes Watermelon "
          "Bolt Apple Grapes Cherries Lemon Bolt Watermelon Apple"},
-        {"free spin", FreeSpinPattern(),
+        {"free spin", freeSpinPattern(),
          "Blank Bar Blank DoubleBar Bar Star Blank Bar Blank TripleBar Blank Bar Blank DoubleBar "
          "Bar Star Blank Bar Blank TripleBar"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(Names(row.pattern), row.symbols) << row.name;
+        EXPECT_EQ(names(row.pattern), row.symbols) << row.name;
 }
 
 TEST(StripPatterns, SymbolCountsPerStrip) {
@@ -54,10 +54,10 @@ TEST(StripPatterns, SymbolCountsPerStrip) {
     for (int p = 0; p < 3; ++p) {
         std::map<int, int> counts;
         for (int k = 0; k < 20; ++k)
-            ++counts[std::stoi(RegularPattern(p).substr(2 * k, 2))];
+            ++counts[std::stoi(regularPattern(p).substr(2 * k, 2))];
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(counts[order[i]], expected[p][i])
-                << "strip " << p << " " << SymbolName(order[i]);
+                << "strip " << p << " " << symbolName(order[i]);
     }
 }
 
@@ -72,16 +72,16 @@ TEST(StripForWheel, MapsEveryWheelAndFallsBackToZero) {
 class BuildWheelsTest : public enginetest::MachineTest {};
 
 TEST_F(BuildWheelsTest, SymbolOnWheelReadsTheStopAndRefusesWheelsOffTheMachine) {
-    auto& m = Machine();
+    auto& m = machineState();
     m.WheelStops[4] = 8; // Star on every regular strip
-    EXPECT_EQ(SymbolOnWheel(4), Star);
+    EXPECT_EQ(symbolOnWheel(4), Star);
     m.WheelStops[5] = 1;
-    EXPECT_EQ(SymbolOnWheel(5), Lemon);
+    EXPECT_EQ(symbolOnWheel(5), Lemon);
     for (int wheel : {-1, 9, 1000})
-        EXPECT_EQ(SymbolOnWheel(wheel), Blank) << "wheel " << wheel;
+        EXPECT_EQ(symbolOnWheel(wheel), Blank) << "wheel " << wheel;
     for (std::int16_t stop : {std::int16_t(-1), std::int16_t(20), std::int16_t(32767)}) {
         m.WheelStops[0] = stop;
-        EXPECT_EQ(SymbolOnWheel(0), Blank) << "stop " << stop;
+        EXPECT_EQ(symbolOnWheel(0), Blank) << "stop " << stop;
     }
 }
 
@@ -89,35 +89,35 @@ TEST_F(BuildWheelsTest, SymbolOnWheelReadsTheStopAndRefusesWheelsOffTheMachine) 
 // first spin the opening picture (positions 8 and 5) while WheelStops still hold 0
 // (Grapes everywhere), after a spin the stops themselves.
 TEST_F(BuildWheelsTest, SymbolInSightIsTheRestingPictureNotTheStops) {
-    auto& m = Machine();
+    auto& m = machineState();
     BuildWheels();
-    SetRestingFrame();
+    setRestingFrame();
     ASSERT_EQ(m.WheelStops, decltype(m.WheelStops){});
     const int opening[9] = {Star, Apple, Star, Apple, Star, Apple, Star, Apple, Star};
     for (int w = 0; w < 9; ++w)
-        EXPECT_EQ(SymbolInSight(w), opening[w]) << "wheel " << w;
+        EXPECT_EQ(symbolInSight(w), opening[w]) << "wheel " << w;
 
-    ScriptStops({3, 0, 19, 7, 8, 12, 1, 16, 5});
+    scriptStops({3, 0, 19, 7, 8, 12, 1, 16, 5});
     ComputeSpin();
     for (int w = 0; w < 9; ++w)
-        EXPECT_EQ(SymbolInSight(w), SymbolOnWheel(w)) << "wheel " << w;
+        EXPECT_EQ(symbolInSight(w), symbolOnWheel(w)) << "wheel " << w;
 
     for (int wheel : {-1, 9})
-        EXPECT_EQ(SymbolInSight(wheel), Blank) << "wheel " << wheel;
+        EXPECT_EQ(symbolInSight(wheel), Blank) << "wheel " << wheel;
     for (std::int16_t offset : {std::int16_t(-1), std::int16_t(1320)}) {
         m.SpinFrames[0][FrameOffset][kRestingFrame] = offset;
-        EXPECT_EQ(SymbolInSight(0), Blank) << "offset " << offset;
+        EXPECT_EQ(symbolInSight(0), Blank) << "offset " << offset;
     }
     // At the strip's end the window shows the copy of position 0 drawn after position 19.
     const std::pair<std::int16_t, int> ends[] = {{19 * 66 + 18, 19}, {1319, 0}};
     for (const auto& [offset, position] : ends) {
         m.SpinFrames[0][FrameOffset][kRestingFrame] = offset;
-        EXPECT_EQ(SymbolInSight(0), m.WheelStrips[std::size_t(position)][0]) << "offset " << offset;
+        EXPECT_EQ(symbolInSight(0), m.WheelStrips[std::size_t(position)][0]) << "offset " << offset;
     }
 }
 
 TEST_F(BuildWheelsTest, FillsTablesForTheCurrentMode) {
-    auto& m = Machine();
+    auto& m = machineState();
     BuildWheels();
     for (int p = 0; p < 3; ++p) {
         EXPECT_EQ(m.WheelStrips[8][p], Star) << "position 8 of every regular strip is a Star";

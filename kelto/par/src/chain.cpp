@@ -19,12 +19,12 @@ CounterChain::CounterChain(const Categories& categories) : categories_(categorie
             engine::BonusCounters c = states_[std::size_t(s)];
             for (int j = 0; j < int(categories.steps().size()); ++j)
                 for (int n = categories.lines(k, j); n > 0; --n)
-                    engine::AdvanceCounters(c, categories.steps()[std::size_t(j)].lineClass);
+                    engine::advanceCounters(c, categories.steps()[std::size_t(j)].lineClass);
             Move& m = moves_[std::size_t(s * categories_ + k)];
-            m.freeSpins = engine::AwardFreeSpins(c);
+            m.freeSpins = engine::awardFreeSpins(c);
             // A pool is won only by a spin with a bolt line, which itself pays, so the
             // spin always has a win to settle and the counter always starts again.
-            m.pool = engine::PoolWon(c);
+            m.pool = engine::poolWon(c);
             if (m.pool)
                 c.poolNeed = start.poolNeed;
             m.next = indexOf(c);
@@ -39,7 +39,7 @@ int CounterChain::indexOf(const engine::BonusCounters& c) const {
            c.poolNeed - 1;
 }
 
-std::vector<double> SolveLinear(std::vector<double> a, std::vector<double> b) {
+std::vector<double> solveLinear(std::vector<double> a, std::vector<double> b) {
     const std::size_t n = b.size();
     for (std::size_t col = 0; col < n; ++col) {
         std::size_t pivot = col;
@@ -78,7 +78,7 @@ namespace {
 
 // P[s][s'] of the chain, row-major, restricted to the moves `keep` lets through.
 template <typename Keep>
-std::vector<double> Transitions(const CounterChain& chain, const std::vector<double>& p,
+std::vector<double> transitions(const CounterChain& chain, const std::vector<double>& p,
                                 Keep keep) {
     const std::size_t n = std::size_t(chain.states());
     std::vector<double> t(n * n);
@@ -97,7 +97,7 @@ ChainRun::ChainRun(const CounterChain& chain, const std::vector<double>& p) : ch
     // pi (I - P) = 0 with the chances summing to 1: the transpose, its last row
     // replaced by the sum. States no game reaches come out at 0.
     const std::size_t n = std::size_t(chain.states());
-    const auto t = Transitions(chain, p, [](const CounterChain::Move&) { return true; });
+    const auto t = transitions(chain, p, [](const CounterChain::Move&) { return true; });
     std::vector<double> a(n * n);
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t c = 0; c < n; ++c)
@@ -106,7 +106,7 @@ ChainRun::ChainRun(const CounterChain& chain, const std::vector<double>& p) : ch
     for (std::size_t c = 0; c < n; ++c)
         a[(n - 1) * n + c] = 1;
     b[n - 1] = 1;
-    pi_ = SolveLinear(std::move(a), std::move(b));
+    pi_ = solveLinear(std::move(a), std::move(b));
 }
 
 LongRun ChainRun::follow(const Reward& reward) const {
@@ -122,7 +122,7 @@ LongRun ChainRun::follow(const Reward& reward) const {
             r[s] += reward.mean[s * cats + k];
         run.mean += pi_[s] * r[s];
     }
-    const auto t = Transitions(chain_, p_, [](const CounterChain::Move&) { return true; });
+    const auto t = transitions(chain_, p_, [](const CounterChain::Move&) { return true; });
     std::vector<double> a(n * n);
     std::vector<double> b(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -130,7 +130,7 @@ LongRun ChainRun::follow(const Reward& reward) const {
             a[i * n + j] = (i == j ? 1.0 : 0.0) - t[i * n + j] + pi_[j];
         b[i] = r[i] - run.mean;
     }
-    const std::vector<double> h = SolveLinear(std::move(a), std::move(b));
+    const std::vector<double> h = solveLinear(std::move(a), std::move(b));
     for (std::size_t s = 0; s < n; ++s) {
         if (pi_[s] <= 0)
             continue;
@@ -150,7 +150,7 @@ void ChainRun::poolMoments(const std::vector<double>& growth, const std::vector<
     // p m1(s) + pi(s) E[growth], and m2 likewise with the square of the sum.
     const std::size_t n = std::size_t(chain_.states());
     const auto kept = [](const CounterChain::Move& m) { return !m.pool; };
-    const auto q = Transitions(chain_, p_, kept);
+    const auto q = transitions(chain_, p_, kept);
     std::vector<double> a(n * n);
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t c = 0; c < n; ++c)
@@ -162,7 +162,7 @@ void ChainRun::poolMoments(const std::vector<double>& growth, const std::vector<
             if (kept(move))
                 b1[std::size_t(move.next)] += pi_[std::size_t(s)] * growth[std::size_t(k)];
         }
-    m1 = SolveLinear(a, b1);
+    m1 = solveLinear(a, b1);
     std::vector<double> b2(n);
     for (int s = 0; s < chain_.states(); ++s)
         for (int k = 0; k < chain_.categories(); ++k) {
@@ -171,7 +171,7 @@ void ChainRun::poolMoments(const std::vector<double>& growth, const std::vector<
                 b2[std::size_t(move.next)] += 2 * m1[std::size_t(s)] * growth[std::size_t(k)] +
                                               pi_[std::size_t(s)] * growth2[std::size_t(k)];
         }
-    m2 = SolveLinear(std::move(a), std::move(b2));
+    m2 = solveLinear(std::move(a), std::move(b2));
 }
 
 } // namespace par

@@ -78,6 +78,6 @@ class ChainRun {
 };
 
 // Solves a x = b for a square row-major matrix a.
-std::vector<double> SolveLinear(std::vector<double> a, std::vector<double> b);
+std::vector<double> solveLinear(std::vector<double> a, std::vector<double> b);
 
 } // namespace par

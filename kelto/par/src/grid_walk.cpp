@@ -21,7 +21,7 @@ struct Layout {
     std::vector<Group> groups;
 };
 
-Layout LayoutOfLines() {
+Layout layoutOfLines() {
     std::array<int, kWheels> linesOfWheel{};
     for (const auto& line : engine::kPayLines)
         for (int w : line)
@@ -102,7 +102,7 @@ class KeyIndex {
     unsigned now_ = 1;
 };
 
-void AddTo(Parts& parts, KeyIndex& index, int key, const Moments& m) {
+void addTo(Parts& parts, KeyIndex& index, int key, const Moments& m) {
     const int at = index.find(std::size_t(key), parts.size());
     if (at >= 0)
         parts[std::size_t(at)].m.add(m);
@@ -119,7 +119,7 @@ struct Stop {
 };
 
 // Moments of two independent parts of a spin that decide different lines.
-Moments Joined(const Moments& x, const Moments& y) {
+Moments joined(const Moments& x, const Moments& y) {
     Moments m;
     m.p = x.p * y.p;
     m.stars = x.stars * y.p + y.stars * x.p;
@@ -140,7 +140,7 @@ class GridWalk {
           result_(masks.size()) {
         for (auto& byCategory : result_)
             byCategory.resize(std::size_t(categories.count()));
-        const Layout layout = LayoutOfLines();
+        const Layout layout = layoutOfLines();
         pieces_.push_back({layout.outerWheels, layout.outerLines});
         for (const auto& group : layout.groups)
             pieces_.push_back(group);
@@ -176,7 +176,7 @@ class GridWalk {
 
     std::vector<std::vector<Moments>> run() {
         Symbols symbols{};
-        ForEachStop(odds_, pieces_[0].wheels, 0, symbols, 1,
+        forEachStop(odds_, pieces_[0].wheels, 0, symbols, 1,
                     [&](const Symbols& s, double p) { visitOuter(s, p); });
         return std::move(result_);
     }
@@ -210,7 +210,7 @@ class GridWalk {
     void partsOf(std::size_t piece, LineMask active, Parts& parts) {
         parts.clear();
         partIndex_.restart();
-        const auto& linePays = engine::LinePays();
+        const auto& linePays = engine::linePays();
         for (const auto& stop : stops_[piece]) {
             std::array<int, 8> counts{};
             bool hit = false;
@@ -230,7 +230,7 @@ class GridWalk {
                 if (step >= 0)
                     ++counts[std::size_t(step)];
             }
-            AddTo(parts, partIndex_, categories_.of(counts) * 2 + (hit ? 1 : 0), m);
+            addTo(parts, partIndex_, categories_.of(counts) * 2 + (hit ? 1 : 0), m);
         }
     }
 
@@ -241,7 +241,7 @@ class GridWalk {
             for (const auto& y : ys) {
                 const int key =
                     categories_.combine(x.key / 2, y.key / 2) * 2 + ((x.key | y.key) & 1);
-                AddTo(out, partIndex_, key, Joined(x.m, y.m));
+                addTo(out, partIndex_, key, joined(x.m, y.m));
             }
     }
 
@@ -251,7 +251,7 @@ class GridWalk {
         for (std::size_t g = 1; g < pieces_.size(); ++g) {
             stops_[g].clear();
             stopIndex_[g].restart();
-            ForEachStop(odds_, pieces_[g].wheels, 0, symbols, 1,
+            forEachStop(odds_, pieces_[g].wheels, 0, symbols, 1,
                         [&](const Symbols& s, double q) { merge(g, stopOf(s, q, g)); });
         }
         for (std::size_t piece = 0; piece < pieces_.size(); ++piece)
@@ -289,7 +289,7 @@ class GridWalk {
 
 } // namespace
 
-std::vector<std::vector<Moments>> WalkGrid(const WheelOdds& odds, const ClassTable& table,
+std::vector<std::vector<Moments>> walkGrid(const WheelOdds& odds, const ClassTable& table,
                                            const Categories& categories,
                                            const std::vector<LineMask>& masks) {
     return GridWalk(odds, table, categories, masks).run();

@@ -10,7 +10,7 @@
 namespace par {
 
 // Category sums (Odds::byCategory) for each of `masks`, in their order.
-std::vector<std::vector<Moments>> WalkGrid(const WheelOdds& odds, const ClassTable& table,
+std::vector<std::vector<Moments>> walkGrid(const WheelOdds& odds, const ClassTable& table,
                                            const Categories& categories,
                                            const std::vector<LineMask>& masks);
 

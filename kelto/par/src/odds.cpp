@@ -13,7 +13,7 @@ namespace par {
 
 namespace {
 
-StripOdds OddsOf(const Strip& strip) {
+StripOdds oddsOf(const Strip& strip) {
     std::array<int, kSymbols> counts{};
     for (int s : strip)
         if (s >= 0 && s < kSymbols)
@@ -25,7 +25,7 @@ StripOdds OddsOf(const Strip& strip) {
     return odds;
 }
 
-std::vector<int> WheelsOf(std::initializer_list<int> lines) {
+std::vector<int> wheelsOf(std::initializer_list<int> lines) {
     std::vector<int> wheels;
     for (int line : lines)
         for (int w : engine::kPayLines[std::size_t(line)])
@@ -37,7 +37,7 @@ std::vector<int> WheelsOf(std::initializer_list<int> lines) {
 // Class chances of each line and E[pay a x pay b] of every two lines, by walking
 // the stops of the wheels the two lines read.
 template <std::size_t Classes>
-void LineTables(const WheelOdds& odds, const ClassTable& table,
+void lineTables(const WheelOdds& odds, const ClassTable& table,
                 const std::array<std::int16_t, Classes>& pays,
                 std::array<std::array<double, Classes>, kLines>& classChance,
                 std::array<std::array<double, kLines>, kLines>& pairs) {
@@ -47,14 +47,14 @@ void LineTables(const WheelOdds& odds, const ClassTable& table,
     };
     for (int a = 0; a < kLines; ++a) {
         Symbols symbols{};
-        ForEachStop(odds, WheelsOf({a}), 0, symbols, 1, [&](const Symbols& s, double p) {
+        forEachStop(odds, wheelsOf({a}), 0, symbols, 1, [&](const Symbols& s, double p) {
             const int c = table.of(a, s);
             if (c >= 0)
                 classChance[std::size_t(a)][std::size_t(c)] += p;
         });
         for (int b = a; b < kLines; ++b) {
             double sum = 0;
-            ForEachStop(odds, WheelsOf({a, b}), 0, symbols, 1,
+            forEachStop(odds, wheelsOf({a, b}), 0, symbols, 1,
                         [&](const Symbols& s, double p) { sum += p * pay(a, s) * pay(b, s); });
             pairs[std::size_t(a)][std::size_t(b)] = pairs[std::size_t(b)][std::size_t(a)] = sum;
         }
@@ -64,27 +64,27 @@ void LineTables(const WheelOdds& odds, const ClassTable& table,
 // The classes that move a counter, found by asking the settlement's own rule, each
 // with the number of lines after which one more moves nothing (or the pool is won).
 // Counters only ever fall toward their floor, so that number holds from any state.
-std::vector<Step> FindSteps() {
+std::vector<Step> findSteps() {
     std::vector<Step> steps;
     for (int c = 0; c < kRegularClasses; ++c) {
         const engine::BonusCounters start;
         engine::BonusCounters after = start;
-        engine::AdvanceCounters(after, c);
+        engine::advanceCounters(after, c);
         if (after == start)
             continue;
         Step step;
         step.lineClass = c;
         step.cap = 1;
-        while (!engine::PoolWon(after)) {
+        while (!engine::poolWon(after)) {
             engine::BonusCounters next = after;
-            engine::AdvanceCounters(next, c);
+            engine::advanceCounters(next, c);
             if (next == after)
                 break;
             after = next;
             ++step.cap;
         }
         for (int s = 0; s < kSymbols; ++s)
-            if (s != engine::Star && engine::RegularLineClass(s, s, s) == c)
+            if (s != engine::Star && engine::regularLineClass(s, s, s) == c)
                 step.symbol = s;
         steps.push_back(step);
     }
@@ -93,10 +93,10 @@ std::vector<Step> FindSteps() {
 
 } // namespace
 
-WheelOdds OddsOfWheels(const std::array<Strip, 3>& strips) {
+WheelOdds oddsOfWheels(const std::array<Strip, 3>& strips) {
     WheelOdds odds;
     for (int w = 0; w < kWheels; ++w)
-        odds[std::size_t(w)] = OddsOf(strips[std::size_t(engine::StripForWheel(w))]);
+        odds[std::size_t(w)] = oddsOf(strips[std::size_t(engine::StripForWheel(w))]);
     return odds;
 }
 
@@ -133,8 +133,8 @@ int Categories::lines(int category, int step) const {
     return category / radix_[std::size_t(step)] % (steps_[std::size_t(step)].cap + 1);
 }
 
-LineMask MaskFor(int coins) {
-    const auto bets = engine::LineBetsFor(coins);
+LineMask maskFor(int coins) {
+    const auto bets = engine::lineBetsFor(coins);
     LineMask mask = 0;
     for (int line = 0; line < kLines; ++line)
         if (bets[std::size_t(line)] > 0)
@@ -142,23 +142,23 @@ LineMask MaskFor(int coins) {
     return mask;
 }
 
-std::vector<LineMask> WagerMasks() {
+std::vector<LineMask> wagerMasks() {
     std::vector<LineMask> masks;
     for (int coins = 1; coins <= engine::kMaxCoins; ++coins)
-        if (std::find(masks.begin(), masks.end(), MaskFor(coins)) == masks.end())
-            masks.push_back(MaskFor(coins));
+        if (std::find(masks.begin(), masks.end(), maskFor(coins)) == masks.end())
+            masks.push_back(maskFor(coins));
     return masks;
 }
 
-Odds::Odds(const Reels& reels) : categories_(FindSteps()) {
-    const WheelOdds regular = OddsOfWheels(reels.regular);
-    const WheelOdds free = OddsOfWheels(reels.freeSpin);
-    const ClassTable regularTable(engine::RegularLineClass);
-    const ClassTable freeTable(engine::FreeSpinLineClass);
-    LineTables(regular, regularTable, engine::LinePays(), regularClass_, regularPairs_);
-    LineTables(free, freeTable, engine::FreeSpinPays(), freeClass_, freePairs_);
-    const std::vector<LineMask> masks = WagerMasks();
-    auto tables = WalkGrid(regular, regularTable, categories_, masks);
+Odds::Odds(const Reels& reels) : categories_(findSteps()) {
+    const WheelOdds regular = oddsOfWheels(reels.regular);
+    const WheelOdds free = oddsOfWheels(reels.freeSpin);
+    const ClassTable regularTable(engine::regularLineClass);
+    const ClassTable freeTable(engine::freeSpinLineClass);
+    lineTables(regular, regularTable, engine::linePays(), regularClass_, regularPairs_);
+    lineTables(free, freeTable, engine::freeSpinPays(), freeClass_, freePairs_);
+    const std::vector<LineMask> masks = wagerMasks();
+    auto tables = walkGrid(regular, regularTable, categories_, masks);
     for (std::size_t i = 0; i < masks.size(); ++i)
         byMask_.emplace_back(masks[i], std::move(tables[i]));
 }

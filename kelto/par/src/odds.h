@@ -92,7 +92,7 @@ class Odds {
 };
 
 // The masks of every wager from 1 to 64 coins.
-std::vector<LineMask> WagerMasks();
-LineMask MaskFor(int coins);
+std::vector<LineMask> wagerMasks();
+LineMask maskFor(int coins);
 
 } // namespace par

@@ -20,7 +20,7 @@ struct Weighed {
     double hit = 0;
 };
 
-Weighed Weigh(const std::vector<Moments>& table, const std::array<std::int16_t, kLines>& bets,
+Weighed weigh(const std::vector<Moments>& table, const std::array<std::int16_t, kLines>& bets,
               double growthPerStar) {
     Weighed x;
     for (const auto& m : table) {
@@ -40,7 +40,7 @@ Weighed Weigh(const std::vector<Moments>& table, const std::array<std::int16_t, 
     return x;
 }
 
-double Sum(const std::vector<double>& v) {
+double sum(const std::vector<double>& v) {
     double s = 0;
     for (double x : v)
         s += x;
@@ -48,7 +48,7 @@ double Sum(const std::vector<double>& v) {
 }
 
 // E[(sum over lines of bets x pay)^2] from the pay products of every two lines.
-double SquareOfLineWins(const Odds& odds, const std::array<std::int16_t, kLines>& bets, bool free) {
+double squareOfLineWins(const Odds& odds, const std::array<std::int16_t, kLines>& bets, bool free) {
     double sum = 0;
     for (int a = 0; a < kLines; ++a)
         for (int b = 0; b < kLines; ++b)
@@ -57,10 +57,10 @@ double SquareOfLineWins(const Odds& odds, const std::array<std::int16_t, kLines>
     return sum;
 }
 
-void FillLines(Sheet& sheet, const Odds& odds, const std::array<std::int16_t, kLines>& bets,
+void fillLines(Sheet& sheet, const Odds& odds, const std::array<std::int16_t, kLines>& bets,
                double freeSpinsPerPaidSpin) {
-    const auto& pays = engine::LinePays();
-    const auto& freePays = engine::FreeSpinPays();
+    const auto& pays = engine::linePays();
+    const auto& freePays = engine::freeSpinPays();
     for (int l = 0; l < kLines; ++l) {
         auto& line = sheet.lines[std::size_t(l)];
         line.coins = bets[std::size_t(l)];
@@ -80,7 +80,7 @@ void FillLines(Sheet& sheet, const Odds& odds, const std::array<std::int16_t, kL
     }
 }
 
-void FillSteps(Sheet& sheet, const Odds& odds, const std::vector<double>& p) {
+void fillSteps(Sheet& sheet, const Odds& odds, const std::vector<double>& p) {
     const auto& categories = odds.categories();
     for (int j = 0; j < int(categories.steps().size()); ++j) {
         const Step& step = categories.steps()[std::size_t(j)];
@@ -99,7 +99,7 @@ void FillSteps(Sheet& sheet, const Odds& odds, const std::vector<double>& p) {
 
 // A reward that is the indicator of a move, times `value` (mean, second moment).
 template <typename Test>
-Reward MoveReward(const CounterChain& chain, const std::vector<double>& p, Test test, double value,
+Reward moveReward(const CounterChain& chain, const std::vector<double>& p, Test test, double value,
                   double value2) {
     const std::size_t n = std::size_t(chain.states());
     const std::size_t cats = std::size_t(chain.categories());
@@ -119,15 +119,15 @@ struct FreeSpinRun {
     double square = 0;
 };
 
-FreeSpinRun RunOfFreeSpins(const Odds& odds, const std::array<std::int16_t, kLines>& bets) {
+FreeSpinRun runOfFreeSpins(const Odds& odds, const std::array<std::int16_t, kLines>& bets) {
     double freeMean = 0;
     for (int l = 0; l < kLines; ++l)
         for (int c = 0; c < kFreeSpinClasses; ++c)
             freeMean += bets[std::size_t(l)] * odds.freeSpinClass(l, c) *
-                        engine::FreeSpinPays()[std::size_t(c)];
+                        engine::freeSpinPays()[std::size_t(c)];
     const double spins = engine::kFreeSpinsAwarded;
     return {spins * freeMean,
-            spins * SquareOfLineWins(odds, bets, true) + spins * (spins - 1) * freeMean * freeMean};
+            spins * squareOfLineWins(odds, bets, true) + spins * (spins - 1) * freeMean * freeMean};
 }
 
 // The pool a spin takes, and its products with the spin's other wins, summed over
@@ -141,7 +141,7 @@ struct PoolPaid {
     double crossBoth = 0; // E[pool, free spins won too]
 };
 
-PoolPaid PoolPaidOf(const CounterChain& chain, const ChainRun& run, const Weighed& x) {
+PoolPaid poolPaidOf(const CounterChain& chain, const ChainRun& run, const Weighed& x) {
     std::vector<double> m1, m2;
     run.poolMoments(x.g, x.g2, m1, m2);
     const auto& pi = run.stationary();
@@ -166,16 +166,16 @@ PoolPaid PoolPaidOf(const CounterChain& chain, const ChainRun& run, const Weighe
 // The spread of the long-run return and of each of its parts. Over a long game a
 // pool pays out what the Stars put in, a spin's growth counts as paid at once: the
 // difference is the one pool still standing at the end.
-void FillSpreads(Sheet& sheet, const CounterChain& chain, const ChainRun& run, const Weighed& x,
+void fillSpreads(Sheet& sheet, const CounterChain& chain, const ChainRun& run, const Weighed& x,
                  const Odds& odds, const std::array<std::int16_t, kLines>& bets,
                  const FreeSpinRun& freeRun) {
     const auto freeSpins = [](const CounterChain::Move& m) { return m.freeSpins; };
     const auto pool = [](const CounterChain::Move& m) { return m.pool; };
-    const double meanW = Sum(x.w);
-    const double squareW = SquareOfLineWins(odds, bets, false);
-    const double meanG = Sum(x.g);
-    const double squareG = Sum(x.g2);
-    const double squareV = squareW + 2 * Sum(x.wg) + squareG;
+    const double meanW = sum(x.w);
+    const double squareW = squareOfLineWins(odds, bets, false);
+    const double meanG = sum(x.g);
+    const double squareG = sum(x.g2);
+    const double squareV = squareW + 2 * sum(x.wg) + squareG;
     const std::size_t states = std::size_t(chain.states());
     const std::size_t cats = std::size_t(chain.categories());
     Reward total{std::vector<double>(states * cats), std::vector<double>(states, squareV)};
@@ -190,26 +190,26 @@ void FillSpreads(Sheet& sheet, const CounterChain& chain, const ChainRun& run, c
     sheet.lineSd = std::sqrt(std::max(0.0, squareW - meanW * meanW));
     sheet.poolSd = std::sqrt(std::max(0.0, squareG - meanG * meanG));
     sheet.freeSpinSd = std::sqrt(std::max(
-        0.0, run.follow(MoveReward(chain, x.p, freeSpins, freeRun.mean, freeRun.square)).variance));
+        0.0, run.follow(moveReward(chain, x.p, freeSpins, freeRun.mean, freeRun.square)).variance));
     sheet.freeSpinRunsSd =
-        std::sqrt(std::max(0.0, run.follow(MoveReward(chain, x.p, freeSpins, 1, 1)).variance));
+        std::sqrt(std::max(0.0, run.follow(moveReward(chain, x.p, freeSpins, 1, 1)).variance));
     sheet.poolWinsSd =
-        std::sqrt(std::max(0.0, run.follow(MoveReward(chain, x.p, pool, 1, 1)).variance));
+        std::sqrt(std::max(0.0, run.follow(moveReward(chain, x.p, pool, 1, 1)).variance));
 }
 
 } // namespace
 
-Sheet Compute(const Odds& odds, int coins) {
+Sheet compute(const Odds& odds, int coins) {
     Sheet sheet;
     sheet.coins = coins;
-    const auto bets = engine::LineBetsFor(coins);
+    const auto bets = engine::lineBetsFor(coins);
     const double n = coins;
     // Coins a Star adds to the pool at this wager, from the settlement's own rule.
-    const double perStar = engine::PoolGrowth(engine::Money(coins), engine::Money(1), 1).dollars();
-    const Weighed x = Weigh(odds.byCategory(MaskFor(coins)), bets, perStar);
+    const double perStar = engine::poolGrowth(engine::Money(coins), engine::Money(1), 1).dollars();
+    const Weighed x = weigh(odds.byCategory(maskFor(coins)), bets, perStar);
     const CounterChain chain(odds.categories());
     const ChainRun run(chain, x.p);
-    const FreeSpinRun freeRun = RunOfFreeSpins(odds, bets);
+    const FreeSpinRun freeRun = runOfFreeSpins(odds, bets);
 
     sheet.freeSpinRuns = run.rate([](const CounterChain::Move& m) { return m.freeSpins; });
     sheet.poolWins = run.rate([](const CounterChain::Move& m) { return m.pool; });
@@ -217,9 +217,9 @@ Sheet Compute(const Odds& odds, int coins) {
     sheet.hitFrequency = x.hit;
 
     // The paid spin's own lines W, whatever the counters, its free spins and its pool.
-    const double meanW = Sum(x.w);
-    const double squareW = SquareOfLineWins(odds, bets, false);
-    const PoolPaid pool = PoolPaidOf(chain, run, x);
+    const double meanW = sum(x.w);
+    const double squareW = squareOfLineWins(odds, bets, false);
+    const PoolPaid pool = poolPaidOf(chain, run, x);
     const double meanY = meanW + freeRun.mean * sheet.freeSpinRuns + pool.mean;
     const double squareY = squareW + freeRun.square * sheet.freeSpinRuns + pool.square +
                            2 * freeRun.mean * pool.crossFree + 2 * pool.crossPool +
@@ -232,44 +232,44 @@ Sheet Compute(const Odds& odds, int coins) {
     sheet.poolReturn = pool.mean / n;
     sheet.totalReturn = sheet.lineReturn + sheet.freeSpinReturn + sheet.poolReturn;
 
-    FillSpreads(sheet, chain, run, x, odds, bets, freeRun);
-    FillLines(sheet, odds, bets, engine::kFreeSpinsAwarded * sheet.freeSpinRuns);
-    FillSteps(sheet, odds, x.p);
+    fillSpreads(sheet, chain, run, x, odds, bets, freeRun);
+    fillLines(sheet, odds, bets, engine::kFreeSpinsAwarded * sheet.freeSpinRuns);
+    fillSteps(sheet, odds, x.p);
     return sheet;
 }
 
-Sheet Compute(int coins) {
-    return Compute(GameOdds(), coins);
+Sheet compute(int coins) {
+    return compute(gameOdds(), coins);
 }
 
-Band ReturnBand(const Sheet& sheet, double spins) {
+Band returnBand(const Sheet& sheet, double spins) {
     // Two-sided 90% of the normal distribution.
     constexpr double z = 1.6448536269514722;
     const double half = spins > 0 ? z * sheet.longRunSd / (sheet.coins * std::sqrt(spins)) : 0;
     return {std::max(0.0, sheet.totalReturn - half), sheet.totalReturn + half};
 }
 
-Reels GameReels() {
+Reels gameReels() {
     Reels reels;
     for (int p = 0; p < 3; ++p) {
-        for (auto s : engine::StripSymbols(engine::StripSet::Regular, p))
+        for (auto s : engine::stripSymbols(engine::StripSet::Regular, p))
             reels.regular[std::size_t(p)].push_back(s);
-        for (auto s : engine::StripSymbols(engine::StripSet::FreeSpin, p))
+        for (auto s : engine::stripSymbols(engine::StripSet::FreeSpin, p))
             reels.freeSpin[std::size_t(p)].push_back(s);
     }
     return reels;
 }
 
-std::shared_ptr<const Odds> Enumerate(const Reels& reels) {
+std::shared_ptr<const Odds> enumerate(const Reels& reels) {
     return std::make_shared<const Odds>(reels);
 }
 
-const Odds& GameOdds() {
-    static const Odds odds(GameReels());
+const Odds& gameOdds() {
+    static const Odds odds(gameReels());
     return odds;
 }
 
-std::string PercentText(double share, int decimals) {
+std::string percentText(double share, int decimals) {
     std::string picture = "0";
     if (decimals > 0)
         picture += "." + std::string(std::size_t(decimals), '0');

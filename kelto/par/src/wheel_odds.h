@@ -22,7 +22,7 @@ using StripOdds = std::vector<SymbolChance>;
 using WheelOdds = std::array<StripOdds, kWheels>;
 using Symbols = std::array<int, kWheels>;
 
-WheelOdds OddsOfWheels(const std::array<Strip, 3>& strips);
+WheelOdds oddsOfWheels(const std::array<Strip, 3>& strips);
 
 // First matching class of every three symbols, by the machine's own rules; -1 for none.
 class ClassTable {
@@ -31,16 +31,16 @@ class ClassTable {
         for (int a = 0; a < kSymbols; ++a)
             for (int b = 0; b < kSymbols; ++b)
                 for (int c = 0; c < kSymbols; ++c)
-                    classes_[Index(a, b, c)] = std::int8_t(rule(a, b, c));
+                    classes_[index(a, b, c)] = std::int8_t(rule(a, b, c));
     }
     int of(int line, const Symbols& symbols) const {
         const auto& wheels = engine::kPayLines[std::size_t(line)];
-        return classes_[Index(symbols[std::size_t(wheels[0])], symbols[std::size_t(wheels[1])],
+        return classes_[index(symbols[std::size_t(wheels[0])], symbols[std::size_t(wheels[1])],
                               symbols[std::size_t(wheels[2])])];
     }
 
   private:
-    static std::size_t Index(int a, int b, int c) {
+    static std::size_t index(int a, int b, int c) {
         return std::size_t((a * kSymbols + b) * kSymbols + c);
     }
     std::array<std::int8_t, kSymbols * kSymbols * kSymbols> classes_{};
@@ -49,7 +49,7 @@ class ClassTable {
 // Calls visit(symbols, p) for every way the wheels `wheels[from..]` can stop,
 // with the other entries of `symbols` as they are.
 template <typename Visit>
-void ForEachStop(const WheelOdds& odds, const std::vector<int>& wheels, std::size_t from,
+void forEachStop(const WheelOdds& odds, const std::vector<int>& wheels, std::size_t from,
                  Symbols& symbols, double p, const Visit& visit) {
     if (from == wheels.size()) {
         visit(symbols, p);
@@ -58,7 +58,7 @@ void ForEachStop(const WheelOdds& odds, const std::vector<int>& wheels, std::siz
     const int w = wheels[from];
     for (const auto& chance : odds[std::size_t(w)]) {
         symbols[std::size_t(w)] = chance.symbol;
-        ForEachStop(odds, wheels, from + 1, symbols, p * chance.p, visit);
+        forEachStop(odds, wheels, from + 1, symbols, p * chance.p, visit);
     }
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using Stops = std::array<std::int16_t, par::kWheels>;
 
-std::array<par::Strip, 3> StripsOf(const std::string& text) {
+std::array<par::Strip, 3> stripsOf(const std::string& text) {
     std::array<par::Strip, 3> strips;
     std::istringstream words(text);
     std::size_t strip = 0;
@@ -31,14 +31,14 @@ std::array<par::Strip, 3> StripsOf(const std::string& text) {
             continue;
         }
         for (int s = 0; s < engine::SymbolCount; ++s)
-            if (engine::SymbolName(s) == word)
+            if (engine::symbolName(s) == word)
                 strips.at(strip).push_back(s);
     }
     return strips;
 }
 
 // Every way the nine wheels can stop on strips of these lengths.
-std::vector<Stops> EveryStop(const std::array<par::Strip, 3>& strips) {
+std::vector<Stops> everyStop(const std::array<par::Strip, 3>& strips) {
     std::vector<Stops> all(1);
     for (int w = 0; w < par::kWheels; ++w) {
         std::vector<Stops> more;
@@ -54,15 +54,15 @@ std::vector<Stops> EveryStop(const std::array<par::Strip, 3>& strips) {
     return all;
 }
 
-void LoadStrips(const std::array<par::Strip, 3>& strips) {
-    auto& m = engine::Machine();
+void loadStrips(const std::array<par::Strip, 3>& strips) {
+    auto& m = engine::machineState();
     for (std::size_t p = 0; p < 3; ++p)
         for (std::size_t k = 0; k < strips[p].size(); ++k)
             m.WheelStrips[k][p] = std::int16_t(strips[p][k]);
 }
 
 // Every state the counters can hold when a paid spin starts.
-std::vector<engine::BonusCounters> CounterStates() {
+std::vector<engine::BonusCounters> counterStates() {
     std::vector<engine::BonusCounters> states;
     for (std::int16_t a = 0; a <= 1; ++a)
         for (std::int16_t b = 0; b <= 3; ++b)
@@ -72,7 +72,7 @@ std::vector<engine::BonusCounters> CounterStates() {
     return states;
 }
 
-int IndexOf(const std::vector<engine::BonusCounters>& states, const engine::BonusCounters& c) {
+int indexOf(const std::vector<engine::BonusCounters>& states, const engine::BonusCounters& c) {
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i] == c)
             return int(i);
@@ -91,9 +91,9 @@ struct Settled {
 };
 
 // One settlement by the engine, as after a spin of `coins` coins at $1 a coin.
-Settled Settle(sim::HeadlessMachine& machine, const engine::BonusCounters& from, const Stops& stops,
+Settled settle(sim::HeadlessMachine& machine, const engine::BonusCounters& from, const Stops& stops,
                int coins, double poolBefore) {
-    auto& m = engine::Machine();
+    auto& m = engine::machineState();
     m.WheelStops = stops;
     m.BonusNeedA = from.needA;
     m.BonusNeedB = from.needB;
@@ -103,7 +103,7 @@ Settled Settle(sim::HeadlessMachine& machine, const engine::BonusCounters& from,
     m.StatPoolWon = 0;
     m.FreeSpinsLeft = 0;
     m.Wager = m.CoinValue * coins;
-    engine::ComputeLineBets();
+    engine::computeLineBets();
     m.SpinReady = 0;
     const auto poolsBefore = machine.view.tally.poolsWon;
     engine::SettleSpin();
@@ -118,7 +118,7 @@ Settled Settle(sim::HeadlessMachine& machine, const engine::BonusCounters& from,
     return s;
 }
 
-template <std::size_t N> int ClassOfPay(const std::array<std::int16_t, N>& pays, int pay) {
+template <std::size_t N> int classOfPay(const std::array<std::int16_t, N>& pays, int pay) {
     for (std::size_t c = 0; c < N; ++c)
         if (pays[c] == pay)
             return int(c);
@@ -267,28 +267,28 @@ class PoolChain {
 
 } // namespace
 
-par::Reels ReelsOf(const std::string& regular, const std::string& freeSpin) {
-    return {StripsOf(regular), StripsOf(freeSpin)};
+par::Reels reelsOf(const std::string& regular, const std::string& freeSpin) {
+    return {stripsOf(regular), stripsOf(freeSpin)};
 }
 
-Played PlayEveryStop(const par::Reels& reels, int coins, const std::vector<int>& stepClasses) {
+Played playEveryStop(const par::Reels& reels, int coins, const std::vector<int>& stepClasses) {
     sim::HeadlessMachine machine(1);
-    EXPECT_TRUE(sim::HeadlessMachine::SetCoin(1.0));
-    auto& m = engine::Machine();
+    EXPECT_TRUE(sim::HeadlessMachine::setCoin(1.0));
+    auto& m = engine::machineState();
     Played played;
 
     // Free spins: the engine's free-spin settlement of every stop.
     m.InFreeSpin = 1;
-    LoadStrips(reels.freeSpin);
-    const auto freeStops = EveryStop(reels.freeSpin);
+    loadStrips(reels.freeSpin);
+    const auto freeStops = everyStop(reels.freeSpin);
     double freeMean = 0, freeSquare = 0;
     for (const Stops& stops : freeStops) {
-        const Settled s = Settle(machine, engine::BonusCounters{}, stops, coins, 0);
+        const Settled s = settle(machine, engine::BonusCounters{}, stops, coins, 0);
         const double p = 1.0 / double(freeStops.size());
         freeMean += p * s.lines;
         freeSquare += p * s.lines * s.lines;
         for (std::size_t l = 0; l < par::kLines; ++l) {
-            const int c = ClassOfPay(engine::FreeSpinPays(), s.payout[l]);
+            const int c = classOfPay(engine::freeSpinPays(), s.payout[l]);
             if (c >= 0)
                 played.freeSpinClass[l][std::size_t(c)] += p;
         }
@@ -300,21 +300,21 @@ Played PlayEveryStop(const par::Reels& reels, int coins, const std::vector<int>&
 
     // Paid spins from every state of the counters.
     m.InFreeSpin = 0;
-    LoadStrips(reels.regular);
-    const auto stopsList = EveryStop(reels.regular);
-    const auto states = CounterStates();
+    loadStrips(reels.regular);
+    const auto stopsList = everyStop(reels.regular);
+    const auto states = counterStates();
     const double p = 1.0 / double(stopsList.size());
     std::vector<std::vector<Group>> groups(states.size());
     played.stepChance.assign(stepClasses.size(), 0);
     for (std::size_t i = 0; i < states.size(); ++i) {
         std::map<std::tuple<int, bool, int>, Group> byNext;
         for (const Stops& stops : stopsList) {
-            const Settled s = Settle(machine, states[i], stops, coins, 0);
+            const Settled s = settle(machine, states[i], stops, coins, 0);
             // What the pool held before does not change where the counters go.
-            const Settled withPool = Settle(machine, states[i], stops, coins, 1);
+            const Settled withPool = settle(machine, states[i], stops, coins, 1);
             EXPECT_EQ(withPool.after, s.after);
-            Group& g = byNext[{IndexOf(states, s.after), s.pool, int(std::lround(s.growth))}];
-            g.next = IndexOf(states, s.after);
+            Group& g = byNext[{indexOf(states, s.after), s.pool, int(std::lround(s.growth))}];
+            g.next = indexOf(states, s.after);
             g.pool = s.pool;
             g.growth = int(std::lround(s.growth));
             g.p += p;
@@ -326,14 +326,14 @@ Played PlayEveryStop(const par::Reels& reels, int coins, const std::vector<int>&
             if (i > 0)
                 continue;
             for (std::size_t l = 0; l < par::kLines; ++l) {
-                const int c = ClassOfPay(engine::LinePays(), s.payout[l]);
+                const int c = classOfPay(engine::linePays(), s.payout[l]);
                 if (c >= 0)
                     played.regularClass[l][std::size_t(c)] += p;
             }
             for (std::size_t j = 0; j < stepClasses.size(); ++j) {
                 bool any = false;
                 for (auto pay : s.payout)
-                    any = any || pay == engine::LinePays()[std::size_t(stepClasses[j])];
+                    any = any || pay == engine::linePays()[std::size_t(stepClasses[j])];
                 played.stepChance[j] += any ? p : 0;
             }
         }
@@ -341,7 +341,7 @@ Played PlayEveryStop(const par::Reels& reels, int coins, const std::vector<int>&
             groups[i].push_back(g);
     }
 
-    const PoolChain chain(std::move(groups), IndexOf(states, engine::BonusCounters{}), runMean,
+    const PoolChain chain(std::move(groups), indexOf(states, engine::BonusCounters{}), runMean,
                           runSquare);
     played.poolTail = chain.tail();
     const double n = coins;

@@ -13,7 +13,7 @@
 namespace partest {
 
 // "Star Watermelon Grapes | Star Apple | Star Bolt": the symbols of strips 0, 1, 2.
-par::Reels ReelsOf(const std::string& regular, const std::string& freeSpin);
+par::Reels reelsOf(const std::string& regular, const std::string& freeSpin);
 
 struct Played {
     std::array<std::array<double, par::kRegularClasses>, par::kLines> regularClass{};
@@ -25,6 +25,6 @@ struct Played {
     double poolTail = 0; // chance left beyond the largest pool followed
 };
 
-Played PlayEveryStop(const par::Reels& reels, int coins, const std::vector<int>& stepClasses);
+Played playEveryStop(const par::Reels& reels, int coins, const std::vector<int>& stepClasses);
 
 } // namespace partest

@@ -23,7 +23,7 @@ void PrintTo(const MachineCase& c, std::ostream* out) {
 }
 
 // Relative agreement, or absolute for figures near zero.
-void ExpectSame(double exact, double played, const char* what) {
+void expectSame(double exact, double played, const char* what) {
     EXPECT_NEAR(exact, played, 1e-9 * std::max(1.0, std::abs(played))) << what;
 }
 
@@ -31,12 +31,12 @@ class AgainstEveryStop : public ::testing::TestWithParam<MachineCase> {};
 
 TEST_P(AgainstEveryStop, SheetIsWhatTheEnginePaysInTheLongRun) {
     const auto& c = GetParam();
-    const par::Reels reels = partest::ReelsOf(c.regular, c.freeSpin);
-    const par::Sheet sheet = par::Compute(*par::Enumerate(reels), c.coins);
+    const par::Reels reels = partest::reelsOf(c.regular, c.freeSpin);
+    const par::Sheet sheet = par::compute(*par::enumerate(reels), c.coins);
     std::vector<int> stepClasses;
     for (const auto& step : sheet.steps)
         stepClasses.push_back(step.lineClass);
-    const partest::Played played = partest::PlayEveryStop(reels, c.coins, stepClasses);
+    const partest::Played played = partest::playEveryStop(reels, c.coins, stepClasses);
     ASSERT_LT(played.poolTail, 1e-13) << "pools beyond the largest the brute force follows";
 
     if (c.bonuses) {
@@ -44,26 +44,26 @@ TEST_P(AgainstEveryStop, SheetIsWhatTheEnginePaysInTheLongRun) {
         EXPECT_GT(played.poolWins, 0.001);
         EXPECT_GT(played.poolReturn, 0.001);
     }
-    ExpectSame(sheet.totalReturn, played.totalReturn, "total return");
-    ExpectSame(sheet.lineReturn, played.lineReturn, "line return");
-    ExpectSame(sheet.freeSpinReturn, played.freeSpinReturn, "free-spin return");
-    ExpectSame(sheet.poolReturn, played.poolReturn, "pool return");
-    ExpectSame(sheet.hitFrequency, played.hitFrequency, "hit frequency");
-    ExpectSame(sheet.freeSpinRuns, played.freeSpinRuns, "free-spin runs");
-    ExpectSame(sheet.poolWins, played.poolWins, "pool wins");
-    ExpectSame(sheet.meanPool, played.meanPool, "mean pool");
-    ExpectSame(sheet.spinSd, played.spinSd, "sd of one spin");
-    ExpectSame(sheet.longRunSd, played.longRunSd, "long-run sd");
+    expectSame(sheet.totalReturn, played.totalReturn, "total return");
+    expectSame(sheet.lineReturn, played.lineReturn, "line return");
+    expectSame(sheet.freeSpinReturn, played.freeSpinReturn, "free-spin return");
+    expectSame(sheet.poolReturn, played.poolReturn, "pool return");
+    expectSame(sheet.hitFrequency, played.hitFrequency, "hit frequency");
+    expectSame(sheet.freeSpinRuns, played.freeSpinRuns, "free-spin runs");
+    expectSame(sheet.poolWins, played.poolWins, "pool wins");
+    expectSame(sheet.meanPool, played.meanPool, "mean pool");
+    expectSame(sheet.spinSd, played.spinSd, "sd of one spin");
+    expectSame(sheet.longRunSd, played.longRunSd, "long-run sd");
     for (std::size_t j = 0; j < sheet.steps.size(); ++j)
-        ExpectSame(sheet.steps[j].chance, played.stepChance[j], "bonus step");
+        expectSame(sheet.steps[j].chance, played.stepChance[j], "bonus step");
     for (std::size_t l = 0; l < par::kLines; ++l) {
         if (sheet.lines[l].coins == 0)
             continue;
         for (std::size_t k = 0; k < par::kRegularClasses; ++k)
-            ExpectSame(sheet.lines[l].regular[k].probability, played.regularClass[l][k],
+            expectSame(sheet.lines[l].regular[k].probability, played.regularClass[l][k],
                        "pay class");
         for (std::size_t k = 0; k < par::kFreeSpinClasses; ++k)
-            ExpectSame(sheet.lines[l].freeSpin[k].probability, played.freeSpinClass[l][k],
+            expectSame(sheet.lines[l].freeSpin[k].probability, played.freeSpinClass[l][k],
                        "free-spin class");
     }
 }

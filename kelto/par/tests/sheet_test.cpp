@@ -13,7 +13,7 @@ namespace {
 // come one spin in 8,000; three Bars need Bar or Star on each wheel of the line,
 // but not three Stars.
 TEST(GameSheet, HandCountedLineOdds) {
-    const par::Sheet sheet = par::Compute(8);
+    const par::Sheet sheet = par::compute(8);
     for (int line = 0; line < par::kLines; ++line)
         EXPECT_DOUBLE_EQ(sheet.lines[std::size_t(line)].regular[0].probability, 1.0 / 8000)
             << "line " << line + 1;
@@ -26,7 +26,7 @@ TEST(GameSheet, HandCountedLineOdds) {
 // In the long run a pool pays out exactly what the Stars put in: three coins a Star
 // from eight coins on, and nothing below.
 TEST(GameSheet, PoolReturnsWhatTheStarsPutIn) {
-    const par::Reels reels = par::GameReels();
+    const par::Reels reels = par::gameReels();
     double starsPerSpin = 0;
     for (int w = 0; w < par::kWheels; ++w) {
         const auto& strip = reels.regular[std::size_t(engine::StripForWheel(w))];
@@ -34,7 +34,7 @@ TEST(GameSheet, PoolReturnsWhatTheStarsPutIn) {
             double(std::count(strip.begin(), strip.end(), engine::Star)) / double(strip.size());
     }
     for (int coins : {1, 7, 8, 9, 13, 64}) {
-        const par::Sheet sheet = par::Compute(coins);
+        const par::Sheet sheet = par::compute(coins);
         const double put = coins >= 8 ? 3 * starsPerSpin : 0;
         EXPECT_NEAR(sheet.poolReturn * coins, put, 1e-12) << coins << " coins";
         EXPECT_GT(sheet.poolWins, 0) << coins << " coins";
@@ -44,7 +44,7 @@ TEST(GameSheet, PoolReturnsWhatTheStarsPutIn) {
 // The pool's share at eight coins is exactly 16.875%: printed at two places it rounds
 // up, as the number pictures round every half, in kelto-par as in the Odds window.
 TEST(GameSheet, PercentsRoundHalvesAwayFromZero) {
-    const double pool = par::Compute(8).poolReturn;
+    const double pool = par::compute(8).poolReturn;
     ASSERT_NEAR(pool, 0.16875, 1e-12); // a hair below it, as summed
     const struct {
         double share;
@@ -56,7 +56,7 @@ TEST(GameSheet, PercentsRoundHalvesAwayFromZero) {
         {0.5, 0, "50%"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(par::PercentText(c.share, c.decimals), c.text)
+        EXPECT_EQ(par::percentText(c.share, c.decimals), c.text)
             << c.share << " at " << c.decimals << " places";
 }
 
@@ -64,8 +64,8 @@ TEST(GameSheet, PercentsRoundHalvesAwayFromZero) {
 // times what one coin a line makes, while the Stars still put three coins each into
 // the pool, so the pool's share falls to an eighth.
 TEST(GameSheet, EightCoinsALineScaleOneCoinALineButNotThePool) {
-    const par::Sheet one = par::Compute(8);
-    const par::Sheet eight = par::Compute(64);
+    const par::Sheet one = par::compute(8);
+    const par::Sheet eight = par::compute(64);
     for (auto [a, b] : {std::pair{one.lineReturn, eight.lineReturn},
                         {one.freeSpinReturn, eight.freeSpinReturn},
                         {one.hitFrequency, eight.hitFrequency},
@@ -83,9 +83,9 @@ TEST(GameSheet, EightCoinsALineScaleOneCoinALineButNotThePool) {
 // Only lines that carry coins count: fewer than eight coins leave lines out of the
 // bonus steps and the hits, so more coins never lower the chances.
 TEST(GameSheet, MoreLinesMoreChances) {
-    par::Sheet before = par::Compute(1);
+    par::Sheet before = par::compute(1);
     for (int coins = 2; coins <= 8; ++coins) {
-        const par::Sheet sheet = par::Compute(coins);
+        const par::Sheet sheet = par::compute(coins);
         EXPECT_GT(sheet.hitFrequency, before.hitFrequency) << coins;
         for (std::size_t j = 0; j < sheet.steps.size(); ++j)
             EXPECT_GE(sheet.steps[j].chance, before.steps[j].chance) << coins;
@@ -95,15 +95,15 @@ TEST(GameSheet, MoreLinesMoreChances) {
 }
 
 TEST(ReturnBand, NarrowsWithTheSquareRootOfTheSpins) {
-    const par::Sheet sheet = par::Compute(8);
-    const par::Band small = par::ReturnBand(sheet, 1e5);
-    const par::Band large = par::ReturnBand(sheet, 1e7);
+    const par::Sheet sheet = par::compute(8);
+    const par::Band small = par::returnBand(sheet, 1e5);
+    const par::Band large = par::returnBand(sheet, 1e7);
     EXPECT_LT(small.low, sheet.totalReturn);
     EXPECT_GT(small.high, sheet.totalReturn);
     EXPECT_NEAR((small.high - small.low) / (large.high - large.low), 10, 1e-9);
     // The spread of one spin is far larger than any return: a single spin's band
     // starts at nothing.
-    EXPECT_EQ(par::ReturnBand(sheet, 1).low, 0);
+    EXPECT_EQ(par::returnBand(sheet, 1).low, 0);
 }
 
 } // namespace

@@ -21,17 +21,17 @@ namespace {
 class CountingView final : public engine::SilentMachineView {
   public:
     void showBonusSpinLabel(bool shown) override {
-        if (shown && engine::Machine().InFreeSpin == 0)
+        if (shown && engine::machineState().InFreeSpin == 0)
             ++runs;
     }
     void showPayoffs() override {
-        const auto& m = engine::Machine();
+        const auto& m = engine::machineState();
         if (m.InFreeSpin == 0) {
             ++paidWins;
             if (m.PoolNeed <= 0)
                 ++pools;
         }
-        engine::TakeWin();
+        engine::takeWin();
     }
 
     std::int64_t paidWins = 0, runs = 0, pools = 0;
@@ -49,7 +49,7 @@ constexpr std::int64_t kBatch = 10000;
 
 // The spread of the results and the standard error of that spread: the error of a
 // variance is sqrt((m4 - variance^2) / n), m4 the fourth central moment.
-void Spread(const std::vector<double>& results, Game& g) {
+void spread(const std::vector<double>& results, Game& g) {
     const double n = double(results.size());
     double mean = 0;
     for (double y : results)
@@ -79,12 +79,12 @@ void Spread(const std::vector<double>& results, Game& g) {
 }
 
 // Plays `spins` paid spins of `coins` coins at $1 a coin, every win taken.
-Game Play(int coins, std::int64_t spins, std::uint64_t seed) {
+Game play(int coins, std::int64_t spins, std::uint64_t seed) {
     sim::HeadlessMachine machine(seed);
     CountingView view;
-    engine::SetMachineView(&view);
-    EXPECT_TRUE(sim::HeadlessMachine::SetCoin(1.0));
-    auto& m = engine::Machine();
+    engine::setMachineView(&view);
+    EXPECT_TRUE(sim::HeadlessMachine::setCoin(1.0));
+    auto& m = engine::machineState();
     m.Credits = 1'000'000'000;
     m.CreditsIn = m.Credits;
     std::vector<double> results;
@@ -100,7 +100,7 @@ Game Play(int coins, std::int64_t spins, std::uint64_t seed) {
         results.push_back((m.Credits - before).dollars() + coins);
         before = m.Credits;
     }
-    engine::SetMachineView(nullptr);
+    engine::setMachineView(nullptr);
 
     Game g;
     g.spins = spins;
@@ -111,7 +111,7 @@ Game Play(int coins, std::int64_t spins, std::uint64_t seed) {
     g.hits = double(view.paidWins) / n;
     g.runs = double(view.runs) / n;
     g.pools = double(view.pools) / n;
-    Spread(results, g);
+    spread(results, g);
     return g;
 }
 
@@ -130,8 +130,8 @@ class AgainstTheGame : public ::testing::TestWithParam<SimCase> {};
 
 TEST_P(AgainstTheGame, PlayedFiguresLieWithinFourStandardErrors) {
     const auto& c = GetParam();
-    const par::Sheet sheet = par::Compute(c.coins);
-    const Game game = Play(c.coins, c.spins, c.seed);
+    const par::Sheet sheet = par::compute(c.coins);
+    const Game game = play(c.coins, c.spins, c.seed);
     const double n = double(game.spins);
     const double bets = n * c.coins;
     auto within = [&](const char* what, double exact, double played, double sdPerSpin) {

@@ -19,7 +19,7 @@ struct Options {
     bool json = false;
 };
 
-Options Parse() {
+Options parse() {
     QCommandLineParser parser;
     cli::setUp(parser, "kelto-par",
                "Works out exactly, by weighing every stop of the nine wheels, the slot "
@@ -44,12 +44,12 @@ Options Parse() {
 
 constexpr double kBandSpins[] = {1e3, 1e5, 1e7};
 
-std::string Percent(double v, int decimals = 2) {
-    return par::PercentText(v, decimals);
+std::string percent(double v, int decimals = 2) {
+    return par::percentText(v, decimals);
 }
 
-std::string SymbolName(int symbol) {
-    return std::string(engine::SymbolName(symbol));
+std::string symbolName(int symbol) {
+    return std::string(engine::symbolName(symbol));
 }
 
 // The pay classes as the pay chart reads them.
@@ -59,7 +59,7 @@ const char* const kRegularNames[par::kRegularClasses] = {
 const char* const kFreeSpinNames[par::kFreeSpinClasses] = {"Star Star Star", "3 TripleBar",
                                                            "3 DoubleBar", "3 Bar", "any bars"};
 
-QJsonObject SheetJson(const par::Sheet& s) {
+QJsonObject sheetJson(const par::Sheet& s) {
     QJsonObject o;
     o["coins"] = s.coins;
     o["totalReturn"] = s.totalReturn;
@@ -75,14 +75,14 @@ QJsonObject SheetJson(const par::Sheet& s) {
     o["longRunSd"] = s.longRunSd;
     QJsonArray steps;
     for (const auto& step : s.steps)
-        steps.append(QJsonObject{{"symbol", QString::fromStdString(SymbolName(step.symbol))},
+        steps.append(QJsonObject{{"symbol", QString::fromStdString(symbolName(step.symbol))},
                                  {"lineClass", step.lineClass},
                                  {"chance", step.chance},
                                  {"perSpin", step.perSpin}});
     o["steps"] = steps;
     QJsonArray bands;
     for (double n : kBandSpins) {
-        const par::Band b = par::ReturnBand(s, n);
+        const par::Band b = par::returnBand(s, n);
         bands.append(QJsonObject{{"spins", n}, {"low", b.low}, {"high", b.high}});
     }
     o["bands"] = bands;
@@ -106,14 +106,14 @@ QJsonObject SheetJson(const par::Sheet& s) {
     return o;
 }
 
-void PrintJson(const QJsonValue& v) {
+void printJson(const QJsonValue& v) {
     const QByteArray text = v.isArray()
                                 ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Indented)
                                 : QJsonDocument(v.toObject()).toJson(QJsonDocument::Indented);
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
 }
 
-void PrintClassTable(const par::Sheet& s, bool free) {
+void printClassTable(const par::Sheet& s, bool free) {
     std::printf("%-22s%6s", free ? "free-spin class" : "pay class", "pays");
     for (int l = 0; l < par::kLines; ++l)
         std::printf("  line %d (%d)", l + 1, s.lines[std::size_t(l)].coins);
@@ -121,28 +121,28 @@ void PrintClassTable(const par::Sheet& s, bool free) {
     const int classes = free ? par::kFreeSpinClasses : par::kRegularClasses;
     for (int c = 0; c < classes; ++c) {
         const auto pays =
-            free ? engine::FreeSpinPays()[std::size_t(c)] : engine::LinePays()[std::size_t(c)];
+            free ? engine::freeSpinPays()[std::size_t(c)] : engine::linePays()[std::size_t(c)];
         std::printf("%-22s%6d", free ? kFreeSpinNames[c] : kRegularNames[c], pays);
         for (const auto& line : s.lines) {
             const auto& f = free ? line.freeSpin[std::size_t(c)] : line.regular[std::size_t(c)];
-            std::printf("%12s", Percent(f.probability, 4).c_str());
+            std::printf("%12s", percent(f.probability, 4).c_str());
         }
         const double r =
             free ? s.freeSpinClassReturn[std::size_t(c)] : s.classReturn[std::size_t(c)];
-        std::printf("%11s\n", Percent(r, 3).c_str());
+        std::printf("%11s\n", percent(r, 3).c_str());
     }
 }
 
-void PrintSheet(const par::Sheet& s) {
+void printSheet(const par::Sheet& s) {
     std::printf("%d coins on the lines as dealt: ", s.coins);
     for (int l = 0; l < par::kLines; ++l)
         std::printf("%s%d", l ? " " : "", s.lines[std::size_t(l)].coins);
     std::printf("\nexact long-run figures per paid spin\n\n");
-    std::printf("total return        %10s\n", Percent(s.totalReturn, 3).c_str());
-    std::printf("  lines             %10s\n", Percent(s.lineReturn, 3).c_str());
-    std::printf("  free spins        %10s\n", Percent(s.freeSpinReturn, 3).c_str());
-    std::printf("  pool              %10s\n", Percent(s.poolReturn, 3).c_str());
-    std::printf("hit frequency       %10s\n", Percent(s.hitFrequency, 3).c_str());
+    std::printf("total return        %10s\n", percent(s.totalReturn, 3).c_str());
+    std::printf("  lines             %10s\n", percent(s.lineReturn, 3).c_str());
+    std::printf("  free spins        %10s\n", percent(s.freeSpinReturn, 3).c_str());
+    std::printf("  pool              %10s\n", percent(s.poolReturn, 3).c_str());
+    std::printf("hit frequency       %10s\n", percent(s.hitFrequency, 3).c_str());
     std::printf("free-spin runs      %10.3f per 1,000 paid spins, paying %.2f coins a run\n",
                 1000 * s.freeSpinRuns, s.freeSpinRunMean);
     std::printf(
@@ -153,33 +153,33 @@ void PrintSheet(const par::Sheet& s) {
         s.spinSd, s.longRunSd);
     std::printf("\nbonus steps         chance per paid spin   lines per paid spin\n");
     for (const auto& step : s.steps)
-        std::printf("  %-12s line%16s%22.6f\n", SymbolName(step.symbol).c_str(),
-                    Percent(step.chance, 4).c_str(), step.perSpin);
+        std::printf("  %-12s line%16s%22.6f\n", symbolName(step.symbol).c_str(),
+                    percent(step.chance, 4).c_str(), step.perSpin);
     std::printf("\nthe return of N paid spins lies in this band 9 times out of 10\n");
     for (double n : kBandSpins) {
-        const par::Band b = par::ReturnBand(s, n);
-        std::printf("  %12.0f spins   %9s to %s\n", n, Percent(b.low).c_str(),
-                    Percent(b.high).c_str());
+        const par::Band b = par::returnBand(s, n);
+        std::printf("  %12.0f spins   %9s to %s\n", n, percent(b.low).c_str(),
+                    percent(b.high).c_str());
     }
     std::printf(
         "\nchance of each pay class per paid spin, by line (coins on it), and its return\n");
-    PrintClassTable(s, false);
+    printClassTable(s, false);
     std::printf("\nchance per free spin, and the return per paid spin\n");
-    PrintClassTable(s, true);
+    printClassTable(s, true);
 }
 
-void PrintSummary(const std::vector<par::Sheet>& sheets) {
+void printSummary(const std::vector<par::Sheet>& sheets) {
     std::printf("%5s %9s %8s %8s %8s %8s %9s %9s %9s %8s %8s  %s\n", "coins", "return", "lines",
                 "free", "pool", "hits", "runs/1k", "pools/1k", "mean pool", "sd spin", "sd long",
                 "band of 100,000 spins");
     for (const auto& s : sheets) {
-        const par::Band b = par::ReturnBand(s, 1e5);
+        const par::Band b = par::returnBand(s, 1e5);
         std::printf("%5d %9s %8s %8s %8s %8s %9.3f %9.3f %9.2f %8.2f %8.2f  %s to %s\n", s.coins,
-                    Percent(s.totalReturn, 3).c_str(), Percent(s.lineReturn).c_str(),
-                    Percent(s.freeSpinReturn).c_str(), Percent(s.poolReturn).c_str(),
-                    Percent(s.hitFrequency).c_str(), 1000 * s.freeSpinRuns, 1000 * s.poolWins,
-                    s.meanPool, s.spinSd, s.longRunSd, Percent(b.low).c_str(),
-                    Percent(b.high).c_str());
+                    percent(s.totalReturn, 3).c_str(), percent(s.lineReturn).c_str(),
+                    percent(s.freeSpinReturn).c_str(), percent(s.poolReturn).c_str(),
+                    percent(s.hitFrequency).c_str(), 1000 * s.freeSpinRuns, 1000 * s.poolWins,
+                    s.meanPool, s.spinSd, s.longRunSd, percent(b.low).c_str(),
+                    percent(b.high).c_str());
     }
 }
 
@@ -187,25 +187,25 @@ void PrintSummary(const std::vector<par::Sheet>& sheets) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options o = Parse();
+    const Options o = parse();
     if (o.coins > 0) {
-        const par::Sheet sheet = par::Compute(o.coins);
+        const par::Sheet sheet = par::compute(o.coins);
         if (o.json)
-            PrintJson(SheetJson(sheet));
+            printJson(sheetJson(sheet));
         else
-            PrintSheet(sheet);
+            printSheet(sheet);
         return 0;
     }
     std::vector<par::Sheet> sheets;
     for (int coins = 1; coins <= 64; ++coins)
-        sheets.push_back(par::Compute(coins));
+        sheets.push_back(par::compute(coins));
     if (o.json) {
         QJsonArray all;
         for (const auto& s : sheets)
-            all.append(SheetJson(s));
-        PrintJson(all);
+            all.append(sheetJson(s));
+        printJson(all);
     } else {
-        PrintSummary(sheets);
+        printSummary(sheets);
     }
     return 0;
 }

@@ -33,49 +33,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Require(bool ok) {
+void require(bool ok) {
     if (!ok)
         std::abort();
 }
 
 enum class Kind { File, Link, Missing, Folder };
 
-fs::path& Scratch() {
+fs::path& scratch() {
     static fs::path folder;
     return folder;
 }
 
-void RemoveScratch() {
+void removeScratch() {
     std::error_code ec;
-    fs::remove_all(Scratch(), ec);
+    fs::remove_all(scratch(), ec);
 }
 
 // tmpfs when there is one: a save flushes its file, which costs nothing there.
-void MakeScratch() {
+void makeScratch() {
     const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/kelto_savefile_disk_fuzz_XXXXXX";
-    Require(::mkdtemp(pattern.data()) != nullptr);
-    Scratch() = pattern;
-    std::atexit(RemoveScratch);
+    require(::mkdtemp(pattern.data()) != nullptr);
+    scratch() = pattern;
+    std::atexit(removeScratch);
 }
 
-void WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+void writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
-        Require(n > 0);
+        require(n > 0);
         data += n, size -= std::size_t(n);
     }
 }
 
 // Writes `content` with `hole` zero bytes at `at` left as a hole; the file's bytes.
-core::Bytes MakeFile(const std::string& path, std::span<const std::uint8_t> content, std::size_t at,
+core::Bytes makeFile(const std::string& path, std::span<const std::uint8_t> content, std::size_t at,
                      std::size_t hole) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Require(fd >= 0);
-    WriteAll(fd, content.data(), at);
-    Require(::lseek(fd, off_t(at + hole), SEEK_SET) == off_t(at + hole));
-    WriteAll(fd, content.data() + at, content.size() - at);
-    Require(::ftruncate(fd, off_t(content.size() + hole)) == 0);
+    require(fd >= 0);
+    writeAll(fd, content.data(), at);
+    require(::lseek(fd, off_t(at + hole), SEEK_SET) == off_t(at + hole));
+    writeAll(fd, content.data() + at, content.size() - at);
+    require(::ftruncate(fd, off_t(content.size() + hole)) == 0);
     ::close(fd);
     core::Bytes bytes(content.begin(), content.begin() + std::ptrdiff_t(at));
     bytes.resize(at + hole, 0);
@@ -83,7 +83,7 @@ core::Bytes MakeFile(const std::string& path, std::span<const std::uint8_t> cont
     return bytes;
 }
 
-std::vector<std::string> Contents(const fs::path& folder) {
+std::vector<std::string> contents(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
         names.push_back(e.path().filename().string());
@@ -92,66 +92,66 @@ std::vector<std::string> Contents(const fs::path& folder) {
 }
 
 // The record the game would write back: the slot's own game when it loads, else a fresh slot.
-SavedGameRecord RecordToSave(const core::Bytes& record, int slot) {
-    if (const DecodedGame decoded = DecodeRecord(record); decoded.game)
-        if (const EncodedGame encoded = EncodeRecord(*decoded.game); encoded.record)
+SavedGameRecord recordToSave(const core::Bytes& record, int slot) {
+    if (const DecodedGame decoded = decodeRecord(record); decoded.game)
+        if (const EncodedGame encoded = encodeRecord(*decoded.game); encoded.record)
             return *encoded.record;
-    return FreshRecord(slot);
+    return freshRecord(slot);
 }
 
-void Check(int slot, Kind kind, bool create, core::Bytes before, const std::string& path,
+void check(int slot, Kind kind, bool create, core::Bytes before, const std::string& path,
            const fs::path& file) {
     if (create) {
-        const core::FileError created = CreateSaveFileAt(path);
-        Require(created ==
+        const core::FileError created = createSaveFileAt(path);
+        require(created ==
                 (kind == Kind::Folder ? core::FileError::NotAFile : core::FileError::None));
         if (kind == Kind::Missing) {
             kind = Kind::File;
-            before = FreshSaveFile();
+            before = freshSaveFile();
         }
         if (kind != Kind::Folder)
-            Require(core::readFile(path) == before);
+            require(core::readFile(path) == before);
     }
     const bool exists = kind == Kind::File || kind == Kind::Link;
     const std::span<const std::uint8_t> slots(before.data(),
                                               std::min<std::size_t>(before.size(), kSaveFileSize));
 
-    const SlotNames names = ReadSlotNamesAt(path);
-    const SlotBytes read = ReadSlotAt(path, slot);
+    const SlotNames names = readSlotNamesAt(path);
+    const SlotBytes read = readSlotAt(path, slot);
     if (!exists) {
         const core::FileError expected =
             kind == Kind::Missing ? core::FileError::Missing : core::FileError::NotAFile;
-        Require(names.error == expected && read.error == expected);
+        require(names.error == expected && read.error == expected);
     } else {
-        Require(names.error == core::FileError::None && read.error == core::FileError::None);
+        require(names.error == core::FileError::None && read.error == core::FileError::None);
         for (int s = 0; s < kSlotCount; ++s)
-            Require(names.names[std::size_t(s)] == SlotNameIn(slots, s));
+            require(names.names[std::size_t(s)] == slotNameIn(slots, s));
         const std::size_t from =
             std::min<std::size_t>(before.size(), std::size_t(slot * kSlotSize));
         const std::size_t to = std::min<std::size_t>(before.size(), from + kRecordSize);
-        Require(read.record == core::Bytes(before.begin() + std::ptrdiff_t(from),
+        require(read.record == core::Bytes(before.begin() + std::ptrdiff_t(from),
                                            before.begin() + std::ptrdiff_t(to)));
-        Require(read.fileLength == std::int64_t(before.size()));
+        require(read.fileLength == std::int64_t(before.size()));
     }
 
-    const SavedGameRecord record = RecordToSave(read.record, slot);
-    const SlotSaved saved = SaveSlotAt(path, slot, record);
+    const SavedGameRecord record = recordToSave(read.record, slot);
+    const SlotSaved saved = saveSlotAt(path, slot, record);
     if (kind == Kind::Folder) {
-        Require(saved.error == core::FileError::NotAFile && fs::is_directory(path));
+        require(saved.error == core::FileError::NotAFile && fs::is_directory(path));
         return;
     }
-    Require(saved.error == core::FileError::None);
-    const PatchedFile patched = WithRecord(slots, slot, record);
+    require(saved.error == core::FileError::None);
+    const PatchedFile patched = withRecord(slots, slot, record);
     core::Bytes expected = patched.bytes;
     if (before.size() > std::size_t(kSaveFileSize))
         expected.insert(expected.end(), before.begin() + kSaveFileSize, before.end());
-    Require(saved.existed == exists && saved.oldLength == std::int64_t(before.size()));
-    Require(saved.firstAdded == patched.firstAdded);
-    Require(core::readFile(path) == expected);
-    Require(ReadSlotAt(path, slot).record == core::Bytes(record.begin(), record.end()));
+    require(saved.existed == exists && saved.oldLength == std::int64_t(before.size()));
+    require(saved.firstAdded == patched.firstAdded);
+    require(core::readFile(path) == expected);
+    require(readSlotAt(path, slot).record == core::Bytes(record.begin(), record.end()));
     if (kind == Kind::Link) {
-        Require(fs::is_symlink(path));
-        Require(Contents(file.parent_path()) == std::vector<std::string>{"KELTO.SAV"});
+        require(fs::is_symlink(path));
+        require(contents(file.parent_path()) == std::vector<std::string>{"KELTO.SAV"});
     }
 }
 
@@ -160,15 +160,15 @@ void Check(int slot, Kind kind, bool create, core::Bytes before, const std::stri
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
-    if (Scratch().empty())
-        MakeScratch();
+    if (scratch().empty())
+        makeScratch();
     const int slot = (data[0] & 15) % kSlotCount;
     const Kind kind = Kind((data[0] >> 4) & 3);
     const std::size_t hole = data[0] & 64 ? std::size_t(data[1]) * 4096 : 0;
     const std::span<const std::uint8_t> content(data + 3, size - 3);
     const std::size_t at = content.size() * data[2] / 256;
 
-    const fs::path folder = Scratch();
+    const fs::path folder = scratch();
     for (const auto& e : fs::directory_iterator(folder))
         fs::remove_all(e.path());
     const std::string path = (folder / "KELTO.SAV").string();
@@ -180,13 +180,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fs::create_symlink("real/KELTO.SAV", path);
     }
     if (kind == Kind::File || kind == Kind::Link)
-        before = MakeFile(file.string(), content, at, hole);
+        before = makeFile(file.string(), content, at, hole);
     if (kind == Kind::Folder)
         fs::create_directory(path);
 
-    Check(slot, kind, data[0] & 128, before, path, file);
-    const auto left = Contents(folder);
-    Require(left == std::vector<std::string>{"KELTO.SAV"} ||
+    check(slot, kind, data[0] & 128, before, path, file);
+    const auto left = contents(folder);
+    require(left == std::vector<std::string>{"KELTO.SAV"} ||
             (kind == Kind::Link && left == std::vector<std::string>{"KELTO.SAV", "real"}));
     return 0;
 }

@@ -20,74 +20,74 @@ using namespace storage;
 
 namespace {
 
-void Require(bool ok) {
+void require(bool ok) {
     if (!ok)
         std::abort();
 }
 
 // Within `cents` of each other.
-bool Near(engine::Money a, engine::Money b, std::int64_t cents) {
+bool near(engine::Money a, engine::Money b, std::int64_t cents) {
     return std::abs(a.cents() - b.cents()) <= cents;
 }
 
 // Money fields keep their cents exactly, the credits brought in round to whole dollars.
-void RequireClose(const SavedGame& a, const SavedGame& b) {
-    Require(a.SlotName == b.SlotName);
-    Require(a.Credits == b.Credits && a.TotalBets == b.TotalBets);
-    Require(a.BonusPool == b.BonusPool && a.StatFreeSpinWon == b.StatFreeSpinWon);
-    Require(a.StatReserved == b.StatReserved && a.StatPoolWon == b.StatPoolWon);
-    Require(Near(a.CreditsIn, b.CreditsIn, 50) && a.CardGameNet == b.CardGameNet);
-    Require(a.LastWager == b.LastWager);
-    Require(a.BonusNeedA == b.BonusNeedA && a.BonusNeedB == b.BonusNeedB &&
+void requireClose(const SavedGame& a, const SavedGame& b) {
+    require(a.SlotName == b.SlotName);
+    require(a.Credits == b.Credits && a.TotalBets == b.TotalBets);
+    require(a.BonusPool == b.BonusPool && a.StatFreeSpinWon == b.StatFreeSpinWon);
+    require(a.StatReserved == b.StatReserved && a.StatPoolWon == b.StatPoolWon);
+    require(near(a.CreditsIn, b.CreditsIn, 50) && a.CardGameNet == b.CardGameNet);
+    require(a.LastWager == b.LastWager);
+    require(a.BonusNeedA == b.BonusNeedA && a.BonusNeedB == b.BonusNeedB &&
             a.BonusNeedC == b.BonusNeedC);
-    Require(a.PoolNeed == b.PoolNeed && a.SpinCount == b.SpinCount);
-    Require(a.CoinValueIndex == b.CoinValueIndex && a.BannerIndex == b.BannerIndex &&
+    require(a.PoolNeed == b.PoolNeed && a.SpinCount == b.SpinCount);
+    require(a.CoinValueIndex == b.CoinValueIndex && a.BannerIndex == b.BannerIndex &&
             a.SpeedIndex == b.SpeedIndex);
 }
 
-void RequireLoadable(const SavedGame& g) {
-    Require(g.CoinValueIndex >= 0 && g.CoinValueIndex <= 4);
-    Require(g.BannerIndex >= 0 && g.BannerIndex <= 1);
-    Require(g.SpeedIndex >= 0 && g.SpeedIndex <= 3);
-    Require(g.BonusNeedA >= 0 && g.BonusNeedA <= 1 && g.BonusNeedC >= 0 && g.BonusNeedC <= 2);
-    Require(g.BonusNeedB >= 0 && g.BonusNeedB <= 3 && g.PoolNeed >= 1 && g.PoolNeed <= 3);
-    Require(g.SpinCount >= 0 && g.SpinCount <= 999999);
-    Require(g.LastWager >= 0 && g.LastWager <= engine::MaxWagerFor(g.CoinValueIndex));
-    Require(g.Credits >= 0);
+void requireLoadable(const SavedGame& g) {
+    require(g.CoinValueIndex >= 0 && g.CoinValueIndex <= 4);
+    require(g.BannerIndex >= 0 && g.BannerIndex <= 1);
+    require(g.SpeedIndex >= 0 && g.SpeedIndex <= 3);
+    require(g.BonusNeedA >= 0 && g.BonusNeedA <= 1 && g.BonusNeedC >= 0 && g.BonusNeedC <= 2);
+    require(g.BonusNeedB >= 0 && g.BonusNeedB <= 3 && g.PoolNeed >= 1 && g.PoolNeed <= 3);
+    require(g.SpinCount >= 0 && g.SpinCount <= 999999);
+    require(g.LastWager >= 0 && g.LastWager <= engine::maxWagerFor(g.CoinValueIndex));
+    require(g.Credits >= 0);
 }
 
-void ReadAndLoad(std::span<const std::uint8_t> file, int slot) {
-    (void)SlotNameIn(file, slot);
-    if (!SlotPresent(file, slot))
+void readAndLoad(std::span<const std::uint8_t> file, int slot) {
+    (void)slotNameIn(file, slot);
+    if (!slotPresent(file, slot))
         return;
     const auto record = file.subspan(std::size_t(slot * kSlotSize), kRecordSize);
-    const DecodedGame decoded = DecodeRecord(record);
-    Require(decoded.game.has_value() != !decoded.problem.empty());
+    const DecodedGame decoded = decodeRecord(record);
+    require(decoded.game.has_value() != !decoded.problem.empty());
     if (!decoded.game)
         return;
-    RequireLoadable(*decoded.game);
-    const EncodedGame again = EncodeRecord(*decoded.game);
-    Require(again.record.has_value());
-    const DecodedGame reread = DecodeRecord(*again.record);
-    Require(reread.game.has_value());
-    RequireClose(*reread.game, *decoded.game);
-    const EncodedGame third = EncodeRecord(*reread.game);
-    Require(third.record.has_value() && *third.record == *again.record);
+    requireLoadable(*decoded.game);
+    const EncodedGame again = encodeRecord(*decoded.game);
+    require(again.record.has_value());
+    const DecodedGame reread = decodeRecord(*again.record);
+    require(reread.game.has_value());
+    requireClose(*reread.game, *decoded.game);
+    const EncodedGame third = encodeRecord(*reread.game);
+    require(third.record.has_value() && *third.record == *again.record);
 
     // Saving it back over the file.
-    const PatchedFile patched = WithRecord(file, slot, *again.record);
-    Require(patched.bytes.size() == std::max<std::size_t>(file.size(), kSaveFileSize));
+    const PatchedFile patched = withRecord(file, slot, *again.record);
+    require(patched.bytes.size() == std::max<std::size_t>(file.size(), kSaveFileSize));
     const std::size_t start = std::size_t(slot * kSlotSize);
-    Require(std::memcmp(patched.bytes.data() + start, again.record->data(), kRecordSize) == 0);
+    require(std::memcmp(patched.bytes.data() + start, again.record->data(), kRecordSize) == 0);
     if (file.size() >= std::size_t(kSaveFileSize)) {
-        Require(std::memcmp(patched.bytes.data(), file.data(), start) == 0);
-        Require(std::memcmp(patched.bytes.data() + start + kRecordSize,
+        require(std::memcmp(patched.bytes.data(), file.data(), start) == 0);
+        require(std::memcmp(patched.bytes.data() + start + kRecordSize,
                             file.data() + start + kRecordSize,
                             file.size() - start - kRecordSize) == 0);
     }
 }
 
-template <class T> T Take(std::span<const std::uint8_t>& data) {
+template <class T> T take(std::span<const std::uint8_t>& data) {
     T value{};
     const std::size_t n = std::min(sizeof(T), data.size());
     std::memcpy(&value, data.data(), n);
@@ -95,10 +95,10 @@ template <class T> T Take(std::span<const std::uint8_t>& data) {
     return value;
 }
 
-void WriteMachine(std::span<const std::uint8_t> data) {
+void writeMachine(std::span<const std::uint8_t> data) {
     engine::MachineState m;
     auto money = [&data] {
-        return engine::Money::FromCents(Take<std::int64_t>(data) % 100'000'000'000'000);
+        return engine::Money::fromCents(take<std::int64_t>(data) % 100'000'000'000'000);
     };
     m.Credits = money();
     m.TotalBets = money();
@@ -109,28 +109,28 @@ void WriteMachine(std::span<const std::uint8_t> data) {
     m.CreditsIn = money();
     m.CardGameNet = money();
     m.LastWager = money();
-    m.SpinCount = Take<std::int32_t>(data);
-    m.BonusNeedA = Take<std::int8_t>(data);
-    m.BonusNeedB = Take<std::int8_t>(data);
-    m.BonusNeedC = Take<std::int8_t>(data);
-    m.PoolNeed = Take<std::int8_t>(data);
-    const int coin = Take<std::int8_t>(data), banner = Take<std::int8_t>(data),
-              speed = Take<std::int8_t>(data);
+    m.SpinCount = take<std::int32_t>(data);
+    m.BonusNeedA = take<std::int8_t>(data);
+    m.BonusNeedB = take<std::int8_t>(data);
+    m.BonusNeedC = take<std::int8_t>(data);
+    m.PoolNeed = take<std::int8_t>(data);
+    const int coin = take<std::int8_t>(data), banner = take<std::int8_t>(data),
+              speed = take<std::int8_t>(data);
     const std::string name(data.begin(), data.end());
-    m.Choices = {coin, banner, speed};
-    const SavedGame game = GameFromMachine(m, name);
-    const EncodedGame encoded = EncodeRecord(game);
-    Require(encoded.record.has_value() != !encoded.problem.empty());
+    m.choices = {coin, banner, speed};
+    const SavedGame game = gameFromMachine(m, name);
+    const EncodedGame encoded = encodeRecord(game);
+    require(encoded.record.has_value() != !encoded.problem.empty());
     if (!encoded.record)
         return;
-    const DecodedGame decoded = DecodeRecord(*encoded.record);
-    Require(decoded.game.has_value());
+    const DecodedGame decoded = decodeRecord(*encoded.record);
+    require(decoded.game.has_value());
     SavedGame expected = game;
     std::string cut = name.substr(0, kNameWidth);
     const auto first = cut.find_first_not_of(' ');
     expected.SlotName =
         first == std::string::npos ? "" : cut.substr(first, cut.find_last_not_of(' ') - first + 1);
-    RequireClose(*decoded.game, expected);
+    requireClose(*decoded.game, expected);
 }
 
 } // namespace
@@ -141,8 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t road = data[0];
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     if (road & 1)
-        ReadAndLoad(rest, (road >> 1) % kSlotCount);
+        readAndLoad(rest, (road >> 1) % kSlotCount);
     else
-        WriteMachine(rest);
+        writeMachine(rest);
     return 0;
 }

@@ -9,50 +9,50 @@
 
 namespace storage {
 
-std::string BannerFilePath() {
-    auto& m = engine::Machine();
-    return core::pathIn(FilesFolder(), core::trimTrailingBlanks(m.ProgramInfo.FilePrefix) + ".BAN");
+std::string bannerFilePath() {
+    auto& m = engine::machineState();
+    return core::pathIn(filesFolder(), core::trimTrailingBlanks(m.ProgramInfo.FilePrefix) + ".BAN");
 }
 
-std::string DefaultBannerText() {
+std::string defaultBannerText() {
     return std::string(15, ' ') + "Welcome to " +
-           core::trimTrailingBlanks(engine::Machine().ProgramInfo.Title) +
+           core::trimTrailingBlanks(engine::machineState().ProgramInfo.Title) +
            "!  Line up three stars for the top prize, collect the watermelon, apples and grapes "
            "for three "
            "FREE spins, and hit three lightning bolts to win the Bonus Pool.  Good luck!";
 }
 
 bool LoadBannerText() {
-    auto& m = engine::Machine();
-    const std::string path = BannerFilePath();
+    auto& m = engine::machineState();
+    const std::string path = bannerFilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
-        m.BannerText = DefaultBannerText();
+        m.BannerText = defaultBannerText();
         return true;
     }
     // A folder of that name fails here too, as does a file without read permission.
     auto bytes = core::readBytes(path, 0, std::int64_t(kMaxBannerChars));
     if (!bytes) {
         if (m.BannerText.empty())
-            m.BannerText = DefaultBannerText();
+            m.BannerText = defaultBannerText();
         return false;
     }
     m.BannerText.assign(bytes->begin(), bytes->end());
     return true;
 }
 
-bool SaveBannerText() {
-    return WriteBannerFile(engine::Machine().BannerText);
+bool saveBannerText() {
+    return writeBannerFile(engine::machineState().BannerText);
 }
 
-bool WriteBannerFile(const std::string& bytes) {
-    MakeFilesFolder(); // a folder that cannot be made fails the write below
-    return core::replaceFile(BannerFilePath(), core::Bytes(bytes.begin(), bytes.end()));
+bool writeBannerFile(const std::string& bytes) {
+    makeFilesFolder(); // a folder that cannot be made fails the write below
+    return core::replaceFile(bannerFilePath(), core::Bytes(bytes.begin(), bytes.end()));
 }
 
-bool StoreBannerText(const std::string& source) {
-    auto& m = engine::Machine();
-    const bool written = WriteBannerFile(source);
+bool storeBannerText(const std::string& source) {
+    auto& m = engine::machineState();
+    const bool written = writeBannerFile(source);
     if (written) {
         m.BannerSource = source;
         m.BannerText = m.BannerSource;

@@ -10,31 +10,31 @@
 
 namespace storage {
 
-using engine::Machine;
+using engine::machineState;
 
-std::string FilesFolder() {
-    const auto& m = Machine();
-    return m.FilesPath.empty() ? m.AppPath : m.FilesPath;
+std::string filesFolder() {
+    const auto& m = machineState();
+    return m.filesPath.empty() ? m.AppPath : m.filesPath;
 }
 
-bool MakeFilesFolder() {
-    const auto& m = Machine();
-    if (m.FilesPath.empty() || m.FilesPath == m.AppPath)
+bool makeFilesFolder() {
+    const auto& m = machineState();
+    if (m.filesPath.empty() || m.filesPath == m.AppPath)
         return true;
-    return core::makePrivateFolder(m.FilesPath);
+    return core::makePrivateFolder(m.filesPath);
 }
 
-void CopyOldFiles() {
-    const auto& m = Machine();
-    if (FilesFolder() == m.AppPath)
+void copyOldFiles() {
+    const auto& m = machineState();
+    if (filesFolder() == m.AppPath)
         return;
     // The names come from the program's identity, which the first New Game sets; the
     // files must be in place before that game reads the banner.
     engine::SetProgramInfo();
-    for (const std::string& path : {SaveFileName(), BannerFilePath()}) {
+    for (const std::string& path : {saveFileName(), bannerFilePath()}) {
         const std::string old =
             core::pathIn(m.AppPath, std::filesystem::path(path).filename().string());
-        if (core::fileExists(old) && MakeFilesFolder())
+        if (core::fileExists(old) && makeFilesFolder())
             core::copyFileIfMissing(old, path);
     }
 }

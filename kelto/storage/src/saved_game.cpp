@@ -71,17 +71,17 @@ const NumberField kFields[] = {
 #undef MONEY
 #undef WHOLE
 
-std::string Quoted(std::string_view text) {
+std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string Shown(double v, bool whole) {
+std::string shown(double v, bool whole) {
     return core::formatNumber(v, whole ? "0" : "0.00");
 }
 
 // The field's number when it holds exactly one plain decimal number between
 // blanks ("1000.00   ", "1000", "-250.00"); nothing for an empty or damaged field.
-std::optional<double> ReadField(std::string_view field) {
+std::optional<double> readField(std::string_view field) {
     const auto first = field.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return std::nullopt;
@@ -103,20 +103,20 @@ std::optional<double> ReadField(std::string_view field) {
 }
 
 // Empty when `value` (as it would be loaded) may stand in the field.
-std::string RangeProblem(const NumberField& f, double value) {
+std::string rangeProblem(const NumberField& f, double value) {
     if (value >= f.min && value <= f.max)
         return {};
     if (f.max == kNoLimit)
-        return "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+        return "the " + std::string(f.label) + " of " + shown(value, f.whole) +
                " is negative, which the machine never has.";
-    return "the " + std::string(f.label) + " is " + Shown(value, f.whole) + "; it can only be " +
-           Shown(f.min, f.whole) + " to " + Shown(f.max, f.whole) + ".";
+    return "the " + std::string(f.label) + " is " + shown(value, f.whole) + "; it can only be " +
+           shown(f.min, f.whole) + " to " + shown(f.max, f.whole) + ".";
 }
 
 // Checks that need more than one field.
-std::string GameProblem(const SavedGame& g) {
-    if (g.LastWager > engine::MaxWagerFor(g.CoinValueIndex))
-        return "the last wager of " + Shown(g.LastWager.dollars(), false) +
+std::string gameProblem(const SavedGame& g) {
+    if (g.LastWager > engine::maxWagerFor(g.CoinValueIndex))
+        return "the last wager of " + shown(g.LastWager.dollars(), false) +
                " dollars is more than 64 coins.";
     if (g.BonusNeedA + g.BonusNeedB + g.BonusNeedC <= 0)
         return "the three bonus counters are all 0, which the machine never has between spins.";
@@ -127,7 +127,7 @@ std::string GameProblem(const SavedGame& g) {
 // 12,345,678 credits become "12345678.0" and keep their value. Empty when no text
 // of the value fits (cutting it, as a plain fixed-width write would, changes the number:
 // 12,345,678,901 would read back as 1,234,567,890, a million spins as 100,000).
-std::string FittingText(double value, const NumberField& f) {
+std::string fittingText(double value, const NumberField& f) {
     std::string text = core::formatNumber(value, f.picture);
     while (int(text.size()) > f.width && text.find('.') != std::string::npos &&
            (text.back() == '0' || text.back() == '.')) {
@@ -141,12 +141,12 @@ std::string FittingText(double value, const NumberField& f) {
     return text;
 }
 
-int Decimals(std::string_view picture) {
+int decimals(std::string_view picture) {
     const auto point = picture.find('.');
     return point == std::string_view::npos ? 0 : int(picture.size() - point - 1);
 }
 
-void Put(SavedGameRecord& record, int offset, int width, std::string_view text) {
+void put(SavedGameRecord& record, int offset, int width, std::string_view text) {
     for (int i = 0; i < width; ++i)
         record[std::size_t(offset + i)] =
             i < int(text.size()) ? std::uint8_t(text[std::size_t(i)]) : ' ';
@@ -154,7 +154,7 @@ void Put(SavedGameRecord& record, int offset, int width, std::string_view text) 
 
 } // namespace
 
-DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
+DecodedGame decodeRecord(std::span<const std::uint8_t> record) {
     if (record.size() < std::size_t(kRecordSize))
         return {std::nullopt, "its record is incomplete (" + std::to_string(record.size()) +
                                   " of " + std::to_string(kRecordSize) + " bytes)."};
@@ -163,44 +163,44 @@ DecodedGame DecodeRecord(std::span<const std::uint8_t> record) {
     game.SlotName = core::trimBlanks(std::string(text.substr(0, kNameWidth)));
     for (const auto& f : kFields) {
         const std::string_view field = text.substr(std::size_t(f.offset), std::size_t(f.width));
-        const auto number = ReadField(field);
+        const auto number = readField(field);
         if (!number) {
             const bool blank = field.find_first_not_of(' ') == std::string_view::npos;
             return {std::nullopt,
                     "the " + std::string(f.label) + " field " +
                         (blank ? std::string("is empty.")
-                               : "holds " + Quoted(core::fromWindows1252(std::string(field))) +
+                               : "holds " + quoted(core::fromWindows1252(std::string(field))) +
                                      ", which is not a number.")};
         }
         const double value = f.whole ? core::roundHalfEven(*number) : *number;
-        if (auto problem = RangeProblem(f, value); !problem.empty())
+        if (auto problem = rangeProblem(f, value); !problem.empty())
             return {std::nullopt, problem};
         f.set(game, value);
         // A value that could never be saved again (money rounded to the cent no
         // longer fits its field) is not loaded.
-        if (FittingText(f.get(game), f).empty())
-            return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+        if (fittingText(f.get(game), f).empty())
+            return {std::nullopt, "the " + std::string(f.label) + " of " + shown(value, f.whole) +
                                       " is more than the machine can keep exactly."};
     }
-    if (auto problem = GameProblem(game); !problem.empty())
+    if (auto problem = gameProblem(game); !problem.empty())
         return {std::nullopt, problem};
     return {game, {}};
 }
 
-EncodedGame EncodeRecord(const SavedGame& game) {
+EncodedGame encodeRecord(const SavedGame& game) {
     SavedGameRecord record;
     std::string name = game.SlotName.substr(0, kNameWidth);
-    Put(record, 0, kNameWidth, name);
+    put(record, 0, kNameWidth, name);
     for (const auto& f : kFields) {
         const double value = f.get(game);
         if (!std::isfinite(value))
             return {std::nullopt, "the " + std::string(f.label) + " is not a number."};
         if (f.whole)
-            if (auto problem = RangeProblem(f, value); !problem.empty())
+            if (auto problem = rangeProblem(f, value); !problem.empty())
                 return {std::nullopt, problem};
-        const std::string text = FittingText(value, f);
+        const std::string text = fittingText(value, f);
         if (text.empty())
-            return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
+            return {std::nullopt, "the " + std::string(f.label) + " of " + shown(value, f.whole) +
                                       " does not fit in the " +
                                       (f.width == 1 ? std::string("one character")
                                                     : std::to_string(f.width) + " characters") +
@@ -209,49 +209,49 @@ EncodedGame EncodeRecord(const SavedGame& game) {
         // last term only absorbs the binary form of the decimal text).
         const double back = core::readNumber(text);
         const double tolerance =
-            0.5 * std::pow(10.0, -Decimals(f.picture)) + 1e-9 * std::max(1.0, std::fabs(value));
+            0.5 * std::pow(10.0, -decimals(f.picture)) + 1e-9 * std::max(1.0, std::fabs(value));
         if (std::fabs(back - value) > tolerance)
-            return {std::nullopt, "the " + std::string(f.label) + " of " + Shown(value, f.whole) +
-                                      " would be written as " + Quoted(text) + "."};
-        if (auto problem = RangeProblem(f, f.whole ? core::roundHalfEven(back) : back);
+            return {std::nullopt, "the " + std::string(f.label) + " of " + shown(value, f.whole) +
+                                      " would be written as " + quoted(text) + "."};
+        if (auto problem = rangeProblem(f, f.whole ? core::roundHalfEven(back) : back);
             !problem.empty())
             return {std::nullopt, problem};
-        Put(record, f.offset, f.width, text);
+        put(record, f.offset, f.width, text);
     }
-    if (auto problem = GameProblem(game); !problem.empty())
+    if (auto problem = gameProblem(game); !problem.empty())
         return {std::nullopt, problem};
-    Put(record, kReservedOffset, kReservedWidth, "");
+    put(record, kReservedOffset, kReservedWidth, "");
     return {record, {}};
 }
 
-SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name) {
+SavedGame gameFromMachine(const engine::MachineState& m, const std::string& name) {
     SavedGame g;
-    static_cast<engine::GameRecord&>(g) = engine::RecordOf(m);
+    static_cast<engine::GameRecord&>(g) = engine::recordOf(m);
     g.SlotName = name;
     g.SpinCount = std::min(m.SpinCount, kMostSpinsKept);
     return g;
 }
 
-std::string FreshSlotName(int slot) {
+std::string freshSlotName(int slot) {
     return "Game Slot #" + core::formatNumber(slot + 1, "#0");
 }
 
-SavedGameRecord FreshRecord(int slot) {
+SavedGameRecord freshRecord(int slot) {
     SavedGameRecord record;
-    Put(record, 0, kRecordSize, "");
-    Put(record, 0, kNameWidth, FreshSlotName(slot));
+    put(record, 0, kRecordSize, "");
+    put(record, 0, kNameWidth, freshSlotName(slot));
     for (const auto& f : kFields) {
         // The fresh texts are the new game's values as plain numbers ("1000", "0").
-        Put(record, f.offset, f.width, core::formatNumber(f.get(SavedGame{}), "0"));
+        put(record, f.offset, f.width, core::formatNumber(f.get(SavedGame{}), "0"));
     }
     return record;
 }
 
-core::Bytes FreshSaveFile() {
+core::Bytes freshSaveFile() {
     core::Bytes file;
     file.reserve(kSaveFileSize);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto record = FreshRecord(slot);
+        const auto record = freshRecord(slot);
         file.insert(file.end(), record.begin(), record.end());
         file.push_back('\r');
         file.push_back('\n');
@@ -259,29 +259,29 @@ core::Bytes FreshSaveFile() {
     return file;
 }
 
-bool SlotPresent(std::span<const std::uint8_t> file, int slot) {
+bool slotPresent(std::span<const std::uint8_t> file, int slot) {
     return slot >= 0 && slot < kSlotCount &&
            file.size() >= std::size_t(slot * kSlotSize + kRecordSize);
 }
 
-std::string SlotNameIn(std::span<const std::uint8_t> file, int slot) {
-    if (!SlotPresent(file, slot))
-        return FreshSlotName(slot);
+std::string slotNameIn(std::span<const std::uint8_t> file, int slot) {
+    if (!slotPresent(file, slot))
+        return freshSlotName(slot);
     const auto* start = reinterpret_cast<const char*>(file.data()) + slot * kSlotSize;
     return core::trimBlanks(std::string(start, kNameWidth));
 }
 
-PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot,
+PatchedFile withRecord(std::span<const std::uint8_t> file, int slot,
                        const SavedGameRecord& record) {
     PatchedFile out;
     out.bytes.assign(file.begin(), file.end());
     if (out.bytes.size() < std::size_t(kSaveFileSize)) {
         int first = 0;
-        while (SlotPresent(file, first))
+        while (slotPresent(file, first))
             ++first;
         // A slot cut inside its record is dropped; one cut inside its CR LF keeps its record.
         const std::size_t keep = std::min(file.size(), std::size_t(first * kSlotSize));
-        const core::Bytes fresh = FreshSaveFile();
+        const core::Bytes fresh = freshSaveFile();
         out.bytes.resize(keep);
         out.bytes.insert(out.bytes.end(), fresh.begin() + std::ptrdiff_t(keep), fresh.end());
         out.firstAdded = first;

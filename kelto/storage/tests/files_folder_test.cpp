@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using engine::Machine;
+using engine::machineState;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,17 +25,17 @@ using Files = std::map<std::string, std::string>; // name -> content
 class FilesFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ResetMachine();
+        engine::resetMachine();
         engine::SetProgramInfo();
         char pattern[] = "/tmp/kelto_files_folder_XXXXXX";
-        root = ::mkdtemp(pattern);
-        program = root / "games";
-        player = root / "home/.local/share/kelto";
-        fs::create_directories(program);
-        Machine().AppPath = program.string();
-        Machine().FilesPath = player.string();
+        root_ = ::mkdtemp(pattern);
+        program_ = root_ / "games";
+        player_ = root_ / "home/.local/share/kelto";
+        fs::create_directories(program_);
+        machineState().AppPath = program_.string();
+        machineState().filesPath = player_.string();
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { fs::remove_all(root_); }
 
     static void put(const fs::path& folder, const Files& files) {
         if (!files.empty())
@@ -59,15 +59,15 @@ class FilesFolder : public ::testing::Test {
         return st.st_mode & 07777;
     }
 
-    fs::path root, program, player;
+    fs::path root_, program_, player_;
 };
 
 TEST_F(FilesFolder, NamesTheFilesInThePlayersFolder) {
-    EXPECT_EQ(storage::FilesFolder(), player.string());
-    EXPECT_EQ(storage::SaveFileName(), (player / "KELTO.SAV").string());
-    EXPECT_EQ(storage::BannerFilePath(), (player / "KELTO.BAN").string());
-    Machine().FilesPath.clear();
-    EXPECT_EQ(storage::SaveFileName(), (program / "KELTO.SAV").string()) << "no choice made yet";
+    EXPECT_EQ(storage::filesFolder(), player_.string());
+    EXPECT_EQ(storage::saveFileName(), (player_ / "KELTO.SAV").string());
+    EXPECT_EQ(storage::bannerFilePath(), (player_ / "KELTO.BAN").string());
+    machineState().filesPath.clear();
+    EXPECT_EQ(storage::saveFileName(), (program_ / "KELTO.SAV").string()) << "no choice made yet";
 }
 
 // A first run of an installed program takes over what an earlier run left beside the
@@ -93,49 +93,49 @@ TEST_F(FilesFolder, OldFilesAreCopiedButNeverReplaced) {
         {"nothing in the old place", {}, {}, {}, false},
     };
     for (const auto& c : cases) {
-        fs::remove_all(root / "home");
-        fs::remove_all(program);
-        fs::create_directories(program);
-        put(program, c.old);
-        put(player, c.mine);
-        storage::CopyOldFiles();
-        EXPECT_EQ(in(player), c.after) << c.row;
-        EXPECT_EQ(in(program), c.old) << c.row << ": the old files stay";
-        EXPECT_EQ(fs::exists(player), c.folderMade || !c.mine.empty()) << c.row;
+        fs::remove_all(root_ / "home");
+        fs::remove_all(program_);
+        fs::create_directories(program_);
+        put(program_, c.old);
+        put(player_, c.mine);
+        storage::copyOldFiles();
+        EXPECT_EQ(in(player_), c.after) << c.row;
+        EXPECT_EQ(in(program_), c.old) << c.row << ": the old files stay";
+        EXPECT_EQ(fs::exists(player_), c.folderMade || !c.mine.empty()) << c.row;
         if (c.folderMade && c.mine.empty()) {
-            EXPECT_EQ(modeOf(player), 0700u) << c.row;
+            EXPECT_EQ(modeOf(player_), 0700u) << c.row;
         }
     }
 }
 
 TEST_F(FilesFolder, ARunFromTheProgramFolderCopiesNothing) {
-    put(program, {{"KELTO.SAV", "old"}});
-    for (const std::string& files : {std::string(), program.string()}) {
-        Machine().FilesPath = files;
-        storage::CopyOldFiles();
-        EXPECT_EQ(in(program), (Files{{"KELTO.SAV", "old"}}));
+    put(program_, {{"KELTO.SAV", "old"}});
+    for (const std::string& files : {std::string(), program_.string()}) {
+        machineState().filesPath = files;
+        storage::copyOldFiles();
+        EXPECT_EQ(in(program_), (Files{{"KELTO.SAV", "old"}}));
     }
-    EXPECT_FALSE(fs::exists(root / "home"));
+    EXPECT_FALSE(fs::exists(root_ / "home"));
 }
 
 TEST_F(FilesFolder, TheFirstWriteMakesThePrivateFolder) {
     const mode_t oldMask = ::umask(022);
-    const bool written = storage::WriteBannerFile("Hello");
+    const bool written = storage::writeBannerFile("Hello");
     ::umask(oldMask);
     ASSERT_TRUE(written);
-    EXPECT_EQ(in(player), (Files{{"KELTO.BAN", "Hello"}}));
+    EXPECT_EQ(in(player_), (Files{{"KELTO.BAN", "Hello"}}));
     for (const fs::path& p :
-         {root / "home", root / "home/.local", root / "home/.local/share", player})
+         {root_ / "home", root_ / "home/.local", root_ / "home/.local/share", player_})
         EXPECT_EQ(modeOf(p), 0700u) << p;
-    EXPECT_TRUE(in(program).empty());
+    EXPECT_TRUE(in(program_).empty());
 }
 
 TEST_F(FilesFolder, TheProgramFolderIsNeverMade) {
-    Machine().AppPath = (root / "gone").string();
-    Machine().FilesPath = Machine().AppPath;
-    EXPECT_TRUE(storage::MakeFilesFolder());
-    EXPECT_FALSE(storage::WriteBannerFile("Hello"));
-    EXPECT_FALSE(fs::exists(root / "gone"));
+    machineState().AppPath = (root_ / "gone").string();
+    machineState().filesPath = machineState().AppPath;
+    EXPECT_TRUE(storage::makeFilesFolder());
+    EXPECT_FALSE(storage::writeBannerFile("Hello"));
+    EXPECT_FALSE(fs::exists(root_ / "gone"));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const core::Bytes& b) {
+std::string text(const core::Bytes& b) {
     return std::string(b.begin(), b.end());
 }
 
@@ -88,36 +88,36 @@ class SaveFileProcesses : public ::testing::Test {
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/kelto_save_file_XXXXXX";
-        folder = ::mkdtemp(pattern);
-        path = folder + "/KELTO.SAV";
+        folder_ = ::mkdtemp(pattern);
+        path_ = folder_ + "/KELTO.SAV";
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override { fs::remove_all(folder_); }
 
     void writeFile(const std::string& bytes) const {
-        std::ofstream(path, std::ios::binary) << bytes;
+        std::ofstream(path_, std::ios::binary) << bytes;
     }
     std::string file() const {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path_, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     std::vector<std::string> folderContents() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder))
+        for (const auto& e : fs::directory_iterator(folder_))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
     // The record a helper's n-th save into `slot` writes.
-    static std::string SavedRecord(int slot, int n) {
+    static std::string savedRecord(int slot, int n) {
         SavedGame game;
         game.SlotName = "Slot " + std::to_string(slot) + " save " + std::to_string(n);
         game.SpinCount = n;
-        const auto record = *EncodeRecord(game).record;
+        const auto record = *encodeRecord(game).record;
         return std::string(record.begin(), record.end());
     }
 
-    std::string folder;
-    std::string path;
+    std::string folder_;
+    std::string path_;
 };
 
 } // namespace
@@ -126,7 +126,7 @@ class SaveFileProcesses : public ::testing::Test {
 // may undo the other's save, a reader may never see the file short, and a save
 // that says it succeeded must be in the file.
 TEST_F(SaveFileProcesses, TwoCopiesSavingAtOnceKeepEverySlot) {
-    const std::string fresh = Text(FreshSaveFile());
+    const std::string fresh = text(freshSaveFile());
     writeFile(fresh);
     const int count = 300;
     std::atomic<bool> done = false;
@@ -139,8 +139,8 @@ TEST_F(SaveFileProcesses, TwoCopiesSavingAtOnceKeepEverySlot) {
                 ++shortReads;
         }
     });
-    Helper a({"save", path, "2", std::to_string(count)});
-    Helper b({"save", path, "7", std::to_string(count)});
+    Helper a({"save", path_, "2", std::to_string(count)});
+    Helper b({"save", path_, "7", std::to_string(count)});
     ASSERT_TRUE(a.started() && b.started());
     EXPECT_EQ(a.line(), "ready");
     EXPECT_EQ(b.line(), "ready");
@@ -154,8 +154,8 @@ TEST_F(SaveFileProcesses, TwoCopiesSavingAtOnceKeepEverySlot) {
     EXPECT_EQ(shortReads, 0) << "of " << reads << " reads of the file while both saved";
 
     std::string expected = fresh;
-    expected.replace(2 * kSlotSize, kRecordSize, SavedRecord(2, count));
-    expected.replace(7 * kSlotSize, kRecordSize, SavedRecord(7, count));
+    expected.replace(2 * kSlotSize, kRecordSize, savedRecord(2, count));
+    expected.replace(7 * kSlotSize, kRecordSize, savedRecord(7, count));
     EXPECT_EQ(file(), expected) << "each slot holds its last save, the others are untouched";
     EXPECT_EQ(folderContents(), std::vector<std::string>{"KELTO.SAV"});
 }
@@ -164,11 +164,11 @@ TEST_F(SaveFileProcesses, TwoCopiesSavingAtOnceKeepEverySlot) {
 // new file never has a fixed name that the next copy would write into; the next save
 // removes what it left, and the leftover of an earlier version.
 TEST_F(SaveFileProcesses, KilledSavesLeaveTheFileWholeAndTheNextSaveCleansUp) {
-    const std::string fresh = Text(FreshSaveFile());
+    const std::string fresh = text(freshSaveFile());
     writeFile(fresh);
     std::mt19937 random(12345);
     for (int kill = 0; kill < 30; ++kill) {
-        Helper saver({"save", path, "4", "100000"});
+        Helper saver({"save", path_, "4", "100000"});
         ASSERT_TRUE(saver.started());
         ASSERT_EQ(saver.line(), "ready");
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
@@ -180,13 +180,13 @@ TEST_F(SaveFileProcesses, KilledSavesLeaveTheFileWholeAndTheNextSaveCleansUp) {
         EXPECT_EQ(now.substr(4 * kSlotSize + kRecordSize),
                   fresh.substr(4 * kSlotSize + kRecordSize));
         EXPECT_TRUE(
-            DecodeRecord(core::Bytes(now.begin() + 4 * kSlotSize, now.begin() + 5 * kSlotSize))
+            decodeRecord(core::Bytes(now.begin() + 4 * kSlotSize, now.begin() + 5 * kSlotSize))
                 .game)
             << "after kill " << kill;
-        EXPECT_FALSE(fs::exists(path + ".new")) << "after kill " << kill;
+        EXPECT_FALSE(fs::exists(path_ + ".new")) << "after kill " << kill;
     }
-    std::ofstream(path + ".new") << "left by an earlier version";
-    ASSERT_EQ(SaveSlotAt(path, 4, FreshRecord(4)).error, core::FileError::None);
+    std::ofstream(path_ + ".new") << "left by an earlier version";
+    ASSERT_EQ(saveSlotAt(path_, 4, freshRecord(4)).error, core::FileError::None);
     EXPECT_EQ(file(), fresh);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"KELTO.SAV"});
 }
@@ -195,41 +195,41 @@ TEST_F(SaveFileProcesses, KilledSavesLeaveTheFileWholeAndTheNextSaveCleansUp) {
 // slots' bytes only, and a save keeps every byte after the slots without reading
 // them into memory.
 TEST_F(SaveFileProcesses, FilesLongerThanMemoryAreListedAndSavedInto) {
-    const std::string fresh = Text(FreshSaveFile());
+    const std::string fresh = text(freshSaveFile());
     const std::string end = "the last bytes of a very long file";
     const std::int64_t length = std::int64_t(4) << 30; // a hole between the slots and `end`
     writeFile(fresh);
     {
-        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        std::fstream f(path_, std::ios::binary | std::ios::in | std::ios::out);
         f.seekp(length - std::int64_t(end.size()));
         f << end;
     }
-    ASSERT_EQ(fs::file_size(path), std::uintmax_t(length));
+    ASSERT_EQ(fs::file_size(path_), std::uintmax_t(length));
 
-    Helper names({"--data-limit", "128", "names", path});
+    Helper names({"--data-limit", "128", "names", path_});
     ASSERT_TRUE(names.started());
     for (int slot = 0; slot < kSlotCount; ++slot)
-        EXPECT_EQ(names.line(), FreshSlotName(slot));
+        EXPECT_EQ(names.line(), freshSlotName(slot));
     EXPECT_EQ(names.wait(), 0);
 
-    Helper saver({"--data-limit", "128", "save", path, "9", "1"});
+    Helper saver({"--data-limit", "128", "save", path_, "9", "1"});
     ASSERT_TRUE(saver.started());
     EXPECT_EQ(saver.line(), "ready");
     EXPECT_EQ(saver.line(), "last 1 failed 0");
     EXPECT_EQ(saver.wait(), 0);
 
-    ASSERT_EQ(fs::file_size(path), std::uintmax_t(length));
-    std::ifstream in(path, std::ios::binary);
+    ASSERT_EQ(fs::file_size(path_), std::uintmax_t(length));
+    std::ifstream in(path_, std::ios::binary);
     std::string start(kSaveFileSize, '\0'), last(end.size(), '\0');
     in.read(start.data(), kSaveFileSize);
     in.seekg(length - std::int64_t(end.size()));
     in.read(last.data(), std::streamsize(end.size()));
     std::string expected = fresh;
-    expected.replace(9 * kSlotSize, kRecordSize, SavedRecord(9, 1));
+    expected.replace(9 * kSlotSize, kRecordSize, savedRecord(9, 1));
     EXPECT_EQ(start, expected);
     EXPECT_EQ(last, end);
     struct stat st {};
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
     EXPECT_LT(st.st_blocks * 512, 1 << 20)
         << "the hole stays a hole, not gigabytes of zeros on disk";
 }

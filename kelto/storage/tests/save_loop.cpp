@@ -21,7 +21,7 @@ using namespace storage;
 
 namespace {
 
-int Save(const std::string& path, int slot, int count) {
+int save(const std::string& path, int slot, int count) {
     std::printf("ready\n");
     std::fflush(stdout);
     int last = 0, failed = 0;
@@ -29,7 +29,7 @@ int Save(const std::string& path, int slot, int count) {
         SavedGame game;
         game.SlotName = "Slot " + std::to_string(slot) + " save " + std::to_string(n);
         game.SpinCount = n;
-        if (SaveSlotAt(path, slot, *EncodeRecord(game).record).error == core::FileError::None)
+        if (saveSlotAt(path, slot, *encodeRecord(game).record).error == core::FileError::None)
             last = n;
         else
             ++failed;
@@ -38,8 +38,8 @@ int Save(const std::string& path, int slot, int count) {
     return failed == 0 ? 0 : 1;
 }
 
-int Names(const std::string& path) {
-    const SlotNames read = ReadSlotNamesAt(path);
+int names(const std::string& path) {
+    const SlotNames read = readSlotNamesAt(path);
     if (read.error != core::FileError::None)
         return 1;
     for (const auto& name : read.names)
@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
         i = 3;
     }
     if (argc == i + 4 && std::strcmp(argv[i], "save") == 0)
-        return Save(argv[i + 1], std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
+        return save(argv[i + 1], std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
     if (argc == i + 2 && std::strcmp(argv[i], "names") == 0)
-        return Names(argv[i + 1]);
+        return names(argv[i + 1]);
     std::fprintf(stderr, "usage: %s [--data-limit MB] save <path> <slot> <count> | names <path>\n",
                  argv[0]);
     return 2;

@@ -11,43 +11,43 @@ using namespace storage;
 
 namespace {
 
-std::string Pad(const std::string& text, std::size_t width) {
+std::string pad(const std::string& text, std::size_t width) {
     std::string s = text.substr(0, width);
     s.resize(width, ' ');
     return s;
 }
 
 // An untouched slot spelled out field by field, in file order.
-std::string FreshSlotText(int slot) {
-    return Pad("Game Slot #" + std::to_string(slot + 1), 40) + Pad("1000", 10) + Pad("0", 10) +
-           Pad("0", 10) + Pad("0", 10) + Pad("0", 10) + Pad("0", 10) + Pad("1000", 10) +
-           Pad("0", 10) +
+std::string freshSlotText(int slot) {
+    return pad("Game Slot #" + std::to_string(slot + 1), 40) + pad("1000", 10) + pad("0", 10) +
+           pad("0", 10) + pad("0", 10) + pad("0", 10) + pad("0", 10) + pad("1000", 10) +
+           pad("0", 10) +
            "1"
            "2"
            "3"
            "3" +
-           Pad("0", 6) + Pad("0", 5) +
+           pad("0", 6) + pad("0", 5) +
            "2"
            "0"
            "1" +
            std::string(50, ' ') + "\r\n";
 }
 
-std::string Text(const SavedGameRecord& r) {
+std::string text(const SavedGameRecord& r) {
     return std::string(r.begin(), r.end());
 }
-std::string Text(const core::Bytes& b) {
+std::string text(const core::Bytes& b) {
     return std::string(b.begin(), b.end());
 }
-core::Bytes Bytes(const std::string& s) {
+core::Bytes bytes(const std::string& s) {
     return core::Bytes(s.begin(), s.end());
 }
 
 // The fresh record of slot 0 with `text` written over it at `offset`.
-core::Bytes RecordWith(int offset, const std::string& text) {
-    std::string r = FreshSlotText(0).substr(0, kRecordSize);
+core::Bytes recordWith(int offset, const std::string& text) {
+    std::string r = freshSlotText(0).substr(0, kRecordSize);
     r.replace(std::size_t(offset), text.size(), text);
-    return Bytes(r);
+    return bytes(r);
 }
 
 } // namespace
@@ -55,13 +55,13 @@ core::Bytes RecordWith(int offset, const std::string& text) {
 TEST(SaveFileBytes, FreshFileIsTenNamedSlotsOf190Bytes) {
     std::string expected;
     for (int slot = 0; slot < 10; ++slot)
-        expected += FreshSlotText(slot);
+        expected += freshSlotText(slot);
     ASSERT_EQ(expected.size(), 1900u);
-    EXPECT_EQ(Text(FreshSaveFile()), expected);
+    EXPECT_EQ(text(freshSaveFile()), expected);
 }
 
 TEST(SaveFileBytes, UntouchedSlotReadsAsANewGame) {
-    const auto decoded = DecodeRecord(Bytes(FreshSlotText(9)));
+    const auto decoded = decodeRecord(bytes(freshSlotText(9)));
     ASSERT_TRUE(decoded.game) << decoded.problem;
     SavedGame expected;
     expected.SlotName = "Game Slot #10";
@@ -100,12 +100,12 @@ TEST(SaveFileBytes, FieldsAreWrittenWithTheirPicturesAndReadBack) {
         SavedGame game;
         game.SlotName = "Row";
         c.set(game);
-        const auto encoded = EncodeRecord(game);
+        const auto encoded = encodeRecord(game);
         ASSERT_TRUE(encoded.record) << c.row << ": " << encoded.problem;
-        EXPECT_EQ(Text(*encoded.record).substr(std::size_t(c.offset), c.text.size()), c.text)
+        EXPECT_EQ(text(*encoded.record).substr(std::size_t(c.offset), c.text.size()), c.text)
             << c.row;
-        EXPECT_EQ(Text(*encoded.record).substr(138), std::string(50, ' ')) << c.row;
-        const auto decoded = DecodeRecord(*encoded.record);
+        EXPECT_EQ(text(*encoded.record).substr(138), std::string(50, ' ')) << c.row;
+        const auto decoded = decodeRecord(*encoded.record);
         ASSERT_TRUE(decoded.game) << c.row << ": " << decoded.problem;
         EXPECT_EQ(*decoded.game, game) << c.row;
     }
@@ -131,7 +131,7 @@ TEST(SaveFileBytes, ValuesThatWouldReadBackDifferentlyAreRefused) {
     for (const auto& c : cases) {
         SavedGame game;
         c.set(game);
-        const auto encoded = EncodeRecord(game);
+        const auto encoded = encodeRecord(game);
         EXPECT_FALSE(encoded.record) << c.row;
         EXPECT_NE(encoded.problem.find(c.problem), std::string::npos)
             << c.row << ": " << encoded.problem;
@@ -144,24 +144,24 @@ TEST(SaveFileBytes, DamagedRecordsAreRefusedWhole) {
         core::Bytes record;
         const char* problem;
     } cases[] = {
-        {"letters in the credits", RecordWith(40, "12x4      "),
+        {"letters in the credits", recordWith(40, "12x4      "),
          "\"12x4      \", which is not a number"},
-        {"blank credits", RecordWith(40, std::string(10, ' ')), "credits field is empty"},
-        {"blank inside a number", RecordWith(124, "1 000 "), "spin count field"},
-        {"negative credits", RecordWith(40, "-5.00     "), "credits of -5.00 is negative"},
-        {"coin value index 7", RecordWith(135, "7"),
+        {"blank credits", recordWith(40, std::string(10, ' ')), "credits field is empty"},
+        {"blank inside a number", recordWith(124, "1 000 "), "spin count field"},
+        {"negative credits", recordWith(40, "-5.00     "), "credits of -5.00 is negative"},
+        {"coin value index 7", recordWith(135, "7"),
          "coin value choice is 7; it can only be 0 to 4"},
-        {"banner index 2", RecordWith(136, "2"), "banner choice is 2"},
-        {"speed index 9", RecordWith(137, "9"), "spin speed choice is 9"},
-        {"speed index not a digit", RecordWith(137, "x"), "spin speed choice field holds"},
-        {"last wager over 64 coins of 25 cents", RecordWith(130, "20.00"), "more than 64 coins"},
-        {"pool counter 0", RecordWith(123, "0"), "lightning counter is 0"},
-        {"bonus counters all 0", RecordWith(120, "000"), "all 0"},
-        {"record cut short", Bytes(FreshSlotText(0).substr(0, 100)),
+        {"banner index 2", recordWith(136, "2"), "banner choice is 2"},
+        {"speed index 9", recordWith(137, "9"), "spin speed choice is 9"},
+        {"speed index not a digit", recordWith(137, "x"), "spin speed choice field holds"},
+        {"last wager over 64 coins of 25 cents", recordWith(130, "20.00"), "more than 64 coins"},
+        {"pool counter 0", recordWith(123, "0"), "lightning counter is 0"},
+        {"bonus counters all 0", recordWith(120, "000"), "all 0"},
+        {"record cut short", bytes(freshSlotText(0).substr(0, 100)),
          "incomplete (100 of 188 bytes)"},
     };
     for (const auto& c : cases) {
-        const auto decoded = DecodeRecord(c.record);
+        const auto decoded = decodeRecord(c.record);
         EXPECT_FALSE(decoded.game) << c.row;
         EXPECT_NE(decoded.problem.find(c.problem), std::string::npos)
             << c.row << ": " << decoded.problem;
@@ -179,11 +179,11 @@ TEST(SaveFileBytes, NumbersReadAsOtherWritersSpellThem) {
         {"point without decimals", "1000.     ", 1000},
     };
     for (const auto& c : cases) {
-        const auto decoded = DecodeRecord(RecordWith(40, c.field));
+        const auto decoded = decodeRecord(recordWith(40, c.field));
         ASSERT_TRUE(decoded.game) << c.row << ": " << decoded.problem;
         EXPECT_EQ(decoded.game->Credits, c.credits) << c.row;
     }
-    const auto spins = DecodeRecord(RecordWith(124, "12.5  "));
+    const auto spins = decodeRecord(recordWith(124, "12.5  "));
     ASSERT_TRUE(spins.game);
     EXPECT_EQ(spins.game->SpinCount, 12) << "a whole-number field rounds halves to even";
 }
@@ -195,7 +195,7 @@ TEST(SaveFileBytes, NamesArePaddedCutAndTrimmed) {
         std::string field;
         std::string readBack;
     } cases[] = {
-        {"short name padded", "My Game", Pad("My Game", 40), "My Game"},
+        {"short name padded", "My Game", pad("My Game", 40), "My Game"},
         {"long name cut at 40", std::string(38, 'a') + "bcdef", std::string(38, 'a') + "bc",
          std::string(38, 'a') + "bc"},
         {"name cut just before a blank", std::string(39, 'n') + " x", std::string(39, 'n') + " ",
@@ -204,10 +204,10 @@ TEST(SaveFileBytes, NamesArePaddedCutAndTrimmed) {
     for (const auto& c : cases) {
         SavedGame game;
         game.SlotName = c.name;
-        const auto encoded = EncodeRecord(game);
+        const auto encoded = encodeRecord(game);
         ASSERT_TRUE(encoded.record) << c.row;
-        EXPECT_EQ(Text(*encoded.record).substr(0, 40), c.field) << c.row;
-        EXPECT_EQ(DecodeRecord(*encoded.record).game->SlotName, c.readBack) << c.row;
+        EXPECT_EQ(text(*encoded.record).substr(0, 40), c.field) << c.row;
+        EXPECT_EQ(decodeRecord(*encoded.record).game->SlotName, c.readBack) << c.row;
     }
 }
 
@@ -215,25 +215,25 @@ TEST(SaveFileBytes, SavingChangesOnlyTheSlotsRecord) {
     // Every byte other than slot 6's record is distinct from what a save writes.
     std::string file;
     for (int slot = 0; slot < 10; ++slot) {
-        std::string s = FreshSlotText(slot);
-        s.replace(138, 50, Pad("kept " + std::to_string(slot), 50));
+        std::string s = freshSlotText(slot);
+        s.replace(138, 50, pad("kept " + std::to_string(slot), 50));
         file += s;
     }
     file += "trailing bytes of another writer";
     SavedGame game;
     game.SlotName = "Saved";
     game.Credits = 77;
-    const auto patched = WithRecord(Bytes(file), 6, *EncodeRecord(game).record);
+    const auto patched = withRecord(bytes(file), 6, *encodeRecord(game).record);
     ASSERT_EQ(patched.bytes.size(), file.size());
     EXPECT_EQ(patched.firstAdded, kSlotCount);
-    const std::string out = Text(patched.bytes);
+    const std::string out = text(patched.bytes);
     EXPECT_EQ(out.substr(0, 6 * 190), file.substr(0, 6 * 190));
     EXPECT_EQ(out.substr(6 * 190 + 188), file.substr(6 * 190 + 188));
-    EXPECT_EQ(out.substr(6 * 190, 50), Pad("Saved", 40) + Pad("77.00", 10));
+    EXPECT_EQ(out.substr(6 * 190, 50), pad("Saved", 40) + pad("77.00", 10));
 }
 
 TEST(SaveFileBytes, ShortFileGetsTheSlotsItLacks) {
-    const std::string full = Text(FreshSaveFile());
+    const std::string full = text(freshSaveFile());
     std::string mine = full;
     for (int slot = 0; slot < 10; ++slot)
         mine[std::size_t(slot * 190)] = 'M'; // marks each slot as the player's
@@ -250,24 +250,24 @@ TEST(SaveFileBytes, ShortFileGetsTheSlotsItLacks) {
     };
     SavedGame game;
     game.SlotName = "New";
-    const auto record = *EncodeRecord(game).record;
+    const auto record = *encodeRecord(game).record;
     for (const auto& c : cases) {
-        const auto patched = WithRecord(Bytes(mine.substr(0, c.length)), 1, record);
-        const std::string out = Text(patched.bytes);
+        const auto patched = withRecord(bytes(mine.substr(0, c.length)), 1, record);
+        const std::string out = text(patched.bytes);
         ASSERT_EQ(out.size(), 1900u) << c.row;
         EXPECT_EQ(patched.firstAdded, c.firstAdded) << c.row;
         std::string expected = mine.substr(0, c.kept) + full.substr(c.kept);
-        expected.replace(190, 188, Text(record));
+        expected.replace(190, 188, text(record));
         EXPECT_EQ(out, expected) << c.row;
     }
 }
 
 TEST(SaveFileBytes, MissingSlotsShowTheirFreshNames) {
-    const auto file = FreshSaveFile();
+    const auto file = freshSaveFile();
     const core::Bytes shortFile(file.begin(), file.begin() + 3 * 190 + 187);
-    EXPECT_EQ(SlotNameIn(shortFile, 2), "Game Slot #3");
-    EXPECT_FALSE(SlotPresent(shortFile, 3));
-    EXPECT_EQ(SlotNameIn(shortFile, 3), "Game Slot #4");
+    EXPECT_EQ(slotNameIn(shortFile, 2), "Game Slot #3");
+    EXPECT_FALSE(slotPresent(shortFile, 3));
+    EXPECT_EQ(slotNameIn(shortFile, 3), "Game Slot #4");
 }
 
 TEST(SaveFileBytes, MachineStateBecomesASlot) {
@@ -277,12 +277,12 @@ TEST(SaveFileBytes, MachineStateBecomesASlot) {
     m.SpinCount = 42;
     m.LastWager = 0.5f;
     m.BonusNeedA = 0;
-    m.Choices = {1, 1, 3};
-    const SavedGame g = GameFromMachine(m, "Mine");
+    m.choices = {1, 1, 3};
+    const SavedGame g = gameFromMachine(m, "Mine");
     EXPECT_EQ(g.CoinValueIndex, 1);
     EXPECT_EQ(g.BannerIndex, 1);
     EXPECT_EQ(g.SpeedIndex, 3);
-    const auto decoded = DecodeRecord(*EncodeRecord(g).record);
+    const auto decoded = decodeRecord(*encodeRecord(g).record);
     ASSERT_TRUE(decoded.game) << decoded.problem;
     EXPECT_EQ(*decoded.game, g);
 }
@@ -291,10 +291,10 @@ TEST(SaveFileBytes, SpinsPastTheFieldHoldAtItsLargest) {
     engine::MachineState m;
     for (const std::int32_t spins : {999999, 1000000, 2147483647}) {
         m.SpinCount = spins;
-        const SavedGame g = GameFromMachine(m, "Long");
+        const SavedGame g = gameFromMachine(m, "Long");
         EXPECT_EQ(g.SpinCount, 999999) << spins;
-        const auto encoded = EncodeRecord(g);
+        const auto encoded = encodeRecord(g);
         ASSERT_TRUE(encoded.record) << spins << ": " << encoded.problem;
-        EXPECT_EQ(Text(*encoded.record).substr(124, 6), "999999") << spins;
+        EXPECT_EQ(text(*encoded.record).substr(124, 6), "999999") << spins;
     }
 }

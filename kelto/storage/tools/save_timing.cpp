@@ -28,12 +28,12 @@ namespace {
 
 constexpr const char* kName = "kelto-save-timing";
 
-[[noreturn]] void Refuse(const std::string& problem) {
+[[noreturn]] void refuse(const std::string& problem) {
     std::fprintf(stderr, "%s: %s (see %s --help)\n", kName, problem.c_str(), kName);
     std::exit(2);
 }
 
-void ShowHelp() {
+void showHelp() {
     std::printf("Usage: %s [options] megabytes sparse|dense names|save\n"
                 "Times listing the slot names (names) or saving one slot (save) of a KELTO.SAV\n"
                 "that is ten fresh slots followed by zeros up to the given length, as a hole\n"
@@ -50,7 +50,7 @@ void ShowHelp() {
 }
 
 // The three arguments, after --help and --version are answered.
-std::vector<std::string> Arguments(int argc, char** argv) {
+std::vector<std::string> arguments(int argc, char** argv) {
     std::vector<std::string> given;
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
@@ -58,12 +58,12 @@ std::vector<std::string> Arguments(int argc, char** argv) {
         if (!optionsEnd && a == "--") {
             optionsEnd = true;
         } else if (!optionsEnd && (a == "-h" || a == "-?" || a == "--help")) {
-            ShowHelp();
+            showHelp();
         } else if (!optionsEnd && (a == "-v" || a == "--version")) {
             std::printf("%s %s\n", kName, PROJECT_VERSION);
             std::exit(0);
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-            Refuse("Unknown option '" + a.substr(a.find_first_not_of('-')) + "'");
+            refuse("Unknown option '" + a.substr(a.find_first_not_of('-')) + "'");
         } else {
             given.push_back(a);
         }
@@ -72,33 +72,33 @@ std::vector<std::string> Arguments(int argc, char** argv) {
         std::string problem = "expects 3 arguments, not " + std::to_string(given.size());
         for (std::size_t i = 0; i < given.size(); ++i)
             problem += (i == 0 ? ": " : " ") + given[i];
-        Refuse(problem);
+        refuse(problem);
     }
     return given;
 }
 
-std::int64_t WholeIn(const std::string& what, const std::string& text, std::int64_t low,
+std::int64_t wholeIn(const std::string& what, const std::string& text, std::int64_t low,
                      std::int64_t high) {
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || v < low || v > high)
-        Refuse(what + " must be a whole number from " + std::to_string(low) + " to " +
+        refuse(what + " must be a whole number from " + std::to_string(low) + " to " +
                std::to_string(high) + ", not \"" + text + "\"");
     return v;
 }
 
-const std::string& OneOf(const std::string& what, const std::string& text, const char* first,
+const std::string& oneOf(const std::string& what, const std::string& text, const char* first,
                          const char* second) {
     if (text != first && text != second)
-        Refuse(what + " must be " + first + " or " + second + ", not \"" + text + "\"");
+        refuse(what + " must be " + first + " or " + second + ", not \"" + text + "\"");
     return text;
 }
 
-bool MakeFile(const std::string& path, std::int64_t length, bool sparse) {
+bool makeFile(const std::string& path, std::int64_t length, bool sparse) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
-    const core::Bytes fresh = storage::FreshSaveFile();
+    const core::Bytes fresh = storage::freshSaveFile();
     bool ok = ::write(fd, fresh.data(), fresh.size()) == ssize_t(fresh.size());
     if (sparse) {
         ok = ok && ::ftruncate(fd, length) == 0;
@@ -117,10 +117,10 @@ bool MakeFile(const std::string& path, std::int64_t length, bool sparse) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> given = Arguments(argc, argv);
-    const std::int64_t length = WholeIn("megabytes", given[0], 0, 1000000) * 1000 * 1000;
-    const std::string& layout = OneOf("the layout", given[1], "sparse", "dense");
-    const std::string& step = OneOf("the step", given[2], "names", "save");
+    const std::vector<std::string> given = arguments(argc, argv);
+    const std::int64_t length = wholeIn("megabytes", given[0], 0, 1000000) * 1000 * 1000;
+    const std::string& layout = oneOf("the layout", given[1], "sparse", "dense");
+    const std::string& step = oneOf("the step", given[2], "names", "save");
     const bool sparse = layout == "sparse";
     const bool save = step == "save";
 
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         fs::temp_directory_path() / ("kelto-save-timing-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const std::string path = (folder / "KELTO.SAV").string();
-    if (!MakeFile(path, length, sparse)) {
+    if (!makeFile(path, length, sparse)) {
         std::fprintf(stderr, "could not make %s\n", path.c_str());
         return 1;
     }
@@ -136,9 +136,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     bool ok;
     if (save)
-        ok = storage::SaveSlotAt(path, 3, storage::FreshRecord(3)).error == core::FileError::None;
+        ok = storage::saveSlotAt(path, 3, storage::freshRecord(3)).error == core::FileError::None;
     else
-        ok = storage::ReadSlotNamesAt(path).error == core::FileError::None;
+        ok = storage::readSlotNamesAt(path).error == core::FileError::None;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     const auto after = fs::file_size(path);

@@ -61,7 +61,7 @@ ev::Query handQuery(const QCommandLineParser& parser, const house::Rules& rules)
     return q;
 }
 
-Options Parse() {
+Options parse() {
     QCommandLineParser parser;
     cli::setUp(parser, "qorn-ev",
                "Works out by exact enumeration the blackjack machine's strategy table (the "
@@ -279,6 +279,6 @@ int tableAndReturn(const Options& o) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options o = Parse();
+    const Options o = parse();
     return o.hand ? valueHand(o) : tableAndReturn(o);
 }

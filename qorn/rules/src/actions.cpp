@@ -14,7 +14,7 @@ namespace {
 void drawNextPlayerCard(int offset) {
     ++Table.PlayerCardCount;
     const int slot = Table.PlayerCardCount + offset;
-    Table.PlayerCards[std::size_t(slot)] = DealCard();
+    Table.PlayerCards[std::size_t(slot)] = dealCard();
     drawPlayerSlot(slot);
     playIfOn(Sound::Card);
 }
@@ -23,7 +23,7 @@ void hitUnsplit() {
     const int limit = houseRules().handCardLimit;
     if (Table.PlayerTotal > 21 || Table.PlayerCardCount >= limit)
         return;
-    View().hideControl(Control::DoubleDown);
+    tableView().hideControl(Control::DoubleDown);
     drawNextPlayerCard(0);
     ComputePlayerTotal();
     showNumber(Readout::PlayerTotal, Table.PlayerTotal);
@@ -39,12 +39,12 @@ void hitUnsplit() {
 void hitFirstSplitHand() {
     if (Table.PlayerTotal > 21)
         return;
-    View().hideControl(Control::DoubleDown);
+    tableView().hideControl(Control::DoubleDown);
     drawNextPlayerCard(0);
     ComputeSplitTotals();
     showNumber(Readout::PlayerTotal, Table.PlayerTotal);
     if (Table.PlayerTotal > 21) {
-        View().showControl(Control::PlayerBusted);
+        tableView().showControl(Control::PlayerBusted);
         Table.PlayerCardCount = 2;
         Table.SplitHand = 2;
         moveHitStand(ActionPlace::UnderSecondHand);
@@ -56,12 +56,12 @@ void hitFirstSplitHand() {
 void hitSecondSplitHand() {
     if (Table.SecondHandTotal > 21)
         return;
-    View().hideControl(Control::DoubleDown);
+    tableView().hideControl(Control::DoubleDown);
     drawNextPlayerCard(kSplitHandSlots);
     ComputeSplitTotals();
     showNumber(Readout::SecondHandTotal, Table.SecondHandTotal);
     if (Table.SecondHandTotal > 21) {
-        View().showControl(Control::SecondHandBusted);
+        tableView().showControl(Control::SecondHandBusted);
         moveHitStand(ActionPlace::Home);
         if (Table.PlayerTotal > 21) {
             // Both hands lost: the dealer has nothing to play for.
@@ -81,12 +81,12 @@ bool dealerDraws() {
 }
 
 void dealersTurn() {
-    View().hideControl(Control::Split);
+    tableView().hideControl(Control::Split);
     turnHoleCardUp();
-    View().hideControl(Control::DoubleDown);
+    tableView().hideControl(Control::DoubleDown);
     while (dealerDraws()) {
         ++Table.DealerCardCount;
-        Table.DealerCards[std::size_t(Table.DealerCardCount)] = DealCard();
+        Table.DealerCards[std::size_t(Table.DealerCardCount)] = dealCard();
         drawDealerSlot(Table.DealerCardCount, CardFace::Up);
         playIfOn(Sound::Card);
         ComputeDealerTotal();
@@ -98,7 +98,7 @@ void dealersTurn() {
 } // namespace
 
 void Hit() {
-    View().hideControl(Control::Split);
+    tableView().hideControl(Control::Split);
     if (Table.SplitMode == 0)
         hitUnsplit();
     else if (Table.SplitHand == 1)
@@ -115,8 +115,8 @@ void Stand() {
         Table.SplitHand = 2;
         Table.PlayerCardCount = 2;
     } else {
-        View().hideControl(Control::Stand);
-        View().hideControl(Control::Hit);
+        tableView().hideControl(Control::Stand);
+        tableView().hideControl(Control::Hit);
         moveHitStand(ActionPlace::Home);
         Table.SplitHand = 0;
         Stand();
@@ -124,7 +124,7 @@ void Stand() {
 }
 
 void DoubleDown() {
-    View().hideControl(Control::Split);
+    tableView().hideControl(Control::Split);
     // LastBet keeps the undoubled stake for the next automatic re-bet.
     Table.LastBet = Table.CoinsIn;
     Table.CoinsIn = static_cast<std::int16_t>(2 * Table.CoinsIn);
@@ -145,31 +145,31 @@ void SplitPair() {
     showCredits();
     Table.SplitMode = 1;
     Table.SplitHand = 1;
-    View().hideControl(Control::Split);
-    View().hideControl(Control::DoubleDown);
+    tableView().hideControl(Control::Split);
+    tableView().hideControl(Control::DoubleDown);
 
     Table.PlayerCards[6] = Table.PlayerCards[2];
     Table.PlayerCards[2] = 0;
     drawPlayerSlot(6);
     // Wipes the old second card from the first hand; the rest is redrawn.
-    View().RepaintTable();
+    tableView().RepaintTable();
 
     for (int slot : {2, 7}) {
-        Table.PlayerCards[std::size_t(slot)] = DealCard();
+        Table.PlayerCards[std::size_t(slot)] = dealCard();
         drawPlayerSlot(slot);
         playIfOn(Sound::Card);
     }
     ComputeSplitTotals();
     showNumber(Readout::PlayerTotal, Table.PlayerTotal);
     showNumber(Readout::SecondHandTotal, Table.SecondHandTotal);
-    View().showControl(Control::HandTwoLabel);
-    View().showControl(Control::SecondHandTotal);
+    tableView().showControl(Control::HandTwoLabel);
+    tableView().showControl(Control::SecondHandTotal);
 
     if (RankOf(Table.PlayerCards[1]) == 1) {
         // Split aces get one card each and the dealer plays at once.
         Table.SplitHand = 0;
-        View().hideControl(Control::Stand);
-        View().hideControl(Control::Hit);
+        tableView().hideControl(Control::Stand);
+        tableView().hideControl(Control::Hit);
         Stand();
     }
 }

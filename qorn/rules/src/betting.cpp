@@ -8,23 +8,23 @@ namespace rules {
 
 using namespace ops;
 
-void OpenTable() {
-    Table.Layout = startLayout();
+void openTable() {
+    Table.layout = startLayout();
     Table.PlayerSoftAces = Table.DealerSoftAces = 0;
     Table.CoinsIn = 0;
     Table.LastBet = 0;
     Table.HandActive = 0;
     Table.SplitMode = 0;
     Program.InsuranceBet = 0;
-    View().setResultMessage(kPlaceYourBet);
-    View().startBlinking();
+    tableView().setResultMessage(kPlaceYourBet);
+    tableView().startBlinking();
     Program.MaxBet = 10;
     showCredits();
     ShuffleShoe();
 }
 
-void CloseTable() {
-    Table.Layout.LargeMode = 0;
+void closeTable() {
+    Table.layout.LargeMode = 0;
     Table.PlayerCards.fill(0);
     Table.DealerCards.fill(0);
 }
@@ -35,7 +35,7 @@ void BetOne() {
     // Coins bet plus one against the credits left: the meter's last coin can
     // never be bet. Kept, it is how the machine has always counted.
     if (Table.CoinsIn < Program.MaxBet && Table.CoinsIn + 1 <= Program.Credits) {
-        View().stopBlinking();
+        tableView().stopBlinking();
         ++Table.CoinsIn;
         --Program.Credits;
         showCoinsIn();
@@ -60,10 +60,10 @@ void Deal() {
     if (Table.HandActive == 1)
         return;
     for (Readout r : {Readout::DealerTotal, Readout::PlayerTotal, Readout::SecondHandTotal})
-        View().setReadout(r, "0");
+        tableView().setReadout(r, "0");
     for (Control c : {Control::HandTwoLabel, Control::SecondHandTotal, Control::DealerBusted,
                       Control::PlayerBusted, Control::SecondHandBusted})
-        View().hideControl(c);
+        tableView().hideControl(c);
     if (Table.CoinsIn >= 1) {
         Table.LastBet = Table.CoinsIn;
         NewHand();

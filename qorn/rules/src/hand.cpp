@@ -14,7 +14,7 @@ namespace {
 constexpr int kReshuffleAfter = 90;
 
 void dealToPlayer(int slot) {
-    Table.PlayerCards[std::size_t(slot)] = DealCard();
+    Table.PlayerCards[std::size_t(slot)] = dealCard();
     drawPlayerSlot(slot);
     playIfOn(Sound::Card);
     ComputePlayerTotal();
@@ -22,7 +22,7 @@ void dealToPlayer(int slot) {
 }
 
 void offerInsurance() {
-    std::int16_t chip = View().runInsuranceDialog();
+    std::int16_t chip = tableView().runInsuranceDialog();
     // The dialog only closes on an affordable chip; do not trust it further.
     Program.InsuranceBet =
         (chip >= 0 && chip < kInsuranceChips && chip <= Program.Credits) ? chip : std::int16_t(0);
@@ -31,19 +31,19 @@ void offerInsurance() {
         showCredits();
     }
     ResolveInsurance();
-    View().RepaintTable();
+    tableView().RepaintTable();
 }
 
 } // namespace
 
 void NewHand() {
-    View().stopBlinking();
+    tableView().stopBlinking();
     Table.HandActive = 1;
     Table.SplitMode = 0;
     Table.PlayerCards.fill(0);
     Table.DealerCards.fill(0);
     Program.InsuranceBet = 0;
-    View().clearTable();
+    tableView().clearTable();
     Table.PlayerSoftAces = Table.DealerSoftAces = 0;
     Table.PlayerTotal = Table.DealerTotal = 0;
     if (Table.ShoePosition > kReshuffleAfter)
@@ -51,7 +51,7 @@ void NewHand() {
 
     dealToPlayer(1);
 
-    Table.DealerCards[1] = DealCard();
+    Table.DealerCards[1] = dealCard();
     drawDealerSlot(1, CardFace::Up);
     playIfOn(Sound::Card);
     ComputeDealerTotal();
@@ -61,7 +61,7 @@ void NewHand() {
     dealToPlayer(2);
 
     // The hole card: its value counts, but the readout keeps the up card's.
-    Table.DealerCards[2] = DealCard();
+    Table.DealerCards[2] = dealCard();
     Table.DealerCardCount = 2;
     drawDealerSlot(2, CardFace::Down);
     playIfOn(Sound::Card);
@@ -77,7 +77,7 @@ void NewHand() {
     }
 }
 
-bool InsuranceChipClicked(std::int16_t chip) {
+bool insuranceChipClicked(std::int16_t chip) {
     if (chip > Program.Credits) {
         say("You do not have enough credits to make that insurance bet.");
         return false;
@@ -91,8 +91,8 @@ void ResolveInsurance() {
     if (someoneHas21) {
         turnHoleCardUp();
     } else {
-        View().showControl(Control::Stand);
-        View().showControl(Control::Hit);
+        tableView().showControl(Control::Stand);
+        tableView().showControl(Control::Hit);
     }
     if (const std::int16_t bet = Program.InsuranceBet; bet > 0) {
         if (Table.DealerTotal == 21) {

@@ -57,11 +57,11 @@ std::vector<TableCard> tableCards(const TableState& table) {
     for (int i = 1; i <= kHandSlots; ++i) {
         if (std::int16_t card = table.DealerCards[i]; card != 0) {
             CardFace face = (i == 2 && table.HandActive == 1) ? CardFace::Down : CardFace::Up;
-            cards.push_back({dealerCardPlace(table.Layout, i), card, face});
+            cards.push_back({dealerCardPlace(table.layout, i), card, face});
         }
         if (std::int16_t card = table.PlayerCards[i]; card != 0)
             cards.push_back(
-                {playerCardPlace(table.Layout, i, table.SplitMode), card, CardFace::Up});
+                {playerCardPlace(table.layout, i, table.SplitMode), card, CardFace::Up});
     }
     return cards;
 }

@@ -21,28 +21,28 @@ void settleUnsplit() {
     const std::int16_t dealer = Table.DealerTotal;
     const int stake = Table.CoinsIn;
     if (player > 21) {
-        View().setResultMessage("You Lost");
-        View().showControl(Control::PlayerBusted);
+        tableView().setResultMessage("You Lost");
+        tableView().showControl(Control::PlayerBusted);
     } else if (dealer > 21) {
-        View().setResultMessage("You Won!");
+        tableView().setResultMessage("You Won!");
         payOut(2 * stake);
-        View().showControl(Control::DealerBusted);
+        tableView().showControl(Control::DealerBusted);
         playIfOn(Sound::Win);
     } else if (player == dealer) {
-        View().setResultMessage("Push");
+        tableView().setResultMessage("Push");
         payOut(stake);
     } else if (player == 21 && Table.PlayerCardCount == 2) {
         const house::Odds pays = houseRules().blackjack;
-        View().setResultMessage("Blackjack Pays " + std::to_string(pays.win) + "-" +
-                                std::to_string(pays.per) + "!");
+        tableView().setResultMessage("Blackjack Pays " + std::to_string(pays.win) + "-" +
+                                     std::to_string(pays.per) + "!");
         payOut(stake + pays.winOn(stake));
         playIfOn(Sound::Win);
     } else if (player > dealer) {
-        View().setResultMessage("You Won!");
+        tableView().setResultMessage("You Won!");
         payOut(2 * stake);
         playIfOn(Sound::Win);
     } else {
-        View().setResultMessage("You Lost");
+        tableView().setResultMessage("You Lost");
     }
 }
 
@@ -73,21 +73,21 @@ const char* paySplitHand(Outcome outcome) {
 void settleSplit() {
     const std::int16_t dealer = Table.DealerTotal;
     if (dealer > 21)
-        View().showControl(Control::DealerBusted);
+        tableView().showControl(Control::DealerBusted);
     std::string message = paySplitHand(splitOutcome(Table.PlayerTotal, dealer));
     const Outcome second = splitOutcome(Table.SecondHandTotal, dealer);
     message += std::string(" / ") + paySplitHand(second);
     // Only a won second hand plays the win sound.
     if (second == Outcome::Won)
         playIfOn(Sound::Win);
-    View().setResultMessage(message);
+    tableView().setResultMessage(message);
 }
 
 } // namespace
 
 void SettleHand() {
     for (Control c : {Control::Stand, Control::Split, Control::Hit, Control::DoubleDown})
-        View().hideControl(c);
+        tableView().hideControl(c);
     Table.HandActive = 0;
     if (Table.SplitMode == 0)
         settleUnsplit();
@@ -95,7 +95,7 @@ void SettleHand() {
         settleSplit();
     Table.CoinsIn = 0;
     showCredits();
-    View().startBlinking();
+    tableView().startBlinking();
 }
 
 } // namespace rules

@@ -50,7 +50,7 @@ void ShuffleShoe() {
     Table.ShoePosition = 0;
 }
 
-std::int16_t DealCard() {
+std::int16_t dealCard() {
     if (Table.ShoePosition >= Program.ShoeSize)
         reshuffleAroundTable();
     Table.ShoePosition = static_cast<std::int16_t>(Table.ShoePosition + 1);

@@ -12,7 +12,7 @@ namespace rules {
 
 void playIfOn(Sound sound) {
     if (Program.SoundOn == 1)
-        View().playSound(sound);
+        tableView().playSound(sound);
 }
 
 } // namespace rules
@@ -20,7 +20,7 @@ void playIfOn(Sound sound) {
 namespace rules::ops {
 
 void say(const std::string& text) {
-    View().showMessage(kTitle, text);
+    tableView().showMessage(kTitle, text);
 }
 
 namespace {
@@ -33,7 +33,7 @@ void showLabelled(Readout readout, const char (&label)[N], std::int16_t value) {
     char text[length + 8];
     std::copy(label, label + length, text);
     const auto end = std::to_chars(text + length, std::end(text), value).ptr;
-    View().setReadout(readout, std::string_view(text, std::size_t(end - text)));
+    tableView().setReadout(readout, std::string_view(text, std::size_t(end - text)));
 }
 
 } // namespace
@@ -51,16 +51,16 @@ void showNumber(Readout readout, std::int16_t value) {
 }
 
 void drawPlayerSlot(int slot) {
-    View().drawCard(playerCardPlace(Table.Layout, slot, Table.SplitMode),
-                    Table.PlayerCards[std::size_t(slot)], sizeOf(Table.Layout));
+    tableView().drawCard(playerCardPlace(Table.layout, slot, Table.SplitMode),
+                         Table.PlayerCards[std::size_t(slot)], sizeOf(Table.layout));
 }
 
 void drawDealerSlot(int slot, CardFace face) {
-    Place at = dealerCardPlace(Table.Layout, slot);
+    Place at = dealerCardPlace(Table.layout, slot);
     if (face == CardFace::Down)
-        View().drawCardBack(at, sizeOf(Table.Layout));
+        tableView().drawCardBack(at, sizeOf(Table.layout));
     else
-        View().drawCard(at, Table.DealerCards[std::size_t(slot)], sizeOf(Table.Layout));
+        tableView().drawCard(at, Table.DealerCards[std::size_t(slot)], sizeOf(Table.layout));
 }
 
 void turnHoleCardUp() {
@@ -70,16 +70,16 @@ void turnHoleCardUp() {
 
 void offerActions() {
     if (house::mayDouble(houseRules(), Table.PlayerTotal) && Table.CoinsIn <= Program.Credits)
-        View().showControl(Control::DoubleDown);
-    View().showControl(Control::Stand);
-    View().showControl(Control::Hit);
+        tableView().showControl(Control::DoubleDown);
+    tableView().showControl(Control::Stand);
+    tableView().showControl(Control::Hit);
     if (RankOf(Table.PlayerCards[1]) == RankOf(Table.PlayerCards[2]) &&
         Program.Credits >= Table.CoinsIn)
-        View().showControl(Control::Split);
+        tableView().showControl(Control::Split);
 }
 
 void moveHitStand(ActionPlace place) {
-    View().moveHitStand(hitStandPlace(Table.Layout, place));
+    tableView().moveHitStand(hitStandPlace(Table.layout, place));
 }
 
 void payOut(int amount) {

@@ -17,7 +17,7 @@ constexpr std::array<std::int8_t, kShoeCards + 1> kCardValues = [] {
     std::array<std::int8_t, kShoeCards + 1> values{};
     for (int card = 1; card <= kShoeCards; ++card)
         values[std::size_t(card)] =
-            static_cast<std::int8_t>(CardValue(static_cast<std::int16_t>(card)));
+            static_cast<std::int8_t>(cardValue(static_cast<std::int16_t>(card)));
     return values;
 }();
 
@@ -29,7 +29,7 @@ Total countCards(const std::array<std::int16_t, kHandSlots + 1>& slots, int firs
         const bool inShoe = card >= 0 && card <= kShoeCards;
         if (card == 0)
             continue;
-        const int value = inShoe ? kCardValues[std::size_t(card)] : CardValue(card);
+        const int value = inShoe ? kCardValues[std::size_t(card)] : cardValue(card);
         t.total = static_cast<std::int16_t>(t.total + value);
         if (value == 11) // only an ace counts 11
             ++t.softAces;

@@ -15,8 +15,8 @@ TEST_F(Betting, MaxBetWithNineCreditsDoesNothing) {
     EXPECT_EQ(Program.Credits, 9);
     EXPECT_EQ(Table.CoinsIn, 0);
     EXPECT_EQ(Table.HandActive, 0);
-    EXPECT_TRUE(view.messages.empty());
-    EXPECT_TRUE(view.readouts.empty());
+    EXPECT_TRUE(view_.messages.empty());
+    EXPECT_TRUE(view_.readouts.empty());
 }
 
 TEST_F(Betting, MaxBetTopsUpTheStakeAndDeals) {
@@ -32,14 +32,14 @@ TEST_F(Betting, MaxBetTopsUpTheStakeAndDeals) {
 TEST_F(Betting, WithThreeCreditsBetOneWorksTwiceThenDeals) {
     Program.Credits = 3;
     stackShoe("TC 9H 8D 7C");
-    view.blinking = true;
+    view_.blinking = true;
     BetOne();
-    EXPECT_FALSE(view.blinking);
+    EXPECT_FALSE(view_.blinking);
     BetOne();
     EXPECT_EQ(Table.CoinsIn, 2);
     EXPECT_EQ(Program.Credits, 1);
-    EXPECT_EQ(view.read(Readout::CoinsIn), "Coins In: 2");
-    EXPECT_EQ(view.countSounds(Sound::Coin), 2);
+    EXPECT_EQ(view_.read(Readout::CoinsIn), "Coins In: 2");
+    EXPECT_EQ(view_.countSounds(Sound::Coin), 2);
     EXPECT_EQ(Table.HandActive, 0);
     BetOne();
     EXPECT_EQ(Table.HandActive, 1);
@@ -65,8 +65,8 @@ TEST_F(Betting, DealWithoutABetRepeatsTheLastStakeAfterABlackjack) {
     EXPECT_EQ(Table.HandActive, 1);
     EXPECT_EQ(Table.CoinsIn, 5);
     EXPECT_EQ(Program.Credits, 105);
-    EXPECT_EQ(view.read(Readout::CoinsIn), "Coins In: 5");
-    EXPECT_EQ(view.read(Readout::Credits), "Credits: 105");
+    EXPECT_EQ(view_.read(Readout::CoinsIn), "Coins In: 5");
+    EXPECT_EQ(view_.read(Readout::Credits), "Credits: 105");
 }
 
 TEST_F(Betting, ButtonsOfBettingDoNothingDuringAHand) {
@@ -77,7 +77,7 @@ TEST_F(Betting, ButtonsOfBettingDoNothingDuringAHand) {
     Deal();
     EXPECT_EQ(Program.Credits, credits);
     EXPECT_EQ(Table.CoinsIn, 5);
-    EXPECT_TRUE(view.messages.empty());
+    EXPECT_TRUE(view_.messages.empty());
 }
 
 TEST_F(Betting, DealWithNothingToBetExplainsWhy) {
@@ -92,30 +92,30 @@ TEST_F(Betting, DealWithNothingToBetExplainsWhy) {
         {0, 5, "You are out of credits.  Click on credits to increase your credits by 100."}};
     for (const Row& r : rows) {
         SetUp();
-        view = FakeTable{};
+        view_ = FakeTable{};
         Program.Credits = r.credits;
         Table.LastBet = r.lastBet;
         Deal();
-        EXPECT_EQ(view.messages, std::vector<std::string>{r.message}) << r.credits;
-        EXPECT_EQ(view.titles, std::vector<std::string>{kTitle});
+        EXPECT_EQ(view_.messages, std::vector<std::string>{r.message}) << r.credits;
+        EXPECT_EQ(view_.titles, std::vector<std::string>{kTitle});
         EXPECT_EQ(Program.Credits, r.credits);
         EXPECT_EQ(Table.HandActive, 0);
     }
 }
 
 TEST_F(Betting, DealClearsTotalsAndSplitLabels) {
-    view.shown = {Control::HandTwoLabel, Control::SecondHandTotal, Control::DealerBusted,
-                  Control::PlayerBusted, Control::SecondHandBusted};
+    view_.shown = {Control::HandTwoLabel, Control::SecondHandTotal, Control::DealerBusted,
+                   Control::PlayerBusted, Control::SecondHandBusted};
     Deal();
-    EXPECT_TRUE(view.shown.empty());
-    EXPECT_EQ(view.read(Readout::SecondHandTotal), "0");
+    EXPECT_TRUE(view_.shown.empty());
+    EXPECT_EQ(view_.read(Readout::SecondHandTotal), "0");
 }
 
 TEST_F(Betting, CreditsButtonWorksDuringAHand) {
     dealHand("TC 8D", "9H 7C");
     AddCredits();
     EXPECT_EQ(Program.Credits, 195);
-    EXPECT_EQ(view.read(Readout::Credits), "Credits: 195");
+    EXPECT_EQ(view_.read(Readout::Credits), "Credits: 195");
 }
 
 TEST_F(Betting, CreditsButtonRefusesToPassTheMeterLimit) {
@@ -124,7 +124,7 @@ TEST_F(Betting, CreditsButtonRefusesToPassTheMeterLimit) {
     EXPECT_EQ(Program.Credits, 32767);
     AddCredits();
     EXPECT_EQ(Program.Credits, 32767);
-    EXPECT_EQ(view.lastMessage(),
+    EXPECT_EQ(view_.lastMessage(),
               "The credit meter holds at most 32767 credits.  No credits were added.");
 }
 
@@ -132,27 +132,27 @@ TEST_F(Betting, PayoutStopsAtTheMeterLimit) {
     Program.Credits = 32765;
     dealHand("AS KD", "9H 7C");
     EXPECT_EQ(Program.Credits, 32767);
-    EXPECT_EQ(view.lastMessage(), "The credit meter holds at most 32767 credits.  The rest of "
-                                  "this payout could not be added.");
+    EXPECT_EQ(view_.lastMessage(), "The credit meter holds at most 32767 credits.  The rest of "
+                                   "this payout could not be added.");
 }
 
 TEST_F(Betting, SilentWithSoundOff) {
     Program.SoundOn = 0;
     BetOne();
     dealHand("AS KD", "9H 7C");
-    EXPECT_TRUE(view.sounds.empty());
+    EXPECT_TRUE(view_.sounds.empty());
 }
 
 TEST_F(Betting, OpenTableStartsBlinkingWithAFreshShoe) {
-    Table.Layout = layoutAfterSwitch(CardMode::Small);
+    Table.layout = layoutAfterSwitch(CardMode::Small);
     Table.CoinsIn = 4;
-    OpenTable();
-    EXPECT_EQ(Table.Layout, startLayout());
+    openTable();
+    EXPECT_EQ(Table.layout, startLayout());
     EXPECT_EQ(Table.CoinsIn, 0);
-    EXPECT_EQ(view.result, kPlaceYourBet);
-    EXPECT_TRUE(view.blinking);
-    EXPECT_EQ(view.read(Readout::Credits), "Credits: 100");
-    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(view_.result, kPlaceYourBet);
+    EXPECT_TRUE(view_.blinking);
+    EXPECT_EQ(view_.read(Readout::Credits), "Credits: 100");
+    EXPECT_EQ(random_.reseeds(), 1);
     EXPECT_EQ(Table.ShoePosition, 0);
 }
 

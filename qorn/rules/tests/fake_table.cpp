@@ -15,10 +15,10 @@ std::int16_t FakeTable::runInsuranceDialog() {
     while (!chipClicks.empty()) {
         std::int16_t chip = chipClicks.front();
         chipClicks.pop_front();
-        if (InsuranceChipClicked(chip))
+        if (insuranceChipClicked(chip))
             return chip;
     }
-    InsuranceChipClicked(0);
+    insuranceChipClicked(0);
     return 0;
 }
 
@@ -32,17 +32,17 @@ int FakeTable::countSounds(Sound s) const {
 }
 
 void TableTest::SetUp() {
-    random.setFallback(0.5);
-    core::setRng(&random);
+    random_.setFallback(0.5);
+    core::setRng(&random_);
     resetProgramState();
     resetTableState();
     for (int i = 1; i <= kShoeCards; ++i)
         Program.Shoe[i] = std::int16_t(i);
-    SetTableView(&view);
+    setTableView(&view_);
 }
 
 void TableTest::TearDown() {
-    SetTableView(nullptr);
+    setTableView(nullptr);
     core::setRng(nullptr);
 }
 

@@ -78,8 +78,8 @@ class TableTest : public ::testing::Test {
     void dealHand(const std::string& player, const std::string& dealer,
                   const std::string& later = "", int coins = 5);
 
-    core::ScriptedRandom random;
-    FakeTable view;
+    core::ScriptedRandom random_;
+    FakeTable view_;
 };
 
 } // namespace rules::testing

@@ -114,7 +114,7 @@ TEST(TableCards, HoleCardDownOnlyWhileTheHandIsActive) {
 
 TEST(TableCards, SplitHandsRedrawnAtTheirColumnsAtTheNewSize) {
     TableState t;
-    t.Layout = kLarge;
+    t.layout = kLarge;
     t.SplitMode = 1;
     t.PlayerCards[1] = 8;
     t.PlayerCards[2] = 3;

@@ -32,19 +32,19 @@ TEST_P(SettleUnsplit, FirstRuleThatAppliesDecides) {
     Table.PlayerTotal = row.player;
     Table.DealerTotal = row.dealer;
     Table.PlayerCardCount = row.playerCards;
-    view.shown = {Control::Stand, Control::Hit, Control::DoubleDown, Control::Split};
+    view_.shown = {Control::Stand, Control::Hit, Control::DoubleDown, Control::Split};
     SettleHand();
-    EXPECT_EQ(view.result, row.message);
+    EXPECT_EQ(view_.result, row.message);
     EXPECT_EQ(Program.Credits, kCredits + 4 * row.paidTimesStake);
-    EXPECT_EQ(view.read(Readout::Credits), "Credits: " + std::to_string(Program.Credits));
-    EXPECT_EQ(view.isShown(Control::PlayerBusted), row.playerBusted);
-    EXPECT_EQ(view.isShown(Control::DealerBusted), row.dealerBusted);
-    EXPECT_EQ(view.countSounds(Sound::Win), row.winSound ? 1 : 0);
-    EXPECT_EQ(view.shown.size(), std::size_t(row.playerBusted + row.dealerBusted))
+    EXPECT_EQ(view_.read(Readout::Credits), "Credits: " + std::to_string(Program.Credits));
+    EXPECT_EQ(view_.isShown(Control::PlayerBusted), row.playerBusted);
+    EXPECT_EQ(view_.isShown(Control::DealerBusted), row.dealerBusted);
+    EXPECT_EQ(view_.countSounds(Sound::Win), row.winSound ? 1 : 0);
+    EXPECT_EQ(view_.shown.size(), std::size_t(row.playerBusted + row.dealerBusted))
         << "every action button hidden";
     EXPECT_EQ(Table.HandActive, 0);
     EXPECT_EQ(Table.CoinsIn, 0);
-    EXPECT_TRUE(view.blinking);
+    EXPECT_TRUE(view_.blinking);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,10 +89,10 @@ TEST_P(SettleSplit, EachHandCarriesHalfTheCoins) {
     Table.SecondHandTotal = row.second;
     Table.DealerTotal = row.dealer;
     SettleHand();
-    EXPECT_EQ(view.result, row.message);
+    EXPECT_EQ(view_.result, row.message);
     EXPECT_EQ(Program.Credits, kCredits + row.paid);
-    EXPECT_EQ(view.isShown(Control::DealerBusted), row.dealerBusted);
-    EXPECT_EQ(view.countSounds(Sound::Win), row.winSound ? 1 : 0);
+    EXPECT_EQ(view_.isShown(Control::DealerBusted), row.dealerBusted);
+    EXPECT_EQ(view_.countSounds(Sound::Win), row.winSound ? 1 : 0);
     EXPECT_EQ(Table.CoinsIn, 0);
 }
 

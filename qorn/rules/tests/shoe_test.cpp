@@ -29,7 +29,7 @@ TEST(RankOf, BothDecksAndKingAtRemainderZero) {
                         {91, 13, 10}, {104, 13, 10}, {58, 6, 6}};
     for (const Row& r : rows) {
         EXPECT_EQ(RankOf(r.card), r.rank) << "card " << r.card;
-        EXPECT_EQ(CardValue(r.card), r.value) << "card " << r.card;
+        EXPECT_EQ(cardValue(r.card), r.value) << "card " << r.card;
     }
 }
 
@@ -72,11 +72,11 @@ class Shuffle : public TableTest {};
 
 TEST_F(Shuffle, TwentyPassesWithKPinned) {
     // Every draw 0 swaps each place with place 1: one pass rotates the shoe by one.
-    random.setFallback(0.0);
+    random_.setFallback(0.0);
     Table.ShoePosition = 57;
     ShuffleShoe();
-    EXPECT_EQ(random.reseeds(), 1);
-    EXPECT_EQ(random.drawn(), 20 * kShoeCards);
+    EXPECT_EQ(random_.reseeds(), 1);
+    EXPECT_EQ(random_.drawn(), 20 * kShoeCards);
     EXPECT_EQ(Table.ShoePosition, 0);
     EXPECT_EQ(Program.Shoe[1], 85);
     EXPECT_EQ(Program.Shoe[20], 104);
@@ -86,7 +86,7 @@ TEST_F(Shuffle, TwentyPassesWithKPinned) {
 
 TEST_F(Shuffle, DrawJustBelowOneStaysInTheShoe) {
     // 0.99999999 rounds to 1.0f: the place must still be 104, not 105.
-    random.setFallback(0.99999999);
+    random_.setFallback(0.99999999);
     ShuffleShoe();
     EXPECT_TRUE(shoeIsPermutation());
 }
@@ -102,7 +102,7 @@ TEST_F(Shuffle, ReshuffledBeforeTheHandAfterThe91stCard) {
         Table.ShoePosition = row.used;
         Table.CoinsIn = 1;
         Deal();
-        EXPECT_EQ(random.reseeds(), row.reseeds) << row.used << " cards used";
+        EXPECT_EQ(random_.reseeds(), row.reseeds) << row.used << " cards used";
         EXPECT_EQ(Table.ShoePosition, row.positionAfterDeal) << row.used << " cards used";
     }
 }
@@ -129,7 +129,7 @@ TEST_F(Shuffle, EmptyShoeMidHandReshufflesTheCardsNotOnTheTable) {
                                 Program.Shoe.begin() + 1 + Table.ShoePosition);
     for (std::int16_t c : onTable)
         EXPECT_TRUE(used.count(c)) << "card " << c;
-    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(random_.reseeds(), 1);
 }
 
 TEST_F(Shuffle, StackedShoeKeepsEveryCardOnceAndRefusesBadCards) {

@@ -13,8 +13,8 @@ namespace {
 using RegisteredView = TableTest;
 
 TEST_F(RegisteredView, WithoutAWindowAHandPlaysSilentlyAndDeclinesInsurance) {
-    SetTableView(nullptr);
-    ASSERT_NE(dynamic_cast<SilentTableView*>(&View()), nullptr);
+    setTableView(nullptr);
+    ASSERT_NE(dynamic_cast<SilentTableView*>(&tableView()), nullptr);
     dealHand("TC TD", "AH 5C", "TD 8D");
     EXPECT_EQ(Table.HandActive, 1);
     EXPECT_EQ(Program.InsuranceBet, 0);
@@ -22,21 +22,21 @@ TEST_F(RegisteredView, WithoutAWindowAHandPlaysSilentlyAndDeclinesInsurance) {
     Stand(); // the dealer draws to a hard 16, then busts
     EXPECT_EQ(Table.HandActive, 0);
     EXPECT_EQ(Program.Credits, 105);
-    EXPECT_TRUE(view.drawn.empty() && view.readouts.empty() && view.insuranceDialogs == 0)
+    EXPECT_TRUE(view_.drawn.empty() && view_.readouts.empty() && view_.insuranceDialogs == 0)
         << "the unregistered fake heard nothing";
 }
 
 TEST_F(RegisteredView, EachThreadHasItsOwn) {
-    ASSERT_EQ(&View(), &view);
+    ASSERT_EQ(&tableView(), &view_);
     TableView* seenThere = nullptr;
     std::thread([&] {
-        seenThere = &View();
+        seenThere = &tableView();
         FakeTable other;
-        SetTableView(&other); // a second table on its own thread
-        SetTableView(nullptr);
+        setTableView(&other); // a second table on its own thread
+        setTableView(nullptr);
     }).join();
     EXPECT_NE(dynamic_cast<SilentTableView*>(seenThere), nullptr);
-    EXPECT_EQ(&View(), &view) << "another thread's registration reached this one";
+    EXPECT_EQ(&tableView(), &view_) << "another thread's registration reached this one";
 }
 
 TEST_F(RegisteredView, EachThreadPlaysItsOwnTable) {

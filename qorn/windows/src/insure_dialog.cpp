@@ -23,15 +23,15 @@ Insure::Insure(QWidget* owner) : ui::Window(ui::twips(2880), ui::twips(2865), ow
     setBorder(ui::Border::FixedDialog, false, false);
     setBackground(raster::fromBgr(0x00C000));
     font = raster::Font{"MS Sans Serif", 9.75, true};
-    Label1 = new ui::Label(this, ui::twips(120), ui::twips(120), ui::twips(2610), ui::twips(735),
-                           rules::kInsuranceQuestion);
-    Label1->setColour(raster::fromBgr(0x00FFFF));
-    Label1->setAlign(ui::Align::Centre);
+    question = new ui::Label(this, ui::twips(120), ui::twips(120), ui::twips(2610), ui::twips(735),
+                             rules::kInsuranceQuestion);
+    question->setColour(raster::fromBgr(0x00FFFF));
+    question->setAlign(ui::Align::Centre);
     for (std::int16_t i = 0; i < rules::kInsuranceChips; ++i) {
-        Image1[i] =
+        chips[i] =
             new ui::PictureButton(this, ui::twips(kChipLeft[i]), ui::twips(kChipTop[i]), 32, 32);
-        Image1[i]->setPicture(artwork().chips[i]);
-        Image1[i]->onClick = [this, i] { chipClicked(i); };
+        chips[i]->setPicture(artwork().chips[i]);
+        chips[i]->onClick = [this, i] { chipClicked(i); };
         describeChip(i);
     }
     setAccessibleDescription(QString::fromStdString("Keys: 0 to 9 and " + chipKeyName(10) +
@@ -43,14 +43,14 @@ void Insure::describeChip(std::int16_t chip) {
     const std::string name = chip == 0   ? std::string("No insurance")
                              : chip == 1 ? std::string("Insure 1 coin")
                                          : "Insure " + std::to_string(chip) + " coins";
-    describeButton(Image1[chip], name, chipKeyName(chip),
+    describeButton(chips[chip], name, chipKeyName(chip),
                    chip == 0
                        ? "Plays on without insurance."
                        : "Bets " + std::to_string(chip) + " on the dealer having 21, paid 2 to 1.");
 }
 
 void Insure::tellHint(const std::string& text) {
-    Label1->setAccessibleDescription(QString::fromStdString(text));
+    question->setAccessibleDescription(QString::fromStdString(text));
 }
 
 void Insure::keyPressEvent(QKeyEvent* e) {
@@ -67,11 +67,11 @@ void Insure::keyPressEvent(QKeyEvent* e) {
     }
     e->accept();
     if (!e->isAutoRepeat())
-        pressButton(Image1[std::size_t(*chip)]);
+        pressButton(chips[std::size_t(*chip)]);
 }
 
 void Insure::chipClicked(std::int16_t chip) {
-    if (rules::InsuranceChipClicked(chip)) {
+    if (rules::insuranceChipClicked(chip)) {
         chosen_ = chip;
         hide();
     }

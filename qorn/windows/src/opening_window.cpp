@@ -58,36 +58,37 @@ Opening::Opening() : ui::Window(ui::twips(4965), ui::twips(3105)) {
     setWindowIcon(artwork().windowIcon);
     font = raster::Font{"MS Sans Serif", 8.25, true};
 
-    Label4 = new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
-    Label4->setColour(raster::rgb(255, 255, 255));
-    Label4->setAlign(ui::Align::Centre);
+    clickPrompt =
+        new ui::Label(this, 0, 0, ui::twips(3615), ui::twips(255), "Click on cards to begin");
+    clickPrompt->setColour(raster::rgb(255, 255, 255));
+    clickPrompt->setAlign(ui::Align::Centre);
     // A little wider than the layout's measure so that the program's title fits on one line.
-    Label1 = new ui::Label(this, 2, ui::twips(2160), 238, ui::twips(855));
-    Label1->setColour(raster::fromBgr(0x00FFFF));
-    Label1->setFont(raster::Font{"MS Sans Serif", 13.5, true});
-    Label1->setAlign(ui::Align::Centre);
-    Label1->setWordWrap(false);
+    captionLabel = new ui::Label(this, 2, ui::twips(2160), 238, ui::twips(855));
+    captionLabel->setColour(raster::fromBgr(0x00FFFF));
+    captionLabel->setFont(raster::Font{"MS Sans Serif", 13.5, true});
+    captionLabel->setAlign(ui::Align::Centre);
+    captionLabel->setWordWrap(false);
 
     const int tops[4] = {160, 880, 1600, 2320};
     for (int i = 0; i < 4; ++i) {
-        Buttons[i] = new ui::PictureButton(this, ui::twips(3840), ui::twips(tops[i]), 64, 40);
-        Buttons[i]->setPicture(artwork().opening[i]);
+        sideButtons[i] = new ui::PictureButton(this, ui::twips(3840), ui::twips(tops[i]), 64, 40);
+        sideButtons[i]->setPicture(artwork().opening[i]);
     }
-    Buttons[0]->onClick = [this] { pressF1(); };
-    Buttons[1]->onClick = [this] { showAboutWindow(); };
-    Buttons[2]->onClick = [this] { about::ShowCatalog(this); };
-    Buttons[3]->onClick = [this] { close(); };
-    StrategyButton = new ui::PictureButton(this, 178, 104, 62, 22);
-    StrategyButton->setPicture(artwork().strategy);
-    StrategyButton->onClick = [this] { showStrategy(this); };
+    sideButtons[0]->onClick = [this] { pressF1(); };
+    sideButtons[1]->onClick = [this] { showAboutWindow(); };
+    sideButtons[2]->onClick = [this] { about::showCatalog(this); };
+    sideButtons[3]->onClick = [this] { close(); };
+    strategyButton = new ui::PictureButton(this, 178, 104, 62, 22);
+    strategyButton->setPicture(artwork().strategy);
+    strategyButton->onClick = [this] { showStrategy(this); };
     describeControls();
 
     // Load.
     setHelpContext(kHelpTopic);
     setCaptionText(firstCaption());
-    Timer2.setInterval(kCaptionCycleMs);
-    Timer2.onTimer = [this] { setCaptionText(nextCaption(caption_)); };
-    Timer2.setEnabled(true);
+    captionTimer.setInterval(kCaptionCycleMs);
+    captionTimer.onTimer = [this] { setCaptionText(nextCaption(caption_)); };
+    captionTimer.setEnabled(true);
     centreOnScreen();
 }
 
@@ -97,7 +98,7 @@ Opening::~Opening() {
 
 void Opening::setCaptionText(const std::string& caption) {
     caption_ = caption;
-    Label1->setText(core::withoutCarriageReturns(caption));
+    captionLabel->setText(core::withoutCarriageReturns(caption));
 }
 
 void Opening::onPaint() {
@@ -131,33 +132,33 @@ void Opening::keyPressEvent(QKeyEvent* e) {
         openTable();
         break;
     case OpeningKey::Strategy:
-        pressButton(StrategyButton);
+        pressButton(strategyButton);
         break;
     case OpeningKey::About:
-        pressButton(Buttons[1]);
+        pressButton(sideButtons[1]);
         break;
     case OpeningKey::Catalog:
-        pressButton(Buttons[2]);
+        pressButton(sideButtons[2]);
         break;
     case OpeningKey::Quit:
-        pressButton(Buttons[3]);
+        pressButton(sideButtons[3]);
         break;
     }
 }
 
 void Opening::describeControls() {
-    describeButton(Buttons[0], "Help", "F1", "Opens the player's guide.");
-    describeButton(Buttons[1], "About", keyName(OpeningKey::About),
+    describeButton(sideButtons[0], "Help", "F1", "Opens the player's guide.");
+    describeButton(sideButtons[1], "About", keyName(OpeningKey::About),
                    "Shows the program's name and version.");
-    describeButton(Buttons[2], "Catalog", keyName(OpeningKey::Catalog),
+    describeButton(sideButtons[2], "Catalog", keyName(OpeningKey::Catalog),
                    "Lists the maker's other games.");
-    describeButton(Buttons[3], "Quit", keyName(OpeningKey::Quit), "Ends the program.");
-    describeButton(StrategyButton, "Strategy", keyName(OpeningKey::Strategy),
+    describeButton(sideButtons[3], "Quit", keyName(OpeningKey::Quit), "Ends the program.");
+    describeButton(strategyButton, "Strategy", keyName(OpeningKey::Strategy),
                    "Shows the best play of this machine for every hand.");
     // The cards are drawn, not a control: the key that stands in for a click on them.
     const QString start =
         QString::fromStdString("Press " + keyName(OpeningKey::Start) + " to open the table.");
-    Label4->setAccessibleDescription(start);
+    clickPrompt->setAccessibleDescription(start);
     setAccessibleDescription(start);
 }
 
@@ -171,7 +172,7 @@ void Opening::openTable() {
 }
 
 void Opening::showAboutWindow() {
-    about::ShowAbout(about::AboutInfo{"About " + ProgramName + " for Windows 95",
+    about::showAbout(about::AboutInfo{"About " + ProgramName + " for Windows 95",
                                       ProgramName + " " + ProgramVersion, ProgramBlurb,
                                       iconOn(raster::rgb(192, 192, 192))},
                      this);

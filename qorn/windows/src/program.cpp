@@ -18,7 +18,7 @@ const std::string ProgramName = "ZUNO Video Blackjack";
 const std::string ProgramVersion = "4.1";
 std::string ProgramBlurb;
 
-void StartUp() {
+void startUp() {
     // The name screen readers and desktops give the running program, as kelto
     // gives its own; the settings file keeps its short name (see main).
     QCoreApplication::setApplicationName(QString::fromStdString(ProgramName));
@@ -35,7 +35,7 @@ void StartUp() {
 }
 
 int Main() {
-    StartUp();
+    startUp();
     // The strategy chart takes about half a second to work out: it is done
     // beside the opening screen, so that it opens at once when asked for.
     const std::future<void> chart = std::async(std::launch::async, [] { coach::machineChart(); });

@@ -41,9 +41,9 @@ StrategyWindow::StrategyWindow() : ui::Window(kWidth, kHeight), chart_(coach::ma
     client()->setMouseTracking(true);
     client()->installEventFilter(this);
 
-    CellReadout = new ui::Readout(this, kMargin, kInfoTop, kWidth - 2 * kMargin, 50, "Chart cell");
-    LegendReadout = new ui::Readout(this, kMargin, kLegendTop, kBlockWidth, 50, "Legend");
-    LegendReadout->setValue("H hit, S stand, D double down (else hit), P split. Arrow keys "
+    cellReadout = new ui::Readout(this, kMargin, kInfoTop, kWidth - 2 * kMargin, 50, "Chart cell");
+    legendReadout = new ui::Readout(this, kMargin, kLegendTop, kBlockWidth, 50, "Legend");
+    legendReadout->setValue("H hit, S stand, D double down (else hit), P split. Arrow keys "
                             "move the cell cursor, Page Up and Page Down go to the hard, soft "
                             "and pair rows, Esc closes.");
     setAccessibleDescription("The best play of this machine for every hand against every up "
@@ -94,7 +94,7 @@ void StrategyWindow::setHovered(std::optional<ChartCell> cell) {
 }
 
 void StrategyWindow::cellChanged() {
-    CellReadout->setValue(line());
+    cellReadout->setValue(line());
     refresh();
 }
 

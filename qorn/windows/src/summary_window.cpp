@@ -62,11 +62,11 @@ SummaryWindow::SummaryWindow(const coach::Summary& summary, bool handInPlay, QWi
     table += "</table>";
     if (handInPlay)
         table += "<p>The hand in play is not counted.</p>";
-    Figures = new ui::Label(this, 12, 10, 396, 150);
-    Figures->setTextFormat(Qt::RichText);
-    Figures->setText(table.toStdString());
-    Figures->setColour(kWhite);
-    Figures->setFont(raster::Font{"MS Sans Serif", 9, true});
+    figures = new ui::Label(this, 12, 10, 396, 150);
+    figures->setTextFormat(Qt::RichText);
+    figures->setText(table.toStdString());
+    figures->setColour(kWhite);
+    figures->setFont(raster::Font{"MS Sans Serif", 9, true});
     std::string spoken;
     for (const std::string& line : summaryLines(summary, handInPlay))
         spoken += (spoken.empty() ? "" : ". ") + line;
@@ -78,15 +78,15 @@ SummaryWindow::SummaryWindow(const coach::Summary& summary, bool handInPlay, QWi
         list += (list.empty() ? "" : "\n") + m.hand + ": " + coach::mistakeText(m);
     if (list.empty())
         list = "None: every decision was the best one.";
-    Mistakes = new ui::TextArea(this, 12, 186, 396, 100, list);
-    Mistakes->setReadOnly(true);
-    Mistakes->setAccessibleName("Mistakes");
-    Figures->setAccessibleName(QString::fromStdString(spoken));
+    mistakes = new ui::TextArea(this, 12, 186, 396, 100, list);
+    mistakes->setReadOnly(true);
+    mistakes->setAccessibleName("Mistakes");
+    figures->setAccessibleName(QString::fromStdString(spoken));
 
-    Ok = new ui::Button(this, 330, 296, 78, 26, "&OK");
-    Ok->setDefault(true);
-    Ok->setToolTip("OK (Enter)");
-    Ok->onClick = [this] { hide(); };
+    ok = new ui::Button(this, 330, 296, 78, 26, "&OK");
+    ok->setDefault(true);
+    ok->setToolTip("OK (Enter)");
+    ok->onClick = [this] { hide(); };
     centreOnScreen();
 }
 

@@ -77,15 +77,15 @@ TableWindow::TableWindow()
     blinkTimer_.setInterval(kBlinkMs);
     blinkTimer_.onTimer = [this] { controls_.result->setVisible(!controls_.result->isVisible()); };
     // From here on the game routines draw on this window.
-    rules::SetTableView(this);
-    rules::OpenTable();
+    rules::setTableView(this);
+    rules::openTable();
     centreOnScreen();
     show();
     demoTimer_.setEnabled(true);
 }
 
 TableWindow::~TableWindow() {
-    rules::SetTableView(nullptr);
+    rules::setTableView(nullptr);
 }
 
 void TableWindow::buildControls() {
@@ -160,7 +160,7 @@ QSize TableWindow::outerSize() const {
 }
 
 void TableWindow::placeForMode() {
-    const ModePlaces& p = placesOf(Table.Layout.LargeMode);
+    const ModePlaces& p = placesOf(Table.layout.LargeMode);
     for (int i = 0; i < 8; ++i)
         controls_.side[i]->move(p.sideLeft, p.sideTops[i]);
     for (auto* b : {controls_.stand, controls_.split, controls_.hit, controls_.doubleDown})
@@ -176,7 +176,7 @@ void TableWindow::placeForMode() {
     placeCoach();
     // HIT and STAND follow the second split hand to its new column.
     if (Table.HandActive == 1 && Table.SplitMode == 1 && Table.SplitHand == 2)
-        moveHitStand(rules::hitStandPlace(Table.Layout, rules::ActionPlace::UnderSecondHand));
+        moveHitStand(rules::hitStandPlace(Table.layout, rules::ActionPlace::UnderSecondHand));
 }
 
 } // namespace qorn

@@ -128,7 +128,7 @@ void TableWindow::describeControls() {
 void TableWindow::placeReadouts() {
     controls_.resultReadout->setGeometry(controls_.result->geometry());
     // Over the cards of both hands, left of the side buttons.
-    const rules::CardLayout& l = rules::Table.Layout;
+    const rules::CardLayout& l = rules::Table.layout;
     const ModePlaces& p = placesOf(l.LargeMode);
     controls_.cardsReadout->setGeometry(l.DealerX, l.DealerY, p.sideLeft - 8 - l.DealerX,
                                         p.actionTop - l.DealerY);

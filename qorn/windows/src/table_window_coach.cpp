@@ -83,7 +83,7 @@ void TableWindow::buildCoach() {
 }
 
 void TableWindow::placeCoach() {
-    const int coachLeft = placesOf(Table.Layout.LargeMode).sideLeft - 6 - kCoachButton.width();
+    const int coachLeft = placesOf(Table.layout.LargeMode).sideLeft - 6 - kCoachButton.width();
     controls_.coach->move(coachLeft, kCoachButtonTop);
     controls_.hint->move(coachLeft - 4 - kCoachButton.width(), kCoachButtonTop);
     placeCoachNote();
@@ -92,15 +92,15 @@ void TableWindow::placeCoach() {
 void TableWindow::placeCoachNote() {
     // As tall as its text: every word shows; in the first of its places that
     // no card on the table covers, so that it never hides a card.
-    const int width = noteWidth(Table.Layout.LargeMode);
+    const int width = noteWidth(Table.layout.LargeMode);
     const QSize size(width, controls_.coachNote->heightForWidth(width));
     const std::vector<rules::TableCard> onTable = rules::tableCards(Table);
     auto clear = [&](const QRect& note) {
         return std::none_of(onTable.begin(), onTable.end(), [&](const rules::TableCard& c) {
-            return cardArea(c.place, Table.Layout.LargeMode).intersects(note);
+            return cardArea(c.place, Table.layout.LargeMode).intersects(note);
         });
     };
-    const std::array<QRect, 2> rooms = noteRooms(Table.Layout);
+    const std::array<QRect, 2> rooms = noteRooms(Table.layout);
     QRect note(rooms[0].topLeft(), size);
     for (const QRect& room : rooms)
         if (clear(QRect(room.topLeft(), size))) {
@@ -148,7 +148,7 @@ void TableWindow::setCoachNote(const std::vector<std::string>& lines, const std:
 }
 
 int TableWindow::coachNoteBottom() const {
-    return noteRooms(Table.Layout)[0].bottom();
+    return noteRooms(Table.layout)[0].bottom();
 }
 
 std::string TableWindow::coachNote() const {

@@ -32,7 +32,7 @@ void TableWindow::ShowDemoHand() {
     Table.PlayerCards[2] = 50;
     Table.DealerCards[1] = 13;
     Table.DealerCards[2] = 37;
-    const rules::CardLayout& l = Table.Layout;
+    const rules::CardLayout& l = Table.layout;
     const rules::CardSize size = rules::sizeOf(l);
     drawCard({l.DealerX, l.DealerY}, Table.DealerCards[1], size);
     setReadout(Readout::DealerTotal, "10");
@@ -54,8 +54,8 @@ void TableWindow::ShowDemoHand() {
 void TableWindow::ToggleCardMode() {
     for (auto* b : controls_.side)
         b->hide();
-    const CardMode mode = Table.Layout.LargeMode == 1 ? CardMode::Small : CardMode::Large;
-    Table.Layout = rules::layoutAfterSwitch(mode);
+    const CardMode mode = Table.layout.LargeMode == 1 ? CardMode::Small : CardMode::Large;
+    Table.layout = rules::layoutAfterSwitch(mode);
     const QSize client = tableSizeOf(mode).client;
     setClientSize(client.width(), client.height());
     placeForMode();
@@ -92,7 +92,7 @@ bool TableWindow::onCloseRequest() {
     // Unload: the hand is abandoned (its stake stays lost), SMALL mode again.
     demoTimer_.setEnabled(false);
     blinkTimer_.setEnabled(false);
-    rules::CloseTable();
+    rules::closeTable();
     return true;
 }
 

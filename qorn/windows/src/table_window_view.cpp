@@ -89,7 +89,7 @@ void TableWindow::moveHitStand(rules::HitStandX x) {
 
 namespace {
 bool atTheHole(rules::Place at) {
-    return at == rules::dealerCardPlace(Table.Layout, 2);
+    return at == rules::dealerCardPlace(Table.layout, 2);
 }
 } // namespace
 
@@ -126,7 +126,7 @@ void TableWindow::clearTable() {
 
 void TableWindow::RepaintTable() {
     surface().fill(background());
-    const std::int16_t large = Table.Layout.LargeMode;
+    const std::int16_t large = Table.layout.LargeMode;
     for (const rules::TableCard& c : rules::tableCards(Table)) {
         // A hole card turned up before the hand is settled (the dealer's blackjack
         // after the insurance question) stays up.
@@ -200,7 +200,7 @@ std::int16_t TableWindow::runInsuranceDialog() {
     const QSize outer =
         QSize(dialog.clientWidth(), dialog.clientHeight()) * dialog.zoom() + kFrameAllowance;
     // Below the coach's note, which answers the hint about insurance.
-    dialog.moveTo(client.x() + placesOf(Table.Layout.LargeMode).sideLeft * z - outer.width() -
+    dialog.moveTo(client.x() + placesOf(Table.layout.LargeMode).sideLeft * z - outer.width() -
                       8 * z,
                   client.y() + (coachNoteBottom() + 4) * z);
     dialog.showModal();

@@ -75,36 +75,36 @@ class TableAccess : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
-        table = std::make_unique<TableWindow>();
+        startUp();
+        table_ = std::make_unique<TableWindow>();
     }
-    void TearDown() override { table.reset(); }
+    void TearDown() override { table_.reset(); }
     void deal(const std::string& shoe, int coins = 2) {
         rules::testing::stackShoe(shoe);
         for (int i = 0; i < coins; ++i)
-            click(*table, table->controls().side[BetOneButton]);
-        click(*table, table->controls().side[DealButton]);
+            click(*table_, table_->controls().side[BetOneButton]);
+        click(*table_, table_->controls().side[DealButton]);
     }
-    std::string cards() { return said(table->controls().cardsReadout, QAccessible::Value); }
+    std::string cards() { return said(table_->controls().cardsReadout, QAccessible::Value); }
 
-    QuietProgram quiet;
-    ModalAnswerer modals;
-    std::unique_ptr<TableWindow> table;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
+    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(TableAccess, EveryButtonIsANamedPushButtonWithItsKey) {
-    std::vector<ui::PictureButton*> buttons(table->controls().side.begin(),
-                                            table->controls().side.end());
-    buttons.insert(buttons.end(),
-                   {table->controls().stand, table->controls().split, table->controls().hit,
-                    table->controls().doubleDown, table->controls().hint, table->controls().coach});
+    std::vector<ui::PictureButton*> buttons(table_->controls().side.begin(),
+                                            table_->controls().side.end());
+    buttons.insert(buttons.end(), {table_->controls().stand, table_->controls().split,
+                                   table_->controls().hit, table_->controls().doubleDown,
+                                   table_->controls().hint, table_->controls().coach});
     expectButtons(buttons);
-    EXPECT_EQ(table->controls().hint->toolTip().toStdString(), "Hint (I)");
-    EXPECT_EQ(table->controls().coach->toolTip().toStdString(), "Coach (O)");
-    EXPECT_EQ(table->controls().hit->toolTip().toStdString(), "Hit (H)");
-    EXPECT_EQ(table->controls().side[DealButton]->toolTip().toStdString(), "Deal (Enter)");
-    EXPECT_EQ(table->controls().side[Quit]->toolTip().toStdString(), "Quit (Esc)");
-    EXPECT_EQ(table->controls().side[Help]->toolTip().toStdString(), "Help (F1)");
+    EXPECT_EQ(table_->controls().hint->toolTip().toStdString(), "Hint (I)");
+    EXPECT_EQ(table_->controls().coach->toolTip().toStdString(), "Coach (O)");
+    EXPECT_EQ(table_->controls().hit->toolTip().toStdString(), "Hit (H)");
+    EXPECT_EQ(table_->controls().side[DealButton]->toolTip().toStdString(), "Deal (Enter)");
+    EXPECT_EQ(table_->controls().side[Quit]->toolTip().toStdString(), "Quit (Esc)");
+    EXPECT_EQ(table_->controls().side[Help]->toolTip().toStdString(), "Help (F1)");
 }
 
 TEST_F(TableAccess, ThePressActionPlaysAsAClickAndNotWhileTheButtonIsHidden) {
@@ -112,13 +112,13 @@ TEST_F(TableAccess, ThePressActionPlaysAsAClickAndNotWhileTheButtonIsHidden) {
         QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
     };
-    press(table->controls().hit); // HIT, hidden: no hand
+    press(table_->controls().hit); // HIT, hidden: no hand
     EXPECT_EQ(Table.PlayerCardCount, 0);
-    press(table->controls().side[BetOneButton]);
+    press(table_->controls().side[BetOneButton]);
     EXPECT_EQ(Table.CoinsIn, 1);
     rules::testing::stackShoe("2H 7D 3C 9S 4C");
-    press(table->controls().side[DealButton]);
-    press(table->controls().hit);
+    press(table_->controls().side[DealButton]);
+    press(table_->controls().hit);
     EXPECT_EQ(Table.PlayerCardCount, 3);
 }
 
@@ -127,12 +127,12 @@ TEST_F(TableAccess, TheCardsAreReadOutWithTheHoleCardHiddenUntilItIsTurned) {
     deal("7C 6D 9D 9H 2C 3S");
     EXPECT_EQ(cards(), "Dealer: six of diamonds, hidden card; Player: seven of clubs, nine "
                        "of diamonds");
-    EXPECT_EQ(said(table->controls().cardsReadout), "Cards: " + cards())
+    EXPECT_EQ(said(table_->controls().cardsReadout), "Cards: " + cards())
         << "readers that speak names";
-    click(*table, table->controls().hit);
+    click(*table_, table_->controls().hit);
     EXPECT_EQ(cards(), "Dealer: six of diamonds, hidden card; Player: seven of clubs, nine "
                        "of diamonds, two of clubs");
-    click(*table, table->controls().stand); // stand on 18: the dealer draws to 18
+    click(*table_, table_->controls().stand); // stand on 18: the dealer draws to 18
     EXPECT_EQ(cards(), "Dealer: six of diamonds, nine of hearts, three of spades; Player: seven "
                        "of clubs, nine of diamonds, two of clubs");
 }
@@ -152,8 +152,8 @@ TEST_F(TableAccess, TheHoleCardIsNamedAsSoonAsTheDealerTurnsIt) {
     ReadingPlayer reading;
     reading.onPlay = [&] { seen.push_back(cards()); };
     core::setSoundPlayer(&reading);
-    click(*table, table->controls().stand);
-    core::setSoundPlayer(&quiet.sounds);
+    click(*table_, table_->controls().stand);
+    core::setSoundPlayer(&quiet_.sounds);
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen.front(), "Dealer: six of spades, ten of diamonds, five of clubs; Player: ten "
                             "of hearts, nine of clubs");
@@ -161,12 +161,12 @@ TEST_F(TableAccess, TheHoleCardIsNamedAsSoonAsTheDealerTurnsIt) {
 
 TEST_F(TableAccess, BothSplitHandsAreReadWithTheHandInPlay) {
     deal("8H TC 8D 7S 3C 2C");
-    click(*table, table->controls().split);
+    click(*table_, table_->controls().split);
     EXPECT_EQ(cards(), "Dealer: ten of clubs, hidden card; Player, hand 1 (in play): eight of "
                        "hearts, three of clubs; hand 2: eight of diamonds, two of clubs");
-    EXPECT_EQ(said(table->controls().playerTotal), "Hand 1 total: 11");
-    EXPECT_EQ(said(table->controls().secondTotal), "Hand 2 total: 10");
-    click(*table, table->controls().stand);
+    EXPECT_EQ(said(table_->controls().playerTotal), "Hand 1 total: 11");
+    EXPECT_EQ(said(table_->controls().secondTotal), "Hand 2 total: 10");
+    click(*table_, table_->controls().stand);
     EXPECT_NE(cards().find("hand 1: eight of hearts, three of clubs; hand 2 (in play): eight"),
               std::string::npos)
         << cards();
@@ -174,26 +174,26 @@ TEST_F(TableAccess, BothSplitHandsAreReadWithTheHandInPlay) {
 
 TEST_F(TableAccess, TotalsSayWhoseTheyAre) {
     deal("7C 6D 9D 9H");
-    EXPECT_EQ(said(table->controls().dealerTotal), "Dealer's total: 6");
-    EXPECT_EQ(said(table->controls().playerTotal), "Player's total: 16");
-    click(*table, table->controls().hit); // 16 + 9 busts
-    EXPECT_EQ(said(table->controls().playerBusted), "Player busted");
+    EXPECT_EQ(said(table_->controls().dealerTotal), "Dealer's total: 6");
+    EXPECT_EQ(said(table_->controls().playerTotal), "Player's total: 16");
+    click(*table_, table_->controls().hit); // 16 + 9 busts
+    EXPECT_EQ(said(table_->controls().playerBusted), "Player busted");
 }
 
 TEST_F(TableAccess, TheResultStaysReadableWhileItBlinksAndGoesWithTheNextBet) {
-    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value),
+    EXPECT_EQ(said(table_->controls().resultReadout, QAccessible::Value),
               "To Play -- Place Your Bet");
     deal("TH 7D 9C QS");
-    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "")
+    EXPECT_EQ(said(table_->controls().resultReadout, QAccessible::Value), "")
         << "no result during a hand";
-    click(*table, table->controls().stand);
-    ASSERT_FALSE(table->controls().result->isVisible()) << "the first half second of the blink";
-    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "You Won!");
-    table->blinkTimer().fire();
-    table->blinkTimer().fire();
-    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "You Won!");
-    click(*table, table->controls().side[BetOneButton]);
-    EXPECT_EQ(said(table->controls().resultReadout, QAccessible::Value), "");
+    click(*table_, table_->controls().stand);
+    ASSERT_FALSE(table_->controls().result->isVisible()) << "the first half second of the blink";
+    EXPECT_EQ(said(table_->controls().resultReadout, QAccessible::Value), "You Won!");
+    table_->blinkTimer().fire();
+    table_->blinkTimer().fire();
+    EXPECT_EQ(said(table_->controls().resultReadout, QAccessible::Value), "You Won!");
+    click(*table_, table_->controls().side[BetOneButton]);
+    EXPECT_EQ(said(table_->controls().resultReadout, QAccessible::Value), "");
 }
 
 // What a screen reader is told while it lives: each event Qt sends it, with the
@@ -250,12 +250,12 @@ TEST_F(TableAccess, EachResultIsToldOnceAndNoNameAgainUnchanged) {
     HeardByReader reader;
     ASSERT_TRUE(QAccessible::isActive()) << "Qt's platform accessibility was not reached";
     deal("TH 7D 9C QS"); // 19 against 17
-    click(*table, table->controls().stand);
+    click(*table_, table_->controls().stand);
     // The blink shows and hides the words on the table: nothing new to tell.
     for (int i = 0; i < 4; ++i)
-        table->blinkTimer().fire();
+        table_->blinkTimer().fire();
     deal("TH 7D 9C QS");
-    click(*table, table->controls().stand);
+    click(*table_, table_->controls().stand);
     EXPECT_EQ(HeardByReader::times("You Won!"), 2) << "once a hand\n" << HeardByReader::all();
     // A name told again unchanged is read again (a total after every card).
     std::map<const QObject*, std::string> last;
@@ -270,38 +270,39 @@ TEST_F(TableAccess, EachResultIsToldOnceAndNoNameAgainUnchanged) {
 }
 
 TEST_F(TableAccess, TheReadoutsFollowTheCardsToLargeMode) {
-    click(*table, table->controls().side[Mode]);
-    EXPECT_EQ(table->controls().resultReadout->geometry(), table->controls().result->geometry());
-    const QRect cardsArea = table->controls().cardsReadout->geometry();
+    click(*table_, table_->controls().side[Mode]);
+    EXPECT_EQ(table_->controls().resultReadout->geometry(), table_->controls().result->geometry());
+    const QRect cardsArea = table_->controls().cardsReadout->geometry();
     EXPECT_TRUE(cardsArea.contains(QRect(50, 310, 146, 196))) << "the player's first card";
-    EXPECT_LE(cardsArea.right(), table->controls().side[0]->x());
+    EXPECT_LE(cardsArea.right(), table_->controls().side[0]->x());
 }
 
 TEST(InsureAccess, ChipsAreNamedByWhatTheyBetAndTheQuestionIsRead) {
     Insure dialog(nullptr);
-    expectButtons(std::vector<ui::PictureButton*>(dialog.Image1.begin(), dialog.Image1.end()));
-    EXPECT_EQ(said(dialog.Image1[0]), "No insurance");
-    EXPECT_EQ(said(dialog.Image1[1]), "Insure 1 coin");
-    EXPECT_EQ(dialog.Image1[10]->toolTip().toStdString(), "Insure 10 coins (T)");
-    EXPECT_EQ(said(dialog.Label1),
+    expectButtons(std::vector<ui::PictureButton*>(dialog.chips.begin(), dialog.chips.end()));
+    EXPECT_EQ(said(dialog.chips[0]), "No insurance");
+    EXPECT_EQ(said(dialog.chips[1]), "Insure 1 coin");
+    EXPECT_EQ(dialog.chips[10]->toolTip().toStdString(), "Insure 10 coins (T)");
+    EXPECT_EQ(said(dialog.question),
               "How much do you wish to bet that the dealer has 21?  ('0' for none).");
 }
 
 TEST(OpeningAccess, TheButtonsAreNamedAndTheCardsKeyIsTold) {
     QuietProgram quiet;
-    StartUp();
+    startUp();
     Opening opening;
-    std::vector<ui::PictureButton*> buttons(opening.Buttons.begin(), opening.Buttons.end());
-    buttons.push_back(opening.StrategyButton);
+    std::vector<ui::PictureButton*> buttons(opening.sideButtons.begin(), opening.sideButtons.end());
+    buttons.push_back(opening.strategyButton);
     expectButtons(buttons);
-    EXPECT_EQ(said(opening.Buttons[3]), "Quit");
-    EXPECT_EQ(opening.Buttons[1]->toolTip().toStdString(), "About (A)");
-    EXPECT_EQ(said(opening.Label4, QAccessible::Description), "Press Enter to open the table.");
+    EXPECT_EQ(said(opening.sideButtons[3]), "Quit");
+    EXPECT_EQ(opening.sideButtons[1]->toolTip().toStdString(), "About (A)");
+    EXPECT_EQ(said(opening.clickPrompt, QAccessible::Description),
+              "Press Enter to open the table.");
 }
 
 TEST(ProgramAccess, TheApplicationIsNamedByItsTitleAndKeepsItsSettingsFile) {
     QCoreApplication::setApplicationName("qorn"); // as the command line leaves it
-    StartUp();
+    startUp();
     EXPECT_EQ(said(qApp), "ZUNO Video Blackjack");
     // Named by the short name still: ~/.config/casino/qorn.conf.
     const ui::WindowPlaces places("casino", "qorn");

@@ -39,19 +39,19 @@ class CoachAtTheTable : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
         setCoachOn(false);
-        table = std::make_unique<TableWindow>();
+        table_ = std::make_unique<TableWindow>();
     }
     void TearDown() override {
-        table.reset();
+        table_.reset();
         setCoachOn(false);
     }
     void deal(const std::string& shoe, int coins) {
         rules::testing::stackShoe(shoe);
         for (int i = 0; i < coins; ++i)
-            pressKey(*table, Qt::Key_B);
-        pressKey(*table, Qt::Key_Return);
+            pressKey(*table_, Qt::Key_B);
+        pressKey(*table_, Qt::Key_Return);
     }
     // The coach's advice for the table as it is, from a coach of its own.
     coach::HandAdvice adviceNow(coach::Offered offered = {true, false, false}) {
@@ -59,51 +59,51 @@ class CoachAtTheTable : public ::testing::Test {
         return *own.advise(Table, offered);
     }
 
-    QuietProgram quiet;
-    ModalAnswerer modals;
-    std::unique_ptr<TableWindow> table;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
+    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(CoachAtTheTable, TheHintTellsTheBestPlayAndEveryValueOfTheHandInPlay) {
     deal("TS TC 6D 9S", 4); // 16 against a 10
     const coach::HandAdvice expected = adviceNow();
-    pressKey(*table, Qt::Key_I);
-    EXPECT_EQ(table->coachNote(), coach::hintText(expected));
+    pressKey(*table_, Qt::Key_I);
+    EXPECT_EQ(table_->coachNote(), coach::hintText(expected));
     // As shown: a line each, with the typographic minus sign.
     QTextDocument shown;
-    shown.setHtml(table->controls().coachNote->QLabel::text());
+    shown.setHtml(table_->controls().coachNote->QLabel::text());
     EXPECT_EQ(shown.toPlainText().replace(QChar(0x2212), '-').toStdString(),
               "Hard 16 against 10\nBest: hit\nStand " +
                   coach::percent(expected.values.value(ev::Action::Stand)) + "\nHit " +
                   coach::percent(expected.values.value(ev::Action::Hit)));
-    EXPECT_TRUE(table->controls().coachNote->isVisible());
-    pressKey(*table, Qt::Key_H); // a decision: the hint is out of date
-    EXPECT_EQ(table->coachNote(), "");
+    EXPECT_TRUE(table_->controls().coachNote->isVisible());
+    pressKey(*table_, Qt::Key_H); // a decision: the hint is out of date
+    EXPECT_EQ(table_->coachNote(), "");
 }
 
 TEST_F(CoachAtTheTable, TheHintCountsOnlyTheButtonsShown) {
     Program.Credits = 15;
     rules::testing::stackShoe("6S 6C 4D 9S"); // 10 against 6
-    pressKey(*table, Qt::Key_X);              // 10 coins in, 5 credits cannot double them
-    ASSERT_FALSE(table->controls().doubleDown->isVisible());
-    click(*table, table->controls().hint);
-    EXPECT_NE(table->coachNote().find("Best: hit"), std::string::npos) << table->coachNote();
-    EXPECT_EQ(table->coachNote().find("Double"), std::string::npos);
+    pressKey(*table_, Qt::Key_X);             // 10 coins in, 5 credits cannot double them
+    ASSERT_FALSE(table_->controls().doubleDown->isVisible());
+    click(*table_, table_->controls().hint);
+    EXPECT_NE(table_->coachNote().find("Best: hit"), std::string::npos) << table_->coachNote();
+    EXPECT_EQ(table_->coachNote().find("Double"), std::string::npos);
 }
 
 TEST_F(CoachAtTheTable, WithoutAHandTheHintGivesTheMachinesReturn) {
-    click(*table, table->controls().hint);
-    EXPECT_NE(table->coachNote().find("each coin bet returns +1.62%"), std::string::npos)
-        << table->coachNote();
+    click(*table_, table_->controls().hint);
+    EXPECT_NE(table_->coachNote().find("each coin bet returns +1.62%"), std::string::npos)
+        << table_->coachNote();
 }
 
 TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintSaysItDoesNotPay) {
     std::string note, told;
-    modals.keys = {{Qt::Key_I}, {Qt::Key_0}};
-    modals.afterKey = [&](ui::Window& w) {
+    modals_.keys = {{Qt::Key_I}, {Qt::Key_0}};
+    modals_.afterKey = [&](ui::Window& w) {
         if (auto* insure = qobject_cast<Insure*>(&w); insure && note.empty()) {
-            note = table->coachNote();
-            told = QAccessible::queryAccessibleInterface(insure->Label1)
+            note = table_->coachNote();
+            told = QAccessible::queryAccessibleInterface(insure->question)
                        ->text(QAccessible::Description)
                        .toStdString();
         }
@@ -131,113 +131,113 @@ void expectOnScreen(TableWindow& table, QWidget* part, const std::string& what) 
 }
 
 TEST_F(CoachAtTheTable, TheNoteAndTheLampAreOnTheScreenOnceTheirKeyIsHandled) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table_.get()));
     QApplication::processEvents();
-    typeKey(*table, Qt::Key_I);
-    ASSERT_TRUE(table->controls().coachNote->isVisible());
-    expectOnScreen(*table, table->controls().coachNote, "the hint");
-    typeKey(*table, Qt::Key_O);
-    expectOnScreen(*table, table->controls().coach, "the lit lamp");
-    expectOnScreen(*table, table->controls().coachNote, "the coach's word");
-    typeKey(*table, Qt::Key_O);
-    expectOnScreen(*table, table->controls().coach, "the dark lamp");
+    typeKey(*table_, Qt::Key_I);
+    ASSERT_TRUE(table_->controls().coachNote->isVisible());
+    expectOnScreen(*table_, table_->controls().coachNote, "the hint");
+    typeKey(*table_, Qt::Key_O);
+    expectOnScreen(*table_, table_->controls().coach, "the lit lamp");
+    expectOnScreen(*table_, table_->controls().coachNote, "the coach's word");
+    typeKey(*table_, Qt::Key_O);
+    expectOnScreen(*table_, table_->controls().coach, "the dark lamp");
 }
 
 TEST_F(CoachAtTheTable, AtTheInsuranceQuestionTheHintIsOnTheScreenAndEveryNoteWhole) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table_.get()));
     QApplication::processEvents();
-    pressKey(*table, Qt::Key_O);
+    pressKey(*table_, Qt::Key_O);
     std::string note;
-    modals.keys = {{Qt::Key_I, Qt::NoModifier, true}};
-    modals.afterKey = [&](ui::Window&) {
-        note = table->coachNote();
-        expectOnScreen(*table, table->controls().coachNote, "the insurance hint");
+    modals_.keys = {{Qt::Key_I, Qt::NoModifier, true}};
+    modals_.afterKey = [&](ui::Window&) {
+        note = table_->coachNote();
+        expectOnScreen(*table_, table_->controls().coachNote, "the insurance hint");
     };
-    modals.chips = {10};     // a mistake: insurance does not pay here
+    modals_.chips = {10};    // a mistake: insurance does not pay here
     deal("TH AS 9C 5D", 10); // ten and nine against an ace
     EXPECT_NE(note.find("Insurance does not pay"), std::string::npos) << note;
     // The mistake's note, to its last word.
-    EXPECT_NE(table->coachNote().find("0.79 credits."), std::string::npos) << table->coachNote();
-    EXPECT_GE(table->controls().coachNote->height(),
-              table->controls().coachNote->heightForWidth(table->controls().coachNote->width()));
+    EXPECT_NE(table_->coachNote().find("0.79 credits."), std::string::npos) << table_->coachNote();
+    EXPECT_GE(table_->controls().coachNote->height(),
+              table_->controls().coachNote->heightForWidth(table_->controls().coachNote->width()));
 }
 
 TEST_F(CoachAtTheTable, AMistakeIsNotedAsItIsMadeAndPlayGoesOn) {
-    pressKey(*table, Qt::Key_O);
+    pressKey(*table_, Qt::Key_O);
     ASSERT_TRUE(coachOn());
     deal("TS TC 6D 9S 3C", 4); // 16 against a 10 (the hole card a 9)
     const coach::HandAdvice advice = adviceNow();
-    pressKey(*table, Qt::Key_S);
+    pressKey(*table_, Qt::Key_S);
     const double lost =
         advice.values.value(ev::Action::Hit) - advice.values.value(ev::Action::Stand);
     const coach::Mistake expected{"Hard 16 against 10", "Stand", "Hit", lost * 100, lost * 4};
-    EXPECT_EQ(table->coachNote(), "Hard 16 against 10: " + coach::mistakeText(expected));
+    EXPECT_EQ(table_->coachNote(), "Hard 16 against 10: " + coach::mistakeText(expected));
     EXPECT_EQ(coach::mistakeText(expected),
               "Hit was best: your stand cost 1.79% of the bet, 0.07 credits.");
     EXPECT_EQ(Table.HandActive, 0) << "the stand played on to the settlement";
-    EXPECT_EQ(table->controls().result->text(), "You Lost");
-    EXPECT_TRUE(modals.windows.empty() && modals.messages.empty()) << "nothing stopped play";
+    EXPECT_EQ(table_->controls().result->text(), "You Lost");
+    EXPECT_TRUE(modals_.windows.empty() && modals_.messages.empty()) << "nothing stopped play";
 }
 
 // The note never hides a card: the dealer's later cards reach under the
 // buttons, and the note there makes way for them.
 TEST_F(CoachAtTheTable, TheNoteMakesWayForTheCardsInBothSizes) {
-    pressKey(*table, Qt::Key_O);
+    pressKey(*table_, Qt::Key_O);
     for (const bool large : {false, true}) {
         SCOPED_TRACE(large ? "LARGE" : "SMALL");
         if (large)
-            table->ToggleCardMode();
+            table_->ToggleCardMode();
         auto expectClear = [&](const char* when) {
-            ASSERT_TRUE(table->controls().coachNote->isVisible()) << when;
+            ASSERT_TRUE(table_->controls().coachNote->isVisible()) << when;
             for (const rules::TableCard& c : rules::tableCards(Table)) {
                 const QRect card =
                     large ? QRect(c.place.x, c.place.y, cards::kLargeCardWidth,
                                   cards::kLargeCardHeight)
                           : QRect(c.place.x, c.place.y, cards::kCardWidth, cards::kCardHeight);
-                EXPECT_FALSE(table->controls().coachNote->geometry().intersects(card))
+                EXPECT_FALSE(table_->controls().coachNote->geometry().intersects(card))
                     << when << ": the note covers the card at " << c.place.x << ", " << c.place.y;
             }
         };
         // 12 against a 2: the stand is a mistake; the dealer draws to eight cards.
         deal("TS 2D 2C 2H 3C 3D 3H AS 2S AH", 1);
-        pressKey(*table, Qt::Key_S);
+        pressKey(*table_, Qt::Key_S);
         ASSERT_EQ(Table.DealerCardCount, 8);
         expectClear("the mistake's note");
-        pressKey(*table, Qt::Key_I);
+        pressKey(*table_, Qt::Key_I);
         expectClear("the hint after the hand");
         rules::testing::stackShoe("9S 5D 7C 6H");
-        pressKey(*table, Qt::Key_Return); // the next hand clears the note and the cards
-        pressKey(*table, Qt::Key_I);
+        pressKey(*table_, Qt::Key_Return); // the next hand clears the note and the cards
+        pressKey(*table_, Qt::Key_I);
         expectClear("the hint of the next hand");
-        EXPECT_EQ(table->controls().coachNote->y(), 47) << "under the buttons while there is room";
-        pressKey(*table, Qt::Key_S);
+        EXPECT_EQ(table_->controls().coachNote->y(), 47) << "under the buttons while there is room";
+        pressKey(*table_, Qt::Key_S);
     }
 }
 
 TEST_F(CoachAtTheTable, TheBestPlayAndACoachThatIsOffNoteNothing) {
     deal("TS TC 6D 9S 3C", 4);
-    pressKey(*table, Qt::Key_S); // a mistake, with the coach off
-    EXPECT_EQ(table->coachNote(), "");
-    pressKey(*table, Qt::Key_O);
+    pressKey(*table_, Qt::Key_S); // a mistake, with the coach off
+    EXPECT_EQ(table_->coachNote(), "");
+    pressKey(*table_, Qt::Key_O);
     deal("TS TC 6D 9S 3C", 4);
-    pressKey(*table, Qt::Key_H); // the best play
-    EXPECT_EQ(table->coachNote(), "");
-    const coach::Summary s = table->sessionSummary();
+    pressKey(*table_, Qt::Key_H); // the best play
+    EXPECT_EQ(table_->coachNote(), "");
+    const coach::Summary s = table_->sessionSummary();
     EXPECT_EQ(s.decisions, 2) << "both noted for the summary";
     EXPECT_EQ(s.mistakes.size(), 1u);
 }
 
 TEST_F(CoachAtTheTable, TheSwitchIsAButtonWithACheckedState) {
     auto checked = [&] {
-        return QAccessible::queryAccessibleInterface(table->controls().coach)->state().checked;
+        return QAccessible::queryAccessibleInterface(table_->controls().coach)->state().checked;
     };
     EXPECT_FALSE(checked());
-    const QImage off = table->controls().coach->picture().image();
-    click(*table, table->controls().coach);
+    const QImage off = table_->controls().coach->picture().image();
+    click(*table_, table_->controls().coach);
     EXPECT_TRUE(coachOn());
     EXPECT_TRUE(checked());
-    EXPECT_NE(table->controls().coach->picture().image(), off) << "the lamp is lit";
-    pressKey(*table, Qt::Key_O);
+    EXPECT_NE(table_->controls().coach->picture().image(), off) << "the lamp is lit";
+    pressKey(*table_, Qt::Key_O);
     EXPECT_FALSE(coachOn());
     EXPECT_FALSE(checked());
 }
@@ -280,18 +280,18 @@ TEST(CoachSwitch, AnEarlierVersionsSettingIsKept) {
 // 100 credits added.
 TEST_F(CoachAtTheTable, TheSummaryOpensByKeyWithTheActualAndTheExpectedResult) {
     deal("TS TC 6D 9S 3C", 4); // stand on 16: lost
-    pressKey(*table, Qt::Key_S);
-    click(*table, table->controls().side[Credits]);
+    pressKey(*table_, Qt::Key_S);
+    click(*table_, table_->controls().side[Credits]);
     deal("TS 7C 9D 8S", 2); // stand on 19 against 15: the dealer draws
     std::string figures;
-    modals.inspect = [&](ui::Window& w) {
+    modals_.inspect = [&](ui::Window& w) {
         if (auto* summary = qobject_cast<SummaryWindow*>(&w))
-            figures = summary->Figures->accessibleName().toStdString();
+            figures = summary->figures->accessibleName().toStdString();
     };
-    pressKey(*table, Qt::Key_R);
-    ASSERT_EQ(modals.windowCaptions.size(), 1u);
-    EXPECT_EQ(modals.windowCaptions[0], "Session summary - ZUNO Video Blackjack");
-    const coach::Summary s = table->sessionSummary();
+    pressKey(*table_, Qt::Key_R);
+    ASSERT_EQ(modals_.windowCaptions.size(), 1u);
+    EXPECT_EQ(modals_.windowCaptions[0], "Session summary - ZUNO Video Blackjack");
+    const coach::Summary s = table_->sessionSummary();
     EXPECT_EQ(s.hands, 1) << "the second hand is still in play";
     EXPECT_EQ(s.coinsBet, 4);
     EXPECT_EQ(s.actual, -4) << "the 100 credits added are no winnings";
@@ -307,18 +307,18 @@ TEST_F(CoachAtTheTable, TheSummaryOpensByKeyWithTheActualAndTheExpectedResult) {
 
 TEST_F(CoachAtTheTable, QuitShowsTheSummaryOnlyWithTheCoachOn) {
     deal("TS TC 6D 9S 3C", 4);
-    pressKey(*table, Qt::Key_S);
-    pressKey(*table, Qt::Key_Escape);
-    EXPECT_TRUE(modals.windowCaptions.empty()) << "coach off";
-    table.reset(); // the old table lets go of the game before the new one opens
-    table = std::make_unique<TableWindow>();
-    pressKey(*table, Qt::Key_O);
+    pressKey(*table_, Qt::Key_S);
+    pressKey(*table_, Qt::Key_Escape);
+    EXPECT_TRUE(modals_.windowCaptions.empty()) << "coach off";
+    table_.reset(); // the old table lets go of the game before the new one opens
+    table_ = std::make_unique<TableWindow>();
+    pressKey(*table_, Qt::Key_O);
     deal("TS TC 6D 9S 3C", 4);
-    pressKey(*table, Qt::Key_S);
-    pressKey(*table, Qt::Key_Escape);
-    ASSERT_EQ(modals.windowCaptions.size(), 1u);
-    EXPECT_EQ(modals.windowCaptions[0], "Session summary - ZUNO Video Blackjack");
-    EXPECT_FALSE(table->isVisible()) << "and then the table goes";
+    pressKey(*table_, Qt::Key_S);
+    pressKey(*table_, Qt::Key_Escape);
+    ASSERT_EQ(modals_.windowCaptions.size(), 1u);
+    EXPECT_EQ(modals_.windowCaptions[0], "Session summary - ZUNO Video Blackjack");
+    EXPECT_FALSE(table_->isVisible()) << "and then the table goes";
 }
 
 TEST(SummaryLines, SayEveryFigure) {
@@ -353,22 +353,22 @@ TEST_F(CoachAtTheTable, TheInsuranceQuestionCoversNoCardAndNoSideButtonAtEverySi
     for (int z : {1, 2}) {
         SCOPED_TRACE(z);
         ui::setZoom(z);
-        table->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        table_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table_.get()));
         QRect dialog;
-        modals.keys = {{Qt::Key_I, Qt::NoModifier, true}};
-        modals.afterKey = [&](ui::Window& d) { dialog = ui::frameRect(&d); };
-        modals.chips = {0};
+        modals_.keys = {{Qt::Key_I, Qt::NoModifier, true}};
+        modals_.afterKey = [&](ui::Window& d) { dialog = ui::frameRect(&d); };
+        modals_.chips = {0};
         deal("TH AS 9C 5D", 1);
         ASSERT_FALSE(dialog.isNull());
         // In screen pixels: the table's places at its zoom.
-        const QPoint client = table->shownClient()->mapToGlobal(QPoint(0, 0));
+        const QPoint client = table_->shownClient()->mapToGlobal(QPoint(0, 0));
         for (const rules::TableCard& c : rules::tableCards(Table)) {
             const QRect card(client + QPoint(c.place.x, c.place.y) * z, QSize(73, 98) * z);
             EXPECT_FALSE(dialog.intersects(card)) << "card at " << c.place.x << "," << c.place.y;
         }
-        EXPECT_LT(dialog.right(), client.x() + table->controls().side[Quit]->x() * z);
-        pressKey(*table, Qt::Key_S); // the hand ends
+        EXPECT_LT(dialog.right(), client.x() + table_->controls().side[Quit]->x() * z);
+        pressKey(*table_, Qt::Key_S); // the hand ends
     }
     ui::setZoom(1);
 }

@@ -59,7 +59,7 @@ TEST(Documents, TheManualPageNamesAllThatTheSettingsFileKeeps) {
         ui::WindowPlaces places(organisation, application);
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
         auto table = std::make_unique<TableWindow>();
         ui::setZoom(ui::zoom());
         setCoachOn(true);

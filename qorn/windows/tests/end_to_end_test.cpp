@@ -19,7 +19,7 @@ TEST(EndToEnd, OpenBetDealStandAndCollect) {
     ModalAnswerer modals;
     rules::resetProgramState();
     rules::resetTableState();
-    StartUp();
+    startUp();
     Opening opening;
     opening.show();
 

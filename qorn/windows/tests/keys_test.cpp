@@ -77,7 +77,7 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
         ModalAnswerer modals;
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
         setCoachOn(false);
         auto table = std::make_unique<TableWindow>();
         // The demo hand would lay its cards whenever a run takes half a second.
@@ -103,7 +103,7 @@ class TableKeys : public ::testing::TestWithParam<KeyRow> {
                   Table.HandActive,
                   Table.SplitMode,
                   Table.SplitHand,
-                  Table.Layout.LargeMode,
+                  Table.layout.LargeMode,
                   Program.SoundOn,
                   Table.ShoePosition,
                   Table.PlayerCardCount,
@@ -189,46 +189,46 @@ class KeysAtTheTable : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
-        table = std::make_unique<TableWindow>();
+        startUp();
+        table_ = std::make_unique<TableWindow>();
     }
-    void TearDown() override { table.reset(); }
+    void TearDown() override { table_.reset(); }
     void deal(const std::string& shoe, int coins) {
         rules::testing::stackShoe(shoe);
         for (int i = 0; i < coins; ++i)
-            pressKey(*table, Qt::Key_B);
-        pressKey(*table, Qt::Key_Return);
+            pressKey(*table_, Qt::Key_B);
+        pressKey(*table_, Qt::Key_Return);
     }
 
-    QuietProgram quiet;
-    ModalAnswerer modals;
-    std::unique_ptr<TableWindow> table;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
+    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(KeysAtTheTable, AHeldKeyHitsOnceNotOncePerRepeat) {
     deal("2H 7D 3C 9S 2C 2D 2S 3D", 2); // 5: room for many hits
     QKeyEvent first(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h");
-    QApplication::sendEvent(table.get(), &first);
+    QApplication::sendEvent(table_.get(), &first);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h", true);
-        QApplication::sendEvent(table.get(), &repeat);
+        QApplication::sendEvent(table_.get(), &repeat);
     }
     EXPECT_EQ(Table.PlayerCardCount, 3);
 }
 
 TEST_F(KeysAtTheTable, ASplitHandIsPlayedToTheEndByKeys) {
     deal("8H TC 8D 7S 3C 2C 9H 4D", 2); // eights against 17
-    pressKey(*table, Qt::Key_P);
+    pressKey(*table_, Qt::Key_P);
     ASSERT_EQ(Table.SplitMode, 1);
-    pressKey(*table, Qt::Key_H); // 8 3 9 = 20
-    pressKey(*table, Qt::Key_S);
+    pressKey(*table_, Qt::Key_H); // 8 3 9 = 20
+    pressKey(*table_, Qt::Key_S);
     EXPECT_EQ(Table.SplitHand, 2);
-    pressKey(*table, Qt::Key_D); // no double after a split
+    pressKey(*table_, Qt::Key_D); // no double after a split
     EXPECT_EQ(Table.CoinsIn, 4);
-    pressKey(*table, Qt::Key_H); // 8 2 4 = 14
-    pressKey(*table, Qt::Key_S);
+    pressKey(*table_, Qt::Key_H); // 8 2 4 = 14
+    pressKey(*table_, Qt::Key_S);
     EXPECT_EQ(Table.HandActive, 0);
-    EXPECT_EQ(table->controls().result->text(), "You Won! / You Lost");
+    EXPECT_EQ(table_->controls().result->text(), "You Won! / You Lost");
 }
 
 struct ChipRow {
@@ -248,7 +248,7 @@ TEST_P(InsuranceKeys, DigitsAndTPickTheirChips) {
     ModalAnswerer modals;
     rules::resetProgramState();
     rules::resetTableState();
-    StartUp();
+    startUp();
     Program.Credits = 12;
     TableWindow table;
     modals.keys.assign(GetParam().keys.begin(), GetParam().keys.end());
@@ -278,7 +278,7 @@ TEST(InsuranceKeysRefused, AChipTheCreditsDoNotCoverIsRefusedAsByAClick) {
     ModalAnswerer modals;
     rules::resetProgramState();
     rules::resetTableState();
-    StartUp();
+    startUp();
     Program.Credits = 6;
     TableWindow table;
     modals.keys = {K{Qt::Key_T}, K{Qt::Key_2}};
@@ -296,41 +296,41 @@ class OpeningKeys : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
-        opening = std::make_unique<Opening>();
-        opening->show();
+        startUp();
+        opening_ = std::make_unique<Opening>();
+        opening_->show();
     }
-    QuietProgram quiet;
-    ModalAnswerer modals;
-    std::unique_ptr<Opening> opening;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
+    std::unique_ptr<Opening> opening_;
 };
 
 TEST_F(OpeningKeys, EnterOpensTheTableAndEscBringsTheScreenBack) {
-    pressKey(*opening, Qt::Key_Return);
-    ASSERT_NE(opening->table(), nullptr);
-    EXPECT_FALSE(opening->isVisible());
-    pressKey(*opening->table(), Qt::Key_Escape);
+    pressKey(*opening_, Qt::Key_Return);
+    ASSERT_NE(opening_->table(), nullptr);
+    EXPECT_FALSE(opening_->isVisible());
+    pressKey(*opening_->table(), Qt::Key_Escape);
     QApplication::processEvents(); // the closed table is deleted
-    EXPECT_TRUE(opening->isVisible());
-    EXPECT_EQ(opening->table(), nullptr);
-    pressKey(*opening, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_NE(opening->table(), nullptr);
+    EXPECT_TRUE(opening_->isVisible());
+    EXPECT_EQ(opening_->table(), nullptr);
+    pressKey(*opening_, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_NE(opening_->table(), nullptr);
 }
 
 TEST_F(OpeningKeys, LettersPressAboutCatalogAndQuit) {
-    pressKey(*opening, Qt::Key_A);
-    pressKey(*opening, Qt::Key_C);
-    ASSERT_EQ(modals.windowCaptions.size(), 2u);
-    EXPECT_EQ(modals.windowCaptions[0], "About ZUNO Video Blackjack for Windows 95");
-    pressKey(*opening, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_TRUE(opening->isVisible());
-    pressKey(*opening, Qt::Key_Q);
-    EXPECT_FALSE(opening->isVisible());
+    pressKey(*opening_, Qt::Key_A);
+    pressKey(*opening_, Qt::Key_C);
+    ASSERT_EQ(modals_.windowCaptions.size(), 2u);
+    EXPECT_EQ(modals_.windowCaptions[0], "About ZUNO Video Blackjack for Windows 95");
+    pressKey(*opening_, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(opening_->isVisible());
+    pressKey(*opening_, Qt::Key_Q);
+    EXPECT_FALSE(opening_->isVisible());
 }
 
 // The guide's Keys section, from its anchor to the next section.
 std::string keysSection() {
-    StartUp();
+    startUp();
     QFile guide(QString::fromStdString(ui::helpFile()));
     if (!guide.open(QIODevice::ReadOnly))
         return {};

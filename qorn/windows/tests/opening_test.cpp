@@ -24,15 +24,15 @@ class OpeningTest : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
-        opening = std::make_unique<Opening>();
-        opening->show();
+        startUp();
+        opening_ = std::make_unique<Opening>();
+        opening_->show();
     }
-    void TearDown() override { opening.reset(); }
+    void TearDown() override { opening_.reset(); }
 
-    QuietProgram quiet;
-    ModalAnswerer modals;
-    std::unique_ptr<Opening> opening;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
+    std::unique_ptr<Opening> opening_;
 };
 
 struct ClickRow {
@@ -59,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Edges, CardRectangle,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OpeningTest, AClickRightOfTheAceOpensTheTableAndOneOnTheJackDoesNot) {
-    pressAt(*opening, Qt::LeftButton, 60, 60);
-    EXPECT_EQ(opening->table(), nullptr);
-    EXPECT_TRUE(opening->isVisible());
-    pressAt(*opening, Qt::RightButton, 170, 60);
-    ASSERT_NE(opening->table(), nullptr) << "any mouse button opens it";
-    EXPECT_FALSE(opening->isVisible());
-    EXPECT_TRUE(opening->table()->isVisible());
+    pressAt(*opening_, Qt::LeftButton, 60, 60);
+    EXPECT_EQ(opening_->table(), nullptr);
+    EXPECT_TRUE(opening_->isVisible());
+    pressAt(*opening_, Qt::RightButton, 170, 60);
+    ASSERT_NE(opening_->table(), nullptr) << "any mouse button opens it";
+    EXPECT_FALSE(opening_->isVisible());
+    EXPECT_TRUE(opening_->table()->isVisible());
 }
 
 TEST_F(OpeningTest, CaptionCyclesThroughFourTextsEveryTwoSeconds) {
@@ -77,29 +77,30 @@ TEST_F(OpeningTest, CaptionCyclesThroughFourTextsEveryTwoSeconds) {
         "To Play\r\nClick on Cards",
         maker + "\r\nPresents",
     };
-    EXPECT_EQ(opening->Timer2.interval(), 2000);
-    EXPECT_TRUE(opening->Timer2.isEnabled());
+    EXPECT_EQ(opening_->captionTimer.interval(), 2000);
+    EXPECT_TRUE(opening_->captionTimer.isEnabled());
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(opening->caption(), expected[i]) << "after " << i << " ticks";
-        opening->Timer2.fire();
+        EXPECT_EQ(opening_->caption(), expected[i]) << "after " << i << " ticks";
+        opening_->captionTimer.fire();
     }
-    EXPECT_EQ(opening->Label1->text(), "ZUNO Video Blackjack\nfor Windows") << "shown on two lines";
+    EXPECT_EQ(opening_->captionLabel->text(), "ZUNO Video Blackjack\nfor Windows")
+        << "shown on two lines";
     EXPECT_EQ(nextCaption("Something else"), "Something else");
 }
 
 TEST_F(OpeningTest, QuitOnTheTableBringsTheScreenBackWithTheCreditsKept) {
-    opening->openTable();
-    TableWindow* table = opening->table();
+    opening_->openTable();
+    TableWindow* table = opening_->table();
     click(*table, table->controls().side[Credits]);
     click(*table, table->controls().side[Quit]);
     QApplication::processEvents(); // the closed table is deleted
-    EXPECT_TRUE(opening->isVisible());
-    EXPECT_EQ(opening->table(), nullptr);
-    opening->Timer2.fire();
-    EXPECT_EQ(opening->caption(), "ZUNO Video Blackjack\r\nfor Windows") << "the cycle goes on";
-    opening->openTable();
-    EXPECT_EQ(opening->table()->controls().credits->text(), "Credits: 200");
-    EXPECT_EQ(opening->table()->controls().coinsIn->text(), "Coins In: 0");
+    EXPECT_TRUE(opening_->isVisible());
+    EXPECT_EQ(opening_->table(), nullptr);
+    opening_->captionTimer.fire();
+    EXPECT_EQ(opening_->caption(), "ZUNO Video Blackjack\r\nfor Windows") << "the cycle goes on";
+    opening_->openTable();
+    EXPECT_EQ(opening_->table()->controls().credits->text(), "Credits: 200");
+    EXPECT_EQ(opening_->table()->controls().coinsIn->text(), "Coins In: 0");
 }
 
 TEST(Places, OpeningAndTableOpenWhereTheyWereLeftInTheLastRun) {
@@ -111,7 +112,7 @@ TEST(Places, OpeningAndTableOpenWhereTheyWereLeftInTheLastRun) {
         ui::WindowPlaces places("casino-tests", "qorn-places");
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
         Opening opening;
         opening.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&opening));
@@ -136,29 +137,29 @@ TEST(Places, OpeningAndTableOpenWhereTheyWereLeftInTheLastRun) {
 TEST_F(OpeningTest, AboutShowsTheProgramTitleInEightPointType) {
     std::string title;
     int pixelSize = 0;
-    modals.inspect = [&](ui::Window& w) {
+    modals_.inspect = [&](ui::Window& w) {
         if (auto* about = qobject_cast<about::AboutWindow*>(&w)) {
             title = about->title()->text();
             pixelSize = about->title()->font().pixelSize();
         }
     };
-    click(*opening, opening->Buttons[1]);
-    ASSERT_EQ(modals.windowCaptions.size(), 1u);
-    EXPECT_EQ(modals.windowCaptions[0], "About ZUNO Video Blackjack for Windows 95");
+    click(*opening_, opening_->sideButtons[1]);
+    ASSERT_EQ(modals_.windowCaptions.size(), 1u);
+    EXPECT_EQ(modals_.windowCaptions[0], "About ZUNO Video Blackjack for Windows 95");
     EXPECT_EQ(title, "ZUNO Video Blackjack 4.1");
     EXPECT_EQ(pixelSize, 11) << "8 points at 96 dots per inch";
 }
 
 TEST_F(OpeningTest, CatalogOpensAndQuitClosesTheScreen) {
-    click(*opening, opening->Buttons[2]);
-    EXPECT_EQ(modals.windowCaptions.size(), 1u);
-    click(*opening, opening->Buttons[3]);
-    EXPECT_FALSE(opening->isVisible());
+    click(*opening_, opening_->sideButtons[2]);
+    EXPECT_EQ(modals_.windowCaptions.size(), 1u);
+    click(*opening_, opening_->sideButtons[3]);
+    EXPECT_FALSE(opening_->isVisible());
 }
 
 TEST_F(OpeningTest, HelpOpensTheGuideAtTheProgramTopic) {
-    click(*opening, opening->Buttons[0]);
-    EXPECT_EQ(opening->helpContext(), 41002);
+    click(*opening_, opening_->sideButtons[0]);
+    EXPECT_EQ(opening_->helpContext(), 41002);
     const std::string url = ui::helpWindowUrl();
     if (core::fileExists(ui::helpFile())) {
         EXPECT_NE(url.find("QORN.html#topic-41002"), std::string::npos) << url;
@@ -169,7 +170,7 @@ TEST(StartUp, SetsTheProgramWideState) {
     rules::resetProgramState();
     rules::Program.Credits = 5;
     rules::Program.SoundOn = 0;
-    StartUp();
+    startUp();
     EXPECT_EQ(rules::Program.Credits, 100);
     EXPECT_EQ(rules::Program.SoundOn, 1);
     EXPECT_EQ(rules::Program.ShoeSize, 104);

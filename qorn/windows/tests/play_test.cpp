@@ -68,7 +68,7 @@ Script::Act deal(Session& s, const char* cards) {
 Script::Act chip(int coins) {
     return [coins] {
         Insure* d = uitest::shownWindowOf<Insure>();
-        uitest::click(*d, d->Image1[std::size_t(coins)]);
+        uitest::click(*d, d->chips[std::size_t(coins)]);
     };
 }
 
@@ -127,7 +127,7 @@ void writeSession(Script& script, Session& s) {
     script.step("the summary", tableKey(s, Qt::Key_R), uitest::shows<SummaryWindow>());
     script.step("the summary closed", [] {
         SummaryWindow* w = uitest::shownWindowOf<SummaryWindow>();
-        uitest::click(*w, w->Ok);
+        uitest::click(*w, w->ok);
     });
     script.step("the strategy chart", tableKey(s, Qt::Key_T), uitest::shows<StrategyWindow>());
     script.step("the chart's cursor moved",
@@ -140,7 +140,7 @@ void writeSession(Script& script, Session& s) {
         "the summary closed: the opening screen again",
         [] {
             SummaryWindow* w = uitest::shownWindowOf<SummaryWindow>();
-            uitest::click(*w, w->Ok);
+            uitest::click(*w, w->ok);
         },
         [&s, &script] { return script.idle() && s.opening->isVisible(); });
 }
@@ -160,11 +160,11 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
         seeded = SeededRandom();
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
         setCoachOn(false); // as a first run finds it
         Opening shown;
         opening = &shown;
-        EXPECT_EQ(shown.Label1->geometry(), QRect(2, 144, 238, 57));
+        EXPECT_EQ(shown.captionLabel->geometry(), QRect(2, 144, 238, 57));
         ui::startZoom(QSize(shown.clientWidth(), shown.clientHeight()), false);
         ui::setZoom(zoom);
         ASSERT_EQ(ui::zoom(), zoom) << "the test screen has no room for it";

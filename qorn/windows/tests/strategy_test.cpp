@@ -30,20 +30,20 @@ class StrategyTest : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
     }
     void TearDown() override {
         if (StrategyWindow* w = openStrategy())
             delete w;
     }
-    QuietProgram quiet;
-    ModalAnswerer modals;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
 };
 
 TEST_F(StrategyTest, OpensFromTheOpeningScreenAndTheTableAsOneWindow) {
     Opening opening;
     opening.show();
-    click(opening, opening.StrategyButton);
+    click(opening, opening.strategyButton);
     StrategyWindow* chart = openStrategy();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isVisible());
@@ -132,9 +132,9 @@ TEST_F(StrategyTest, AScreenReaderHearsTheCellAndTheLegend) {
         return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Value).toStdString();
     };
     pressKey(*chart, Qt::Key_Down);
-    EXPECT_EQ(value(chart->CellReadout), lineOf({1, 0}));
-    EXPECT_EQ(value(chart->CellReadout).rfind("Hard 6 against 2: hit. Stand -", 0), 0u);
-    EXPECT_NE(value(chart->LegendReadout).find("D double down"), std::string::npos);
+    EXPECT_EQ(value(chart->cellReadout), lineOf({1, 0}));
+    EXPECT_EQ(value(chart->cellReadout).rfind("Hard 6 against 2: hit. Stand -", 0), 0u);
+    EXPECT_NE(value(chart->legendReadout).find("D double down"), std::string::npos);
 }
 
 } // namespace

@@ -53,13 +53,13 @@ class TableWindowTest : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
-        table = std::make_unique<TableWindow>();
+        startUp();
+        table_ = std::make_unique<TableWindow>();
     }
-    void TearDown() override { table.reset(); }
+    void TearDown() override { table_.reset(); }
 
-    ui::PictureButton* side(SideButton b) { return table->controls().side[b]; }
-    void press(SideButton b) { click(*table, side(b)); }
+    ui::PictureButton* side(SideButton b) { return table_->controls().side[b]; }
+    void press(SideButton b) { click(*table_, side(b)); }
     // Stacks the shoe (P1 D1 P2 D2, then later cards), bets and deals.
     void deal(const std::string& cards, int coins = 5) {
         stackShoe(cards);
@@ -69,54 +69,54 @@ class TableWindowTest : public ::testing::Test {
     }
     // Runs the window's Paint handler now, as an uncovering would.
     const raster::Picture& painted() {
-        table->refresh();
-        table->presentNow();
-        return table->surface();
+        table_->refresh();
+        table_->presentNow();
+        return table_->surface();
     }
 
-    QuietProgram quiet;
-    ModalAnswerer modals;
-    std::unique_ptr<TableWindow> table;
+    QuietProgram quiet_;
+    ModalAnswerer modals_;
+    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(TableWindowTest, IsTheRulesViewWhileItExists) {
-    const rules::TableView* window = table.get();
-    EXPECT_EQ(&rules::View(), window);
-    table.reset();
-    ASSERT_NE(&rules::View(), window) << "the game would draw on a deleted window";
-    EXPECT_NE(dynamic_cast<rules::SilentTableView*>(&rules::View()), nullptr);
+    const rules::TableView* window = table_.get();
+    EXPECT_EQ(&rules::tableView(), window);
+    table_.reset();
+    ASSERT_NE(&rules::tableView(), window) << "the game would draw on a deleted window";
+    EXPECT_NE(dynamic_cast<rules::SilentTableView*>(&rules::tableView()), nullptr);
 }
 
 TEST_F(TableWindowTest, OpensAtItsFormSizeWithThePlaceYourBetMessageBlinking) {
-    EXPECT_EQ(QSize(table->clientWidth(), table->clientHeight()), QSize(550, 363));
-    EXPECT_EQ(table->caption(), "ZUNO Video Blackjack");
-    EXPECT_EQ(table->helpContext(), 41002);
-    EXPECT_EQ(table->controls().credits->text(), "Credits: 100");
-    EXPECT_EQ(table->controls().coinsIn->text(), "Coins In: 0");
-    EXPECT_EQ(table->controls().result->text(), "To Play -- Place Your Bet");
-    EXPECT_FALSE(table->controls().result->isVisible()) << "shows at the first tick";
-    EXPECT_TRUE(table->blinkTimer().isEnabled());
-    EXPECT_EQ(table->blinkTimer().interval(), 500);
-    EXPECT_TRUE(table->demoTimer().isEnabled());
-    EXPECT_EQ(table->demoTimer().interval(), 500);
-    for (QWidget* action : {table->controls().stand, table->controls().split, table->controls().hit,
-                            table->controls().doubleDown})
+    EXPECT_EQ(QSize(table_->clientWidth(), table_->clientHeight()), QSize(550, 363));
+    EXPECT_EQ(table_->caption(), "ZUNO Video Blackjack");
+    EXPECT_EQ(table_->helpContext(), 41002);
+    EXPECT_EQ(table_->controls().credits->text(), "Credits: 100");
+    EXPECT_EQ(table_->controls().coinsIn->text(), "Coins In: 0");
+    EXPECT_EQ(table_->controls().result->text(), "To Play -- Place Your Bet");
+    EXPECT_FALSE(table_->controls().result->isVisible()) << "shows at the first tick";
+    EXPECT_TRUE(table_->blinkTimer().isEnabled());
+    EXPECT_EQ(table_->blinkTimer().interval(), 500);
+    EXPECT_TRUE(table_->demoTimer().isEnabled());
+    EXPECT_EQ(table_->demoTimer().interval(), 500);
+    for (QWidget* action : {table_->controls().stand, table_->controls().split,
+                            table_->controls().hit, table_->controls().doubleDown})
         EXPECT_FALSE(action->isVisible());
-    EXPECT_EQ(table->controls().hit->x(), 80);
-    EXPECT_EQ(table->controls().stand->x(), 128);
+    EXPECT_EQ(table_->controls().hit->x(), 80);
+    EXPECT_EQ(table_->controls().stand->x(), 128);
     EXPECT_EQ(Table.ShoePosition, 0);
 }
 
 TEST_F(TableWindowTest, DemoHandHalfASecondLaterShowsAceJackAgainstKingJack) {
-    table->demoTimer().fire();
-    EXPECT_EQ(table->controls().dealerTotal->text(), "20");
-    EXPECT_EQ(table->controls().playerTotal->text(), "21");
+    table_->demoTimer().fire();
+    EXPECT_EQ(table_->controls().dealerTotal->text(), "20");
+    EXPECT_EQ(table_->controls().playerTotal->text(), "21");
     EXPECT_EQ(Program.Credits, 100);
-    ASSERT_EQ(quiet.sounds.played.size(), 5u);
+    ASSERT_EQ(quiet_.sounds.played.size(), 5u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(quiet.sounds.played[i].path, core::pathIn(AppPath, "snd2.wav"));
-    EXPECT_EQ(quiet.sounds.played[4].path, core::pathIn(AppPath, "snd0.wav"));
-    EXPECT_EQ(quiet.sounds.played[4].wait, core::Wait::Async);
+        EXPECT_EQ(quiet_.sounds.played[i].path, core::pathIn(AppPath, "snd2.wav"));
+    EXPECT_EQ(quiet_.sounds.played[4].path, core::pathIn(AppPath, "snd0.wav"));
+    EXPECT_EQ(quiet_.sounds.played[4].wait, core::Wait::Async);
     // A repaint before the first deal shows the same four cards, all face up.
     const QSize client(550, 363);
     EXPECT_EQ(painted().image(),
@@ -127,32 +127,32 @@ TEST_F(TableWindowTest, DemoHandHalfASecondLaterShowsAceJackAgainstKingJack) {
 TEST_F(TableWindowTest, DemoHandLeavesAHandDealtInTheFirstHalfSecondAlone) {
     deal("TH 7D 9C 5S");
     const auto player = Table.PlayerCards;
-    table->demoTimer().fire();
+    table_->demoTimer().fire();
     EXPECT_EQ(Table.PlayerCards, player);
-    EXPECT_EQ(table->controls().playerTotal->text(), "19");
+    EXPECT_EQ(table_->controls().playerTotal->text(), "19");
 }
 
 TEST_F(TableWindowTest, ResultMessageBlinksUntilTheFirstCoin) {
-    table->blinkTimer().fire();
-    EXPECT_TRUE(table->controls().result->isVisible());
-    table->blinkTimer().fire();
-    EXPECT_FALSE(table->controls().result->isVisible());
-    table->blinkTimer().fire();
+    table_->blinkTimer().fire();
+    EXPECT_TRUE(table_->controls().result->isVisible());
+    table_->blinkTimer().fire();
+    EXPECT_FALSE(table_->controls().result->isVisible());
+    table_->blinkTimer().fire();
     press(BetOneButton);
-    EXPECT_FALSE(table->blinkTimer().isEnabled());
-    EXPECT_FALSE(table->controls().result->isVisible());
-    EXPECT_EQ(table->controls().coinsIn->text(), "Coins In: 1");
-    EXPECT_EQ(table->controls().credits->text(), "Credits: 99");
+    EXPECT_FALSE(table_->blinkTimer().isEnabled());
+    EXPECT_FALSE(table_->controls().result->isVisible());
+    EXPECT_EQ(table_->controls().coinsIn->text(), "Coins In: 1");
+    EXPECT_EQ(table_->controls().credits->text(), "Credits: 99");
 }
 
 TEST_F(TableWindowTest, SettledResultShowsAtTheNextTick) {
     deal("TH 7D 9C QS"); // 19 against 17
-    click(*table, table->controls().stand);
-    EXPECT_EQ(table->controls().result->text(), "You Won!");
-    EXPECT_FALSE(table->controls().result->isVisible());
-    table->blinkTimer().fire();
-    EXPECT_TRUE(table->controls().result->isVisible());
-    EXPECT_EQ(table->controls().credits->text(), "Credits: 105");
+    click(*table_, table_->controls().stand);
+    EXPECT_EQ(table_->controls().result->text(), "You Won!");
+    EXPECT_FALSE(table_->controls().result->isVisible());
+    table_->blinkTimer().fire();
+    EXPECT_TRUE(table_->controls().result->isVisible());
+    EXPECT_EQ(table_->controls().credits->text(), "Credits: 105");
 }
 
 // Places of one card mode, as the Mode button leaves them.
@@ -211,14 +211,14 @@ TEST_F(TableWindowTest, AlignedLabelsKeepTheFormsLeftAndRightEdges) {
         int left, top, right; // left -1: widened leftwards, only the right edge counts
     };
     const Row rows[] = {
-        {"Label4 dealer total", table->controls().dealerTotal, 88, 22, 113},
-        {"Label5 player total", table->controls().playerTotal, 88, 184, 113},
-        {"Label9 second-hand total", table->controls().secondTotal, 296, 186, 321},
-        {"Label6 dealer Busted", table->controls().dealerBusted, 120, 24, 209},
-        {"Label7 player Busted", table->controls().playerBusted, 120, 186, 209},
-        {"Label10 second Busted", table->controls().secondBusted, 328, 186, 417},
-        {"Mess", table->controls().result, 120, 150, 457},
-        {"Label1(1) credits", table->controls().credits, -1, 0, 455},
+        {"clickPrompt dealer total", table_->controls().dealerTotal, 88, 22, 113},
+        {"Label5 player total", table_->controls().playerTotal, 88, 184, 113},
+        {"Label9 second-hand total", table_->controls().secondTotal, 296, 186, 321},
+        {"Label6 dealer Busted", table_->controls().dealerBusted, 120, 24, 209},
+        {"Label7 player Busted", table_->controls().playerBusted, 120, 186, 209},
+        {"Label10 second Busted", table_->controls().secondBusted, 328, 186, 417},
+        {"Mess", table_->controls().result, 120, 150, 457},
+        {"Label1(1) credits", table_->controls().credits, -1, 0, 455},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -230,8 +230,8 @@ TEST_F(TableWindowTest, AlignedLabelsKeepTheFormsLeftAndRightEdges) {
         EXPECT_EQ(g.left() + g.width(), row.right);
     }
     // The largest totals still fit their readouts.
-    for (ui::Label* total : {table->controls().dealerTotal, table->controls().playerTotal,
-                             table->controls().secondTotal}) {
+    for (ui::Label* total : {table_->controls().dealerTotal, table_->controls().playerTotal,
+                             table_->controls().secondTotal}) {
         total->setText("30");
         EXPECT_LE(total->sizeHint().width(), total->width());
         EXPECT_LE(total->sizeHint().height(), total->height());
@@ -240,21 +240,21 @@ TEST_F(TableWindowTest, AlignedLabelsKeepTheFormsLeftAndRightEdges) {
 
 TEST_F(TableWindowTest, ModeButtonResizesAndMovesTheControlsBothWays) {
     press(Mode);
-    EXPECT_EQ(Table.Layout.LargeMode, 1);
-    expectPlaces(*table, kLargeRow);
-    const QPoint centred = table->position();
+    EXPECT_EQ(Table.layout.LargeMode, 1);
+    expectPlaces(*table_, kLargeRow);
+    const QPoint centred = table_->position();
     press(Mode);
-    EXPECT_EQ(Table.Layout.LargeMode, 0);
-    expectPlaces(*table, kSmallRow);
-    EXPECT_EQ(table->position(), centred) << "SMALL is not centred again";
+    EXPECT_EQ(Table.layout.LargeMode, 0);
+    expectPlaces(*table_, kSmallRow);
+    EXPECT_EQ(table_->position(), centred) << "SMALL is not centred again";
     press(Mode);
-    expectPlaces(*table, kLargeRow);
+    expectPlaces(*table_, kLargeRow);
 }
 
 // Every place a card can take in the layout the table has now: both hands
 // filled to the last of their places, unsplit and split.
 std::vector<QRect> everyCardPlace() {
-    const rules::CardLayout& l = Table.Layout;
+    const rules::CardLayout& l = Table.layout;
     const QSize card = l.LargeMode == 1 ? QSize(cards::kLargeCardWidth, cards::kLargeCardHeight)
                                         : QSize(cards::kCardWidth, cards::kCardHeight);
     std::vector<QRect> places;
@@ -281,22 +281,22 @@ TEST_F(TableWindowTest, TheCoachsButtonsLieWhereNoCardNorControlCanBe) {
     for (const ModeAfterSwitches& row : rows) {
         SCOPED_TRACE(row.name);
         for (; switches < row.modeSwitches; ++switches)
-            table->ToggleCardMode();
-        const QRect client(QPoint(0, 0), QSize(table->clientWidth(), table->clientHeight()));
+            table_->ToggleCardMode();
+        const QRect client(QPoint(0, 0), QSize(table_->clientWidth(), table_->clientHeight()));
         // Where the other controls are, or go: HIT and STAND also under the second hand.
         std::vector<std::pair<std::string, QRect>> others;
-        for (QWidget* w : table->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != table->controls().hint && w != table->controls().coach)
+        for (QWidget* w : table_->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != table_->controls().hint && w != table_->controls().coach)
                 others.emplace_back(w->metaObject()->className() +
                                         (" " + w->accessibleName()).toStdString(),
                                     w->geometry());
         const rules::HitStandX underSecond =
-            rules::hitStandPlace(Table.Layout, rules::ActionPlace::UnderSecondHand);
+            rules::hitStandPlace(Table.layout, rules::ActionPlace::UnderSecondHand);
         for (const int x : {underSecond.hit, underSecond.stand})
             others.emplace_back("HIT or STAND under the second hand",
-                                QRect(x, table->controls().hit->y(), 32, 32));
+                                QRect(x, table_->controls().hit->y(), 32, 32));
         const std::vector<QRect> cardPlaces = everyCardPlace();
-        for (ui::PictureButton* b : {table->controls().hint, table->controls().coach}) {
+        for (ui::PictureButton* b : {table_->controls().hint, table_->controls().coach}) {
             const std::string name = b->accessibleName().toStdString();
             EXPECT_TRUE(client.contains(b->geometry())) << name;
             for (const QRect& card : cardPlaces)
@@ -306,14 +306,14 @@ TEST_F(TableWindowTest, TheCoachsButtonsLieWhereNoCardNorControlCanBe) {
                 EXPECT_FALSE(b->geometry().intersects(place)) << name << " covers " << other;
         }
         EXPECT_FALSE(
-            table->controls().hint->geometry().intersects(table->controls().coach->geometry()));
+            table_->controls().hint->geometry().intersects(table_->controls().coach->geometry()));
     }
 }
 
 TEST_F(TableWindowTest, SwitchingMidHandRedrawsEveryCardAtTheNewSizeHoleCardDown) {
     deal("2C 7D 3C 5S 2H 3H"); // 5 against 7 + hole card
-    click(*table, table->controls().hit);
-    click(*table, table->controls().hit);
+    click(*table_, table_->controls().hit);
+    click(*table_, table_->controls().hit);
     ASSERT_EQ(Table.PlayerCardCount, 4);
     const std::int16_t p1 = Table.PlayerCards[1], p2 = Table.PlayerCards[2],
                        p3 = Table.PlayerCards[3], p4 = Table.PlayerCards[4],
@@ -345,17 +345,17 @@ TEST_F(TableWindowTest, SwitchingMidHandRedrawsEveryCardAtTheNewSizeHoleCardDown
 
 TEST_F(TableWindowTest, QuitAbandonsTheHandAndGoesBackToSmall) {
     int unloads = 0;
-    table->onUnload = [&] { ++unloads; };
+    table_->onUnload = [&] { ++unloads; };
     press(Mode);
     deal("TH 7D 9C 5S");
     press(Quit);
     EXPECT_EQ(unloads, 1);
-    EXPECT_FALSE(table->isVisible());
-    EXPECT_EQ(Table.Layout.LargeMode, 0);
+    EXPECT_FALSE(table_->isVisible());
+    EXPECT_EQ(Table.layout.LargeMode, 0);
     EXPECT_EQ(Table.PlayerCards[1], 0);
     EXPECT_EQ(Table.DealerCards[1], 0);
     EXPECT_EQ(Program.Credits, 95) << "the stake stays lost";
-    EXPECT_FALSE(table->blinkTimer().isEnabled());
+    EXPECT_FALSE(table_->blinkTimer().isEnabled());
 }
 
 struct SplitRow {
@@ -371,21 +371,21 @@ TEST_P(SecondSplitHand, HitAndStandSitUnderTheSecondHandThenGoHome) {
     if (row.large)
         press(Mode);
     deal("8H TC 8D 7S 3C 2C"); // a pair of eights against 17
-    ASSERT_TRUE(table->controls().split->isVisible()) << "SPLIT offered";
-    click(*table, table->controls().split);
-    EXPECT_TRUE(table->controls().handTwo->isVisible());
-    EXPECT_EQ(table->controls().secondTotal->text(), "10");
-    click(*table, table->controls().stand); // the first hand stands on 11
+    ASSERT_TRUE(table_->controls().split->isVisible()) << "SPLIT offered";
+    click(*table_, table_->controls().split);
+    EXPECT_TRUE(table_->controls().handTwo->isVisible());
+    EXPECT_EQ(table_->controls().secondTotal->text(), "10");
+    click(*table_, table_->controls().stand); // the first hand stands on 11
     EXPECT_EQ(Table.SplitHand, 2);
-    EXPECT_EQ(table->controls().hit->x(), row.hit);
-    EXPECT_EQ(table->controls().stand->x(), row.stand);
-    click(*table, table->controls().stand); // the second hand stands on 10
+    EXPECT_EQ(table_->controls().hit->x(), row.hit);
+    EXPECT_EQ(table_->controls().stand->x(), row.stand);
+    click(*table_, table_->controls().stand); // the second hand stands on 10
     EXPECT_EQ(Table.HandActive, 0);
-    EXPECT_EQ(table->controls().hit->x(), 80);
-    EXPECT_EQ(table->controls().stand->x(), 120);
-    EXPECT_FALSE(table->controls().stand->isVisible());
-    EXPECT_FALSE(table->controls().hit->isVisible());
-    EXPECT_EQ(table->controls().result->text(), "You Lost / You Lost");
+    EXPECT_EQ(table_->controls().hit->x(), 80);
+    EXPECT_EQ(table_->controls().stand->x(), 120);
+    EXPECT_FALSE(table_->controls().stand->isVisible());
+    EXPECT_FALSE(table_->controls().hit->isVisible());
+    EXPECT_EQ(table_->controls().result->text(), "You Lost / You Lost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SecondSplitHand,
@@ -395,85 +395,85 @@ INSTANTIATE_TEST_SUITE_P(Modes, SecondSplitHand,
 
 TEST_F(TableWindowTest, ModeSwitchDuringTheSecondSplitHandTakesHitAndStandAlong) {
     deal("8H TC 8D 7S 3C 2C");
-    click(*table, table->controls().split);
-    click(*table, table->controls().stand);
+    click(*table_, table_->controls().split);
+    click(*table_, table_->controls().stand);
     press(Mode);
-    EXPECT_EQ(table->controls().hit->x(), 400);
-    EXPECT_EQ(table->controls().stand->x(), 440);
+    EXPECT_EQ(table_->controls().hit->x(), 400);
+    EXPECT_EQ(table_->controls().stand->x(), 440);
     press(Mode);
-    EXPECT_EQ(table->controls().hit->x(), 280);
-    EXPECT_EQ(table->controls().stand->x(), 320);
+    EXPECT_EQ(table_->controls().hit->x(), 280);
+    EXPECT_EQ(table_->controls().stand->x(), 320);
 }
 
 TEST_F(TableWindowTest, SoundButtonSwitchesSoundAndSaysSo) {
     press(Sound);
-    ASSERT_EQ(modals.messages.size(), 1u);
-    EXPECT_EQ(modals.messages[0].title, "ZUNO Video Blackjack");
-    EXPECT_EQ(modals.messages[0].text, "Sound is now off.");
+    ASSERT_EQ(modals_.messages.size(), 1u);
+    EXPECT_EQ(modals_.messages[0].title, "ZUNO Video Blackjack");
+    EXPECT_EQ(modals_.messages[0].text, "Sound is now off.");
     EXPECT_EQ(Program.SoundOn, 0);
     deal("TH 7D 9C QS");
-    click(*table, table->controls().stand);
-    table->demoTimer().fire();
-    EXPECT_TRUE(quiet.sounds.played.empty()) << "no coin, card or win sound";
+    click(*table_, table_->controls().stand);
+    table_->demoTimer().fire();
+    EXPECT_TRUE(quiet_.sounds.played.empty()) << "no coin, card or win sound";
     press(Sound);
-    EXPECT_EQ(modals.lastMessage(), "Sound is now on.");
+    EXPECT_EQ(modals_.lastMessage(), "Sound is now on.");
     EXPECT_EQ(Program.SoundOn, 1);
 }
 
 TEST_F(TableWindowTest, SoundsPlayTheirFilesAtTheirPace) {
     deal("TH 7D 9C QS", 1);
-    ASSERT_EQ(quiet.sounds.played.size(), 5u);
-    EXPECT_EQ(quiet.sounds.played[0].path, core::pathIn(AppPath, "snd1.wav"));
-    for (const auto& request : quiet.sounds.played)
+    ASSERT_EQ(quiet_.sounds.played.size(), 5u);
+    EXPECT_EQ(quiet_.sounds.played[0].path, core::pathIn(AppPath, "snd1.wav"));
+    for (const auto& request : quiet_.sounds.played)
         EXPECT_EQ(request.wait, core::Wait::Sync);
-    for (const auto& request : quiet.sounds.played)
+    for (const auto& request : quiet_.sounds.played)
         EXPECT_EQ(request.fallback, core::Fallback::DefaultSound);
 }
 
 TEST_F(TableWindowTest, RightClickOnTheTableDealsOnlyWithoutAHandInPlay) {
     stackShoe("TH 7D 9C 5S 2H");
     press(BetOneButton);
-    pressAt(*table, Qt::LeftButton, 300, 120);
+    pressAt(*table_, Qt::LeftButton, 300, 120);
     EXPECT_EQ(Table.HandActive, 0) << "the left button does not deal";
-    pressAt(*table, Qt::RightButton, 300, 120);
+    pressAt(*table_, Qt::RightButton, 300, 120);
     EXPECT_EQ(Table.HandActive, 1);
     EXPECT_EQ(Table.ShoePosition, 4);
-    pressAt(*table, Qt::RightButton, 300, 120);
+    pressAt(*table_, Qt::RightButton, 300, 120);
     EXPECT_EQ(Table.ShoePosition, 4) << "a hand in play is not dealt again";
     EXPECT_EQ(Table.PlayerCardCount, 2);
-    EXPECT_TRUE(modals.messages.empty());
+    EXPECT_TRUE(modals_.messages.empty());
 }
 
 TEST_F(TableWindowTest, RightClickWithNothingBetAsksForABet) {
-    pressAt(*table, Qt::RightButton, 300, 120);
-    EXPECT_EQ(modals.lastMessage(), "You must place a bet first!");
+    pressAt(*table_, Qt::RightButton, 300, 120);
+    EXPECT_EQ(modals_.lastMessage(), "You must place a bet first!");
     EXPECT_EQ(Table.HandActive, 0);
 }
 
 TEST_F(TableWindowTest, CreditsButtonAddsAHundred) {
     press(Credits);
-    EXPECT_EQ(table->controls().credits->text(), "Credits: 200");
+    EXPECT_EQ(table_->controls().credits->text(), "Credits: 200");
 }
 
 TEST_F(TableWindowTest, InsuranceDialogTakesTheChosenChip) {
-    modals.chips = {3};
+    modals_.chips = {3};
     deal("TH AS 9C 5D"); // 19 against an ace showing, no blackjack
-    EXPECT_EQ(modals.chipsClicked, 1);
+    EXPECT_EQ(modals_.chipsClicked, 1);
     EXPECT_EQ(Program.Credits, 92);
-    EXPECT_EQ(modals.lastMessage(),
+    EXPECT_EQ(modals_.lastMessage(),
               "Dealer doesn't have Blackjack.  You lost your insurance bet of $3.");
-    EXPECT_TRUE(table->controls().stand->isVisible());
-    EXPECT_TRUE(table->controls().hit->isVisible());
+    EXPECT_TRUE(table_->controls().stand->isVisible());
+    EXPECT_TRUE(table_->controls().hit->isVisible());
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(TableWindowTest, InsuranceDialogStaysOpenOnAChipTheCreditsDoNotCover) {
     Program.Credits = 9;
-    modals.chips = {7, 2};
+    modals_.chips = {7, 2};
     deal("TH AS 9C 5D", 3); // 3 coins in leave 6 credits
-    EXPECT_EQ(modals.chipsClicked, 2);
-    ASSERT_GE(modals.messages.size(), 1u);
-    EXPECT_EQ(modals.messages[0].text,
+    EXPECT_EQ(modals_.chipsClicked, 2);
+    ASSERT_GE(modals_.messages.size(), 1u);
+    EXPECT_EQ(modals_.messages[0].text,
               "You do not have enough credits to make that insurance bet.");
     EXPECT_EQ(Program.Credits, 4);
 }
@@ -482,14 +482,14 @@ TEST(InsureDialog, ElevenChipsInFourThreeFourRows) {
     Insure dialog(nullptr);
     EXPECT_EQ(dialog.caption(), "Insurance?");
     EXPECT_EQ(dialog.background(), raster::rgb(0, 192, 0));
-    EXPECT_EQ(dialog.Label1->text(),
+    EXPECT_EQ(dialog.question->text(),
               "How much do you wish to bet that the dealer has 21?  ('0' for none).");
     const QPoint places[11] = {{8, 72},    {56, 72}, {104, 72}, {152, 72},  {32, 112}, {80, 112},
                                {128, 112}, {8, 152}, {56, 152}, {104, 152}, {152, 152}};
     const QRect client(0, 0, dialog.clientWidth(), dialog.clientHeight());
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(dialog.Image1[i]->geometry(), QRect(places[i], QSize(32, 32))) << "chip " << i;
-        EXPECT_TRUE(client.contains(dialog.Image1[i]->geometry())) << "chip " << i;
+        EXPECT_EQ(dialog.chips[i]->geometry(), QRect(places[i], QSize(32, 32))) << "chip " << i;
+        EXPECT_TRUE(client.contains(dialog.chips[i]->geometry())) << "chip " << i;
     }
 }
 

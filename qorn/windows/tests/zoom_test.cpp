@@ -26,7 +26,7 @@ class QornZoom : public ::testing::Test {
     void SetUp() override {
         rules::resetProgramState();
         rules::resetTableState();
-        StartUp();
+        startUp();
         ui::startZoom(QSize(100, 60), false); // every zoom fits the test screen
         ui::setZoom(1);
     }

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                                  "[folder]");
     cli::parse(parser, 0, 1);
     folder = parser.positionalArguments().value(0, ".");
-    qorn::StartUp();
+    qorn::startUp();
     rules::Program.SoundOn = 0;
 
     qorn::TableWindow table;

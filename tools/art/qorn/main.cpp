@@ -20,47 +20,47 @@ struct Named {
     QImage image;
 };
 
-std::vector<Named> AllPictures() {
+std::vector<Named> allPictures() {
     std::vector<Named> out;
     // Table window: side column, then the action keys.
-    out.push_back({"btn_quit", SideButton("Quit", Glyph::None)});
-    out.push_back({"btn_help", SideButton("Help", Glyph::None)});
-    out.push_back({"btn_sound", SideButton("Sound", Glyph::Speaker)});
-    out.push_back({"btn_credits", SideButton("Credits", Glyph::DollarCoin)});
-    out.push_back({"btn_mode", SideButton("Mode", Glyph::CardSizes)});
-    out.push_back({"btn_deal", SideButton("Deal", Glyph::None)});
-    out.push_back({"btn_bet1", SideButton("Bet $1", Glyph::None)});
-    out.push_back({"btn_maxbet", SideButton("Max Bet", Glyph::None)});
-    out.push_back({"act_stand", ActionButton("STAND", QColor(200, 30, 30), 10, 0.72)});
-    out.push_back({"act_hit", ActionButton("HIT", QColor(30, 150, 40), 12)});
-    out.push_back({"act_double", ActionButton("2-X", QColor(225, 145, 0), 12)});
-    out.push_back({"act_split", ActionButton("SPLIT!", QColor(140, 50, 190), 10, 0.74)});
+    out.push_back({"btn_quit", sideButton("Quit", Glyph::None)});
+    out.push_back({"btn_help", sideButton("Help", Glyph::None)});
+    out.push_back({"btn_sound", sideButton("Sound", Glyph::Speaker)});
+    out.push_back({"btn_credits", sideButton("Credits", Glyph::DollarCoin)});
+    out.push_back({"btn_mode", sideButton("Mode", Glyph::CardSizes)});
+    out.push_back({"btn_deal", sideButton("Deal", Glyph::None)});
+    out.push_back({"btn_bet1", sideButton("Bet $1", Glyph::None)});
+    out.push_back({"btn_maxbet", sideButton("Max Bet", Glyph::None)});
+    out.push_back({"act_stand", actionButton("STAND", QColor(200, 30, 30), 10, 0.72)});
+    out.push_back({"act_hit", actionButton("HIT", QColor(30, 150, 40), 12)});
+    out.push_back({"act_double", actionButton("2-X", QColor(225, 145, 0), 12)});
+    out.push_back({"act_split", actionButton("SPLIT!", QColor(140, 50, 190), 10, 0.74)});
     // The coach's buttons beside the dealer's cards.
-    out.push_back({"btn_hint", SmallButton("Hint", 1, 62)});
-    out.push_back({"btn_coach_off", SmallSwitch("Coach", 1, 62, false)});
-    out.push_back({"btn_coach_on", SmallSwitch("Coach", 1, 62, true)});
+    out.push_back({"btn_hint", smallButton("Hint", 1, 62)});
+    out.push_back({"btn_coach_off", smallSwitch("Coach", 1, 62, false)});
+    out.push_back({"btn_coach_on", smallSwitch("Coach", 1, 62, true)});
     // Insurance dialog.
     for (int v = 0; v <= 10; ++v)
-        out.push_back({QStringLiteral("chip_%1").arg(v), Chip(v)});
+        out.push_back({QStringLiteral("chip_%1").arg(v), chip(v)});
     // Opening screen.
-    out.push_back({"open_help", SideButton("Help", Glyph::Question)});
-    out.push_back({"open_about", SideButton("About", Glyph::Exclamation)});
-    out.push_back({"open_catalog", SideButton("Catalog", Glyph::OpenBook)});
-    out.push_back({"open_quit", SideButton("Quit", Glyph::None)});
-    out.push_back({"open_strategy", SmallButton("Strategy", 2, 62)});
-    out.push_back({"icon32", ProgramIcon(32)});
-    out.push_back({"icon64", ProgramIcon(64)});
+    out.push_back({"open_help", sideButton("Help", Glyph::Question)});
+    out.push_back({"open_about", sideButton("About", Glyph::Exclamation)});
+    out.push_back({"open_catalog", sideButton("Catalog", Glyph::OpenBook)});
+    out.push_back({"open_quit", sideButton("Quit", Glyph::None)});
+    out.push_back({"open_strategy", smallButton("Strategy", 2, 62)});
+    out.push_back({"icon32", programIcon(32)});
+    out.push_back({"icon64", programIcon(64)});
     return out;
 }
 
-void Label(QPainter& p, int x, int y, const QString& text, const QColor& ink) {
-    p.setFont(Font(16));
+void label(QPainter& p, int x, int y, const QString& text, const QColor& ink) {
+    p.setFont(font(16));
     p.setPen(ink);
     p.drawText(x, y, text);
 }
 
 // The pictures in the places the windows give them, twips turned into pixels.
-QImage MockSheet(const std::map<QString, QImage>& pics) {
+QImage mockSheet(const std::map<QString, QImage>& pics) {
     QImage sheet(1120, 400, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(192, 192, 192));
     QPainter p(&sheet);
@@ -69,8 +69,8 @@ QImage MockSheet(const std::map<QString, QImage>& pics) {
     // Table window, 550 x 363.
     const QRect table(10, 10, 550, 363);
     p.fillRect(table, kTableBlue);
-    Label(p, table.x() + 24, table.y() + 40, "Dealer", Qt::white);
-    Label(p, table.x() + 24, table.y() + 202, "Player", Qt::white);
+    label(p, table.x() + 24, table.y() + 40, "Dealer", Qt::white);
+    label(p, table.x() + 24, table.y() + 202, "Player", Qt::white);
     const char* side[] = {"btn_quit", "btn_help", "btn_sound", "btn_credits",
                           "btn_mode", "btn_deal", "btn_bet1",  "btn_maxbet"};
     const int sideTops[] = {8, 52, 96, 140, 184, 232, 276, 320};
@@ -86,7 +86,7 @@ QImage MockSheet(const std::map<QString, QImage>& pics) {
     p.fillRect(insure, kInsureGreen);
     const int lefts[] = {120, 840, 1560, 2280, 480, 1200, 1920, 120, 840, 1560, 2280};
     const int tops[] = {1080, 1080, 1080, 1080, 1680, 1680, 1680, 2280, 2280, 2280, 2280};
-    p.setFont(Font(13));
+    p.setFont(font(13));
     p.setPen(QColor(255, 255, 0));
     p.drawText(QRect(insure.x() + 8, insure.y() + 8, 174, 49), Qt::AlignHCenter | Qt::TextWordWrap,
                "How much do you wish to bet that the dealer has 21?  ('0' for none).");
@@ -98,7 +98,7 @@ QImage MockSheet(const std::map<QString, QImage>& pics) {
     const QRect opening(780, 10, 331, 207);
     p.fillRect(opening, kTableBlue);
     p.fillRect(opening.x() + 242, opening.y(), 3, opening.height(), QColor(192, 192, 192));
-    p.setFont(Font(11));
+    p.setFont(font(11));
     p.setPen(Qt::white);
     p.drawText(QRect(opening.x(), opening.y(), 241, 17), Qt::AlignCenter,
                "Click on cards to begin");
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
 
     std::map<QString, QImage> pics;
     int failures = 0;
-    for (const Named& n : AllPictures()) {
+    for (const Named& n : allPictures()) {
         const QString path = dir + "/" + n.file + ".png";
         // Buttons and chips are opaque on their window's colour; only icons keep alpha.
         const QImage out =
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         }
         pics[n.file] = n.image;
     }
-    if (!mock.isEmpty() && !MockSheet(pics).save(mock, "PNG")) {
+    if (!mock.isEmpty() && !mockSheet(pics).save(mock, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(mock));
         ++failures;
     }

@@ -11,7 +11,7 @@
 
 namespace qornart {
 
-QFont Font(int pixelSize, bool bold) {
+QFont font(int pixelSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
@@ -22,15 +22,15 @@ QFont Font(int pixelSize, bool bold) {
 namespace {
 
 // Left edge that centres `text` on `cx`, on whole pixels so hinted glyphs stay sharp.
-int CentredLeft(double cx, const QString& text, const QFont& font) {
+int centredLeft(double cx, const QString& text, const QFont& font) {
     return static_cast<int>(std::lround(cx - QFontMetrics(font).horizontalAdvance(text) / 2.0));
 }
 
 } // namespace
 
-void EmbossedText(QPainter& p, double cx, int baseline, const QString& text, const QFont& font,
+void embossedText(QPainter& p, double cx, int baseline, const QString& text, const QFont& font,
                   const QColor& ink) {
-    const int x = CentredLeft(cx, text, font);
+    const int x = centredLeft(cx, text, font);
     p.save();
     p.setFont(font);
     p.setPen(QColor(255, 255, 255, 170));
@@ -40,9 +40,9 @@ void EmbossedText(QPainter& p, double cx, int baseline, const QString& text, con
     p.restore();
 }
 
-void OutlinedText(QPainter& p, double cx, int baseline, const QString& text, const QFont& font,
+void outlinedText(QPainter& p, double cx, int baseline, const QString& text, const QFont& font,
                   const QColor& ink, const QColor& outline) {
-    const int x = CentredLeft(cx, text, font);
+    const int x = centredLeft(cx, text, font);
     p.save();
     p.setFont(font);
     p.setPen(outline);
@@ -55,7 +55,7 @@ void OutlinedText(QPainter& p, double cx, int baseline, const QString& text, con
     p.restore();
 }
 
-void CabinetFace(QPainter& p, const QRectF& rect, const QColor& face, double radius) {
+void cabinetFace(QPainter& p, const QRectF& rect, const QColor& face, double radius) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = rect.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -92,7 +92,7 @@ void CabinetFace(QPainter& p, const QRectF& rect, const QColor& face, double rad
 
 namespace {
 
-void Speaker(QPainter& p, double cx, double cy) {
+void speaker(QPainter& p, double cx, double cy) {
     const QColor ink(40, 40, 48);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -106,7 +106,7 @@ void Speaker(QPainter& p, double cx, double cy) {
         p.drawArc(QRectF(cx + 1 - r, cy - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
 }
 
-void DollarCoin(QPainter& p, double cx, double cy) {
+void dollarCoin(QPainter& p, double cx, double cy) {
     const double r = 7.5;
     QRadialGradient gold(QPointF(cx - 2.5, cy - 3), r * 1.5);
     gold.setColorAt(0.0, QColor(255, 240, 150));
@@ -118,7 +118,7 @@ void DollarCoin(QPainter& p, double cx, double cy) {
     p.setPen(QPen(QColor(255, 235, 150, 200), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(cx, cy), r - 2, r - 2);
-    const QFont f = Font(10);
+    const QFont f = font(10);
     p.setFont(f);
     p.setPen(QColor(110, 65, 0));
     const QFontMetrics fm(f);
@@ -126,14 +126,14 @@ void DollarCoin(QPainter& p, double cx, double cy) {
                static_cast<int>(std::lround(cy + 3.5)), QStringLiteral("$"));
 }
 
-void Diamond(QPainter& p, double cx, double cy, double w, double h) {
+void diamond(QPainter& p, double cx, double cy, double w, double h) {
     const QPointF pts[] = {{cx, cy - h / 2}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx - w / 2, cy}};
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(210, 20, 30));
     p.drawPolygon(pts, 4);
 }
 
-void CardSizes(QPainter& p, double cx, double cy) {
+void cardSizes(QPainter& p, double cx, double cy) {
     const QColor edge(40, 40, 48);
     p.setPen(QPen(edge, 1.0));
     p.setBrush(Qt::white);
@@ -141,8 +141,8 @@ void CardSizes(QPainter& p, double cx, double cy) {
     const QRectF large(std::floor(cx) + 4.5, std::floor(cy) - 7.5, 11, 15);
     p.drawRoundedRect(small, 1, 1);
     p.drawRoundedRect(large, 1.5, 1.5);
-    Diamond(p, small.center().x(), small.center().y(), 3.5, 5);
-    Diamond(p, large.center().x(), large.center().y(), 6, 9);
+    diamond(p, small.center().x(), small.center().y(), 3.5, 5);
+    diamond(p, large.center().x(), large.center().y(), 6, 9);
     // Arrow from the small card to the large one.
     p.setPen(QPen(QColor(180, 20, 20), 1.6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(cx - 6.5, cy + 0.5), QPointF(cx + 0.5, cy + 0.5));
@@ -152,7 +152,7 @@ void CardSizes(QPainter& p, double cx, double cy) {
     p.drawPolygon(head, 3);
 }
 
-void Badge(QPainter& p, double cx, double cy, const QColor& fill, const QString& mark,
+void badge(QPainter& p, double cx, double cy, const QColor& fill, const QString& mark,
            const QColor& markInk) {
     const double r = 7.5;
     QRadialGradient g(QPointF(cx - 2.5, cy - 3), r * 1.6);
@@ -161,7 +161,7 @@ void Badge(QPainter& p, double cx, double cy, const QColor& fill, const QString&
     p.setPen(QPen(fill.darker(220), 1.0));
     p.setBrush(g);
     p.drawEllipse(QPointF(cx, cy), r, r);
-    const QFont f = Font(12);
+    const QFont f = font(12);
     p.setFont(f);
     p.setPen(markInk);
     const QFontMetrics fm(f);
@@ -169,7 +169,7 @@ void Badge(QPainter& p, double cx, double cy, const QColor& fill, const QString&
                static_cast<int>(std::lround(cy + 4.5)), mark);
 }
 
-void OpenBook(QPainter& p, double cx, double cy) {
+void openBook(QPainter& p, double cx, double cy) {
     // Cover showing under the pages.
     QPainterPath cover;
     cover.moveTo(cx - 12, cy - 4);
@@ -204,29 +204,29 @@ void OpenBook(QPainter& p, double cx, double cy) {
 
 } // namespace
 
-void DrawGlyph(QPainter& p, Glyph glyph, double cx, double cy) {
+void drawGlyph(QPainter& p, Glyph glyph, double cx, double cy) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
     case Glyph::None:
         break;
     case Glyph::Speaker:
-        Speaker(p, cx, cy);
+        speaker(p, cx, cy);
         break;
     case Glyph::DollarCoin:
-        DollarCoin(p, cx, cy);
+        dollarCoin(p, cx, cy);
         break;
     case Glyph::CardSizes:
-        CardSizes(p, cx, cy);
+        cardSizes(p, cx, cy);
         break;
     case Glyph::Question:
-        Badge(p, cx, cy, QColor(40, 90, 210), QStringLiteral("?"), Qt::white);
+        badge(p, cx, cy, QColor(40, 90, 210), QStringLiteral("?"), Qt::white);
         break;
     case Glyph::Exclamation:
-        Badge(p, cx, cy, QColor(240, 180, 0), QStringLiteral("!"), QColor(60, 30, 0));
+        badge(p, cx, cy, QColor(240, 180, 0), QStringLiteral("!"), QColor(60, 30, 0));
         break;
     case Glyph::OpenBook:
-        OpenBook(p, cx, cy);
+        openBook(p, cx, cy);
         break;
     }
     p.restore();

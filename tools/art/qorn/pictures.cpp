@@ -14,31 +14,31 @@
 namespace qornart {
 namespace {
 
-QImage Canvas(int w, int h, const QColor& background) {
+QImage canvas(int w, int h, const QColor& background) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(background);
     return img;
 }
 
 // Baseline that puts the digits or capitals of `font` vertically centred on `cy`.
-int CentredBaseline(double cy, const QFont& font, const QString& sample) {
+int centredBaseline(double cy, const QFont& font, const QString& sample) {
     const QRect ink = QFontMetrics(font).tightBoundingRect(sample);
     return static_cast<int>(std::lround(cy - ink.top() - ink.height() / 2.0));
 }
 
 } // namespace
 
-QImage SideButton(const QString& label, Glyph glyph) {
-    QImage img = Canvas(64, 40, kTableBlue);
+QImage sideButton(const QString& label, Glyph glyph) {
+    QImage img = canvas(64, 40, kTableBlue);
     QPainter p(&img);
-    CabinetFace(p, QRectF(0, 0, 64, 40), QColor(198, 198, 204), 6);
+    cabinetFace(p, QRectF(0, 0, 64, 40), QColor(198, 198, 204), 6);
     const QColor ink(20, 20, 28);
     if (glyph == Glyph::None) {
-        const QFont f = Font(12);
-        EmbossedText(p, 32, CentredBaseline(20, f, QStringLiteral("H")), label, f, ink);
+        const QFont f = font(12);
+        embossedText(p, 32, centredBaseline(20, f, QStringLiteral("H")), label, f, ink);
     } else {
-        DrawGlyph(p, glyph, 32, 13);
-        EmbossedText(p, 32, 33, label, Font(11), ink);
+        drawGlyph(p, glyph, 32, 13);
+        embossedText(p, 32, 33, label, font(11), ink);
     }
     return img;
 }
@@ -47,11 +47,11 @@ namespace {
 
 // The label of a small button centred on `cx`, its key's letter underlined, as
 // on a captioned button.
-void UnderlinedLabel(QPainter& p, double cx, const QString& label, int underlined) {
+void underlinedLabel(QPainter& p, double cx, const QString& label, int underlined) {
     const QColor ink(20, 20, 28);
-    const QFont f = Font(11);
-    const int baseline = CentredBaseline(11, f, QStringLiteral("H"));
-    EmbossedText(p, cx, baseline, label, f, ink);
+    const QFont f = font(11);
+    const int baseline = centredBaseline(11, f, QStringLiteral("H"));
+    embossedText(p, cx, baseline, label, f, ink);
     const QFontMetrics m(f);
     const int left = static_cast<int>(std::lround(cx - m.horizontalAdvance(label) / 2.0));
     const int x = left + m.horizontalAdvance(label.left(underlined));
@@ -61,18 +61,18 @@ void UnderlinedLabel(QPainter& p, double cx, const QString& label, int underline
 
 } // namespace
 
-QImage SmallButton(const QString& label, int underlined, int width) {
-    QImage img = Canvas(width, 22, kTableBlue);
+QImage smallButton(const QString& label, int underlined, int width) {
+    QImage img = canvas(width, 22, kTableBlue);
     QPainter p(&img);
-    CabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
-    UnderlinedLabel(p, width / 2.0, label, underlined);
+    cabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
+    underlinedLabel(p, width / 2.0, label, underlined);
     return img;
 }
 
-QImage SmallSwitch(const QString& label, int underlined, int width, bool on) {
-    QImage img = Canvas(width, 22, kTableBlue);
+QImage smallSwitch(const QString& label, int underlined, int width, bool on) {
+    QImage img = canvas(width, 22, kTableBlue);
     QPainter p(&img);
-    CabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
+    cabinetFace(p, QRectF(0, 0, width, 22), QColor(198, 198, 204), 5);
     // A lamp at the left: lit green when the switch is on, dark when off.
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient lamp(QPointF(9.5, 9.5), 5.5);
@@ -83,19 +83,19 @@ QImage SmallSwitch(const QString& label, int underlined, int width, bool on) {
     p.setBrush(lamp);
     p.drawEllipse(QPointF(10.5, 11), 4.5, 4.5);
     p.setRenderHint(QPainter::Antialiasing, false);
-    UnderlinedLabel(p, (18 + width) / 2.0, label, underlined);
+    underlinedLabel(p, (18 + width) / 2.0, label, underlined);
     return img;
 }
 
-QImage ActionButton(const QString& label, const QColor& face, int textPixels, double squeeze) {
-    QImage img = Canvas(32, 32, kTableBlue);
+QImage actionButton(const QString& label, const QColor& face, int textPixels, double squeeze) {
+    QImage img = canvas(32, 32, kTableBlue);
     QPainter p(&img);
-    CabinetFace(p, QRectF(0, 0, 32, 32), face, 6);
-    QFont f = Font(textPixels);
+    cabinetFace(p, QRectF(0, 0, 32, 32), face, 6);
+    QFont f = font(textPixels);
     if (squeeze != 1.0)
         f.setHintingPreference(
             QFont::PreferVerticalHinting); // keep the baseline and cap height sharp
-    const int baseline = CentredBaseline(16, f, QStringLiteral("H"));
+    const int baseline = centredBaseline(16, f, QStringLiteral("H"));
     const int width = QFontMetrics(f).horizontalAdvance(label);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(16 - width * squeeze / 2.0, 0);
@@ -122,7 +122,7 @@ struct ChipColours {
 };
 
 // One colour pair per value, after the usual casino scheme where it has one.
-ChipColours ColoursOf(int value) {
+ChipColours coloursOf(int value) {
     static const ChipColours table[] = {
         {{150, 150, 155}, {250, 250, 250}, {70, 70, 75}},   // 0: grey, "no bet"
         {{240, 240, 236}, {30, 80, 200}, {30, 80, 200}},    // 1: white
@@ -141,9 +141,9 @@ ChipColours ColoursOf(int value) {
 
 } // namespace
 
-QImage Chip(int value) {
-    const ChipColours c = ColoursOf(value);
-    QImage img = Canvas(32, 32, kInsureGreen);
+QImage chip(int value) {
+    const ChipColours c = coloursOf(value);
+    QImage img = canvas(32, 32, kInsureGreen);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(16, 15.5);
@@ -177,24 +177,24 @@ QImage Chip(int value) {
     p.drawEllipse(centre, 8.3, 8.3);
 
     const QString text = QString::number(value);
-    const QFont f = Font(value >= 10 ? 10 : 13);
+    const QFont f = font(value >= 10 ? 10 : 13);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(f);
     p.setPen(c.number);
     const QFontMetrics fm(f);
     const int x = static_cast<int>(std::lround(centre.x() - fm.horizontalAdvance(text) / 2.0));
-    p.drawText(x, CentredBaseline(centre.y(), f, QStringLiteral("0")), text);
+    p.drawText(x, centredBaseline(centre.y(), f, QStringLiteral("0")), text);
     return img;
 }
 
 namespace {
 
 // A spade filling the w x h box centred on c.
-QPainterPath Spade(QPointF c, double w, double h) {
+QPainterPath spade(QPointF c, double w, double h) {
     return art_shapes::spade(c, w, h);
 }
 
-void CardShape(QPainter& p, const QRectF& r) {
+void cardShape(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(40, 40, 50), 1.0));
     p.setBrush(Qt::white);
     p.drawRoundedRect(r, 2.2, 2.2);
@@ -202,7 +202,7 @@ void CardShape(QPainter& p, const QRectF& r) {
 
 } // namespace
 
-QImage ProgramIcon(int size) {
+QImage programIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -214,7 +214,7 @@ QImage ProgramIcon(int size) {
     p.translate(12, 17);
     p.rotate(-16);
     const QRectF back(-8.5, -12, 17, 24);
-    CardShape(p, back);
+    cardShape(p, back);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(190, 20, 30));
     p.drawRoundedRect(back.adjusted(2, 2, -2, -2), 1, 1);
@@ -234,11 +234,11 @@ QImage ProgramIcon(int size) {
     p.translate(19.5, 15.5);
     p.rotate(10);
     const QRectF front(-8.5, -12, 17, 24);
-    CardShape(p, front);
+    cardShape(p, front);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(15, 15, 20));
-    p.drawPath(Spade(QPointF(0.5, 0), 10, 11));
-    QFont f = Font(7);
+    p.drawPath(spade(QPointF(0.5, 0), 10, 11));
+    QFont f = font(7);
     f.setHintingPreference(
         QFont::PreferNoHinting); // scaled and rotated: hinting would only distort
     p.setFont(f);

@@ -39,42 +39,42 @@ inline constexpr Partial kMarimba[] = {
 };
 
 // Equal-tempered pitch from a MIDI note number (69 = A4 = 440 Hz).
-double Pitch(int midiNote);
+double pitch(int midiNote);
 
 class Buffer {
   public:
     explicit Buffer(double seconds);
 
-    double Duration() const;
-    std::size_t Size() const { return samples_.size(); }
+    double duration() const;
+    std::size_t size() const { return samples_.size(); }
 
     // A struck note starting at `start` lasting `length`, with a short attack
     // ramp and a release fade so it never clicks.
-    void Strike(double start, double freq, double length, double level,
+    void strike(double start, double freq, double length, double level,
                 std::span<const Partial> partials, double attack = 0.003);
 
     // A sustained brass-like note: harmonics that brighten during the attack,
     // a late gentle vibrato and a smooth release.
-    void Blow(double start, double freq, double length, double level);
+    void blow(double start, double freq, double length, double level);
 
     // A tone whose pitch glides exponentially from `f0` to `f1`, shaped by
     // attack and exponential decay; `harmonics` lists amplitudes of 1f, 2f, ...
-    void Glide(double start, double f0, double f1, double length, double level, double attack,
+    void glide(double start, double f0, double f1, double length, double level, double attack,
                double decay, std::span<const double> harmonics);
 
     // White noise through a band-pass filter with an attack/decay envelope.
-    void NoiseBurst(double start, double length, double level, double centre, double q,
+    void noiseBurst(double start, double length, double level, double centre, double q,
                     double attack, double decay, std::uint32_t seed);
 
     // Scales so the loudest sample sits at `peakDb` dBFS, then fades the
     // last few milliseconds to zero.
-    void Normalise(double peakDb);
+    void normalise(double peakDb);
 
     // Writes a canonical 44-byte-header RIFF/WAVE file, PCM 16-bit mono.
-    bool WriteWav(const std::string& path) const;
+    bool writeWav(const std::string& path) const;
 
   private:
-    void Add(long index, double value);
+    void add(long index, double value);
     std::vector<double> samples_;
 };
 

@@ -39,7 +39,7 @@ class AboutWindow : public ui::Window {
 };
 
 // Opens the About window modally and destroys it when it hides.
-void ShowAbout(const AboutInfo& info, QWidget* owner);
+void showAbout(const AboutInfo& info, QWidget* owner);
 
 struct CatalogEntry {
     std::string name;
@@ -69,6 +69,6 @@ class CatalogWindow : public ui::Window {
 };
 
 // Opens the catalog modally and destroys it when it hides.
-void ShowCatalog(QWidget* owner);
+void showCatalog(QWidget* owner);
 
 } // namespace about

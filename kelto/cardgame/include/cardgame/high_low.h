@@ -23,7 +23,7 @@ constexpr int kFirstPlayPosition = kHistoryCards + 1;
 constexpr int kLastPlayPosition = cards::CardDeck::size();
 
 // A 7 loses either way; aces count 1, so they are low.
-constexpr bool GuessWins(Guess guess, int rank) {
+constexpr bool guessWins(Guess guess, int rank) {
     return guess == Guess::Higher ? rank >= 8 : rank <= 6;
 }
 
@@ -34,10 +34,10 @@ struct GuessOdds {
     double lower = 0;  // chance that Lower wins
     double best() const { return higher > lower ? higher : lower; }
 };
-GuessOdds OddsAfterSeeing(const cards::CardDeck& deck, int seen);
+GuessOdds oddsAfterSeeing(const cards::CardDeck& deck, int seen);
 // What staking `amount` on one more guess is worth on average, guessing the better
 // side: twice the amount times the better chance. Take is worth the amount itself.
-double DoubleWorth(const cards::CardDeck& deck, double amount, int seen);
+double doubleWorth(const cards::CardDeck& deck, double amount, int seen);
 
 // What the rules need from the game's window. The window implements it and lays
 // the cards out; tests fake it.
@@ -74,10 +74,10 @@ class SilentCardGameView : public CardGameView {
 // The window the rules talk to: the one the card game's window registers while it
 // exists (tests register a fake), else the silent stand-in.
 using RegisteredCardGameView = core::RegisteredView<CardGameView, SilentCardGameView>;
-inline CardGameView& View() {
+inline CardGameView& cardGameView() {
     return RegisteredCardGameView::get();
 }
-inline void SetCardGameView(CardGameView* view) { // nullptr restores the stand-in
+inline void setCardGameView(CardGameView* view) { // nullptr restores the stand-in
     RegisteredCardGameView::set(view);
 }
 
@@ -103,21 +103,21 @@ class HighLowGame {
     explicit HighLowGame(CardGameMachine& machine) : machine_(machine) {}
 
     // Window load: shuffles, shows the stake and books it as lost until Take.
-    void Load();
+    void load();
     // The deal, a moment after the load: the six history cards and the first card face down.
     void Deal();
-    void MakeGuess(Guess guess);
+    void makeGuess(Guess guess);
     void Double();
-    void Take();
+    void take();
     // Lays every card again from the state, for a repaint of a blank surface.
-    void Paint();
+    void paint();
 
     // Deck position of the card in play: 0 before the deal, 7 for the first guess.
     std::int16_t CardCount() const { return cardCount_; }
-    bool GuessAwaited() const { return dealt_ && !guessed_; }
+    bool guessAwaited() const { return dealt_ && !guessed_; }
     // True once the card in play has been turned up.
-    bool Guessed() const { return guessed_; }
-    bool Taken() const { return taken_; }
+    bool guessed() const { return guessed_; }
+    bool taken() const { return taken_; }
 
     const cards::CardDeck& deck() const { return deck_; }
     // For tests that stack the cards still face down.

@@ -20,14 +20,14 @@ const char* const kRules = "You guess whether the next card will be higher or lo
                            "count as 1).  You win if you guess correctly.  You lose if you guess "
                            "incorrectly or if the next card is a 7.";
 
-raster::Font Bold(double points) {
+raster::Font bold(double points) {
     return raster::Font{"MS Sans Serif", points, true};
 }
 
-ui::Label* AddLabel(ui::Window* w, int x, int y, int width, int height, const std::string& text,
+ui::Label* addLabel(ui::Window* w, int x, int y, int width, int height, const std::string& text,
                     double points, raster::Rgb colour, ui::Align align) {
     auto* label = new ui::Label(w, twips(x), twips(y), twips(width), twips(height), text);
-    label->setFont(Bold(points));
+    label->setFont(bold(points));
     label->setColour(colour);
     label->setAlign(align);
     return label;
@@ -41,8 +41,8 @@ const char* const kOkTip = "Back to the machine: the winnings are lost (O)";
 } // namespace
 
 CardGame::CardGame(QWidget* owner) : ui::Window(kClientWidth, kClientHeight, owner) {
-    SetCardGameView(this);
-    font = Bold(8.25);
+    setCardGameView(this);
+    font = bold(8.25);
     setCaption("Double or Nothing");
     setBorder(ui::Border::FixedDialog, false, false);
     setBackground(kCyan);
@@ -55,13 +55,13 @@ CardGame::CardGame(QWidget* owner) : ui::Window(kClientWidth, kClientHeight, own
         dealTimer.setEnabled(false);
         game_.Deal();
     };
-    game_.Load();
+    game_.load();
     centreOnScreen();
     dealTimer.setEnabled(true);
 }
 
 CardGame::~CardGame() {
-    SetCardGameView(nullptr);
+    setCardGameView(nullptr);
 }
 
 // Double and Take lie where Higher and Lower are; only one pair shows at a time.
@@ -81,48 +81,48 @@ void CardGame::addButtons() {
     lower_->setEnabled(false);
     double_->hide();
     take_->hide();
-    higher_->onClick = [this] { game_.MakeGuess(Guess::Higher); };
-    lower_->onClick = [this] { game_.MakeGuess(Guess::Lower); };
+    higher_->onClick = [this] { game_.makeGuess(Guess::Higher); };
+    lower_->onClick = [this] { game_.makeGuess(Guess::Lower); };
     double_->onClick = [this] { game_.Double(); };
-    take_->onClick = [this] { game_.Take(); };
+    take_->onClick = [this] { game_.take(); };
 }
 
 void CardGame::addLabels() {
-    AddLabel(this, 120, 0, 1335, 375, "Winnings:", 12, raster::rgb(0, 0, 0), ui::Align::Right);
-    winnings_ = AddLabel(this, 1560, 0, 1815, 495, "$0.00", 13.5, kRed, ui::Align::Left);
-    result_ = AddLabel(this, 3600, 0, 1215, 375, "", 12, kRed, ui::Align::Right);
+    addLabel(this, 120, 0, 1335, 375, "Winnings:", 12, raster::rgb(0, 0, 0), ui::Align::Right);
+    winnings_ = addLabel(this, 1560, 0, 1815, 495, "$0.00", 13.5, kRed, ui::Align::Left);
+    result_ = addLabel(this, 3600, 0, 1215, 375, "", 12, kRed, ui::Align::Right);
     // Liberation Sans runs wider than the layout's measures: let "You Won!" grow to the left,
     // keeping its right edge, rather than break into two lines.
-    const int resultWidth = std::max(result_->width(), raster::textWidth(Bold(12), "You Won!") + 2);
+    const int resultWidth = std::max(result_->width(), raster::textWidth(bold(12), "You Won!") + 2);
     result_->setGeometry(result_->geometry().right() + 1 - resultWidth, result_->y(), resultWidth,
                          result_->height());
-    AddLabel(this, 0, 2040, 4935, 375, "The Last 6 Cards", 12, kRed, ui::Align::Centre);
-    AddLabel(this, 240, 4200, 1815, 255, "Rules:", 12, kRed, ui::Align::Left);
+    addLabel(this, 0, 2040, 4935, 375, "The Last 6 Cards", 12, kRed, ui::Align::Centre);
+    addLabel(this, 240, 4200, 1815, 255, "Rules:", 12, kRed, ui::Align::Left);
     new ui::Label(this, twips(240), twips(4440), twips(4455), twips(975), kRules);
     cards_ = new ui::Readout(this, 0, 30, kClientWidth, 250, "Cards");
     // The coach writes under each of the two buttons in view.
     for (int i = 0; i < 2; ++i) {
-        coach_[std::size_t(i)] = AddLabel(this, 3600, i == 0 ? 990 : 1830, 1215, 240, "", 8,
+        coach_[std::size_t(i)] = addLabel(this, 3600, i == 0 ? 990 : 1830, 1215, 240, "", 8,
                                           raster::rgb(0, 0, 128), ui::Align::Centre);
-        coach_[std::size_t(i)]->setVisible(CoachShown());
+        coach_[std::size_t(i)]->setVisible(coachShown());
     }
 }
 
 namespace {
-bool coachShown = false;
+bool coachIsShown = false;
 } // namespace
 
-void SetCoachShown(bool shown) {
-    coachShown = shown;
+void setCoachShown(bool shown) {
+    coachIsShown = shown;
 }
 
-bool CoachShown() {
-    return coachShown;
+bool coachShown() {
+    return coachIsShown;
 }
 
 // Under Higher and Lower each guess's chance; under Double and Take what each is worth.
 void CardGame::showCoach() {
-    if (!CoachShown())
+    if (!coachShown())
         return;
     const int count = game_.CardCount();
     auto percent = [](double p) { return core::formatNumber(p * 100, "0") + "%"; };
@@ -131,13 +131,13 @@ void CardGame::showCoach() {
     std::array<std::string, 2> spoken;
     if (count < kFirstPlayPosition) {
         // Not dealt yet.
-    } else if (!game_.Guessed()) {
-        const GuessOdds odds = OddsAfterSeeing(game_.deck(), count - 1);
+    } else if (!game_.guessed()) {
+        const GuessOdds odds = oddsAfterSeeing(game_.deck(), count - 1);
         text = {"wins " + percent(odds.higher), "wins " + percent(odds.lower)};
         spoken = {"Higher wins " + percent(odds.higher), "Lower wins " + percent(odds.lower)};
     } else if (!double_->isHidden()) {
-        const double stake = engine::Machine().SpinWin.dollars();
-        const double worth = DoubleWorth(game_.deck(), stake, count);
+        const double stake = engine::machineState().SpinWin.dollars();
+        const double worth = doubleWorth(game_.deck(), stake, count);
         text = {"worth " + dollars(worth), "worth " + dollars(stake)};
         spoken = {"Double is worth " + dollars(worth) + " on average",
                   "Take is worth " + dollars(stake)};
@@ -148,7 +148,7 @@ void CardGame::showCoach() {
     }
 }
 
-std::string SpokenCardTable(const cards::CardDeck& deck, int cardCount, bool turnedUp) {
+std::string spokenCardTable(const cards::CardDeck& deck, int cardCount, bool turnedUp) {
     if (cardCount < kFirstPlayPosition)
         return "not dealt yet";
     auto list = [&deck](int from, int to) {
@@ -166,24 +166,24 @@ std::string SpokenCardTable(const cards::CardDeck& deck, int cardCount, bool tur
 }
 
 void CardGame::showCard(int position, std::int16_t card) {
-    const CardPlace place = PlaceOf(position);
+    const CardPlace place = placeOf(position);
     cards::DrawCard(surface(), std::int16_t(place.x), std::int16_t(place.y), card);
 }
 
 void CardGame::showCardBack(int position) {
-    const CardPlace place = PlaceOf(position);
+    const CardPlace place = placeOf(position);
     cards::DrawCardBack(surface(), std::int16_t(place.x), std::int16_t(place.y));
 }
 
 void CardGame::showCards() {
-    cards_->setValue(SpokenCardTable(game_.deck(), game_.CardCount(), game_.Guessed()));
+    cards_->setValue(spokenCardTable(game_.deck(), game_.CardCount(), game_.guessed()));
     showCoach();
     present();
 }
 
 void CardGame::onPaint() {
     surface().fill(background());
-    game_.Paint();
+    game_.paint();
 }
 
 void CardGame::showWinnings(const std::string& amount) {
@@ -225,7 +225,7 @@ void CardGame::setTakeCaption(const std::string& caption) {
     take_->setToolTip(take ? kTakeTip : kOkTip);
 }
 
-void ShowCardGame(QWidget* owner) {
+void showCardGame(QWidget* owner) {
     auto window = std::make_unique<CardGame>(owner);
     window->showModal();
 }

@@ -6,26 +6,26 @@
 
 namespace cardgame {
 
-using engine::Machine;
+using engine::machineState;
 
 double EngineMachine::stake() const {
-    return Machine().SpinWin.dollars();
+    return machineState().SpinWin.dollars();
 }
 
 void EngineMachine::bookStake() {
-    engine::StakeOnCardGame();
+    engine::stakeOnCardGame();
 }
 
 void EngineMachine::doubleStake() {
-    Machine().SpinWin = Machine().SpinWin * 2;
+    machineState().SpinWin = machineState().SpinWin * 2;
 }
 
 void EngineMachine::loseStake() {
-    Machine().SpinWin = 0;
+    machineState().SpinWin = 0;
 }
 
 void EngineMachine::takeStake() {
-    engine::TakeCardGameWin();
+    engine::takeCardGameWin();
 }
 
 void EngineMachine::playWinCue(int sound) {

@@ -23,11 +23,11 @@ class Banner {
     ui::Timer timer;
     int BannerOffset = 0;
     // One ticker step: rebuild the strip if needed, advance 10 pixels, copy.
-    void Tick();
+    void tick();
     // Stops the ticker and blanks the band.
-    void Clear();
+    void clear();
     // Starts the ticker; the first tick comes after `firstInterval` ms.
-    void Start(int firstInterval);
+    void start(int firstInterval);
     int stripWidth() const;
     std::function<void()> onDrawn; // the band changed and should be shown
 

@@ -38,12 +38,12 @@ class CustomBanner : public ui::Window {
 
 // The typed text (UTF-8) as the banner stores it: Windows-1252 bytes, surrounding
 // blanks removed, line breaks as CR LF, and 20 blanks of run-out at the end.
-std::string BannerSourceFrom(const std::string& typed);
+std::string bannerSourceFrom(const std::string& typed);
 // The stored text as the box shows it.
-std::string BannerTextForEditing(const std::string& bytes);
+std::string bannerTextForEditing(const std::string& bytes);
 
 // Click of Options > Banner Text. Returns false when the banner file could not be
 // written; the player has then been told and the old text keeps running.
-bool BannerTextClick(QWidget* owner);
+bool bannerTextClick(QWidget* owner);
 
 } // namespace display

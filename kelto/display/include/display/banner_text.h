@@ -28,18 +28,18 @@ using TextMeasure = std::function<int(std::string_view)>;
 
 // The line a strip shows for banner bytes (Windows-1252): at most kMaxBannerChars
 // characters, as UTF-8, with line breaks and tabs as blanks.
-std::string BannerLine(std::string_view bytes);
+std::string bannerLine(std::string_view bytes);
 
 // Byte length of the longest start of `line` (whole UTF-8 characters) no wider than
 // `limit`. Halving the range keeps a long line from being measured thousands of
 // times: some 17 measurements for the longest line.
-std::size_t LongestStartThatFits(std::string_view line, int limit, const TextMeasure& width);
+std::size_t longestStartThatFits(std::string_view line, int limit, const TextMeasure& width);
 
 struct StripText {
     std::string line; // what the strip shows
     int width = 0;    // of the strip: the line and the run-out blanks
 };
 // The banner bytes as a strip shows them, cut to the longest start that fits a strip.
-StripText FitBannerText(std::string_view bytes, const TextMeasure& width);
+StripText fitBannerText(std::string_view bytes, const TextMeasure& width);
 
 } // namespace display

@@ -9,7 +9,7 @@
 namespace display {
 
 // The sixteen colours every machine window numbers its colours by.
-raster::Rgb Palette(int n);
+raster::Rgb paletteColour(int n);
 
 // A grey sunken bezel whose inner edge is (x1, y1)-(x2, y2); it also erases the
 // area three pixels around that rectangle.

@@ -21,7 +21,7 @@ namespace display {
 
 // The coins the window opens with: those bet now, else those of the last spin,
 // else eight (one a line).
-int WagerCoins(const engine::MachineState& m);
+int wagerCoins(const engine::MachineState& m);
 
 // The player's game as the statistics keep it, measured against one wager: the spins
 // of that wager the bets would pay for, and what the machine paid back for them as
@@ -30,11 +30,11 @@ struct GameSoFar {
     double spins = 0;
     std::optional<double> machineReturn; // none before the first bet
 };
-GameSoFar PlayedSoFar(const engine::MachineState& m, int coins);
+GameSoFar playedSoFar(const engine::MachineState& m, int coins);
 
 // Where a return lies against a band.
 enum class Standing { Below, Inside, Above };
-Standing StandingIn(const par::Band& band, double value);
+Standing standingIn(const par::Band& band, double value);
 
 class OddsWindow : public ui::Window {
     Q_OBJECT
@@ -78,6 +78,6 @@ class OddsWindow : public ui::Window {
 };
 
 // Help > Odds and Returns: shows the window modally and destroys it when it is closed.
-void ShowOdds(QWidget* owner);
+void showOdds(QWidget* owner);
 
 } // namespace display

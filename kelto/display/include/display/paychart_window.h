@@ -27,10 +27,10 @@ class PayChartWindow : public ui::Window {
 };
 
 // Help > Payoff Chart: shows the chart modally and destroys it when it is closed.
-void ShowPayChart(QWidget* owner);
+void showPayChart(QWidget* owner);
 
 // A caption with access-key markers as rich text: "&3" becomes an underlined 3,
 // "&&" a plain ampersand; blanks are kept as typed.
-std::string AccessKeyMarkup(const std::string& caption);
+std::string accessKeyMarkup(const std::string& caption);
 
 } // namespace display

@@ -41,9 +41,9 @@ class PayoffsWindow : public ui::Window {
 };
 
 // The paying lines, the total and the pool won, as a screen reader says them.
-std::string SpokenWinnings();
+std::string spokenWinnings();
 
 // The caption of the Payoffs window for the current spin.
-std::string PayoffsCaption();
+std::string payoffsCaption();
 
 } // namespace display

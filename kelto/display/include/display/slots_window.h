@@ -134,19 +134,19 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
 // Where the machine shows the bet of the last spin: the wager readout and the eight
 // lines' coin stacks, in client pixels. Settlement clears the wager without drawing
 // them again, so they go on showing the bet just played until the next bet or repaint.
-std::vector<QRect> LastBetPlaces();
+std::vector<QRect> lastBetPlaces();
 
 // Maps a key of this platform to the machine's key codes (13 Enter, 66 B, 92, 56 8).
-int VirtualKeyOf(int qtKey);
+int virtualKeyOf(int qtKey);
 
 // The key that stops Auto Spin at any moment, in the machine window and in the
 // Payoffs window that may be waiting: S. Returns true when it did.
-bool StopAutoSpinKey(int qtKey);
+bool stopAutoSpinKey(int qtKey);
 
 // How a screen reader says a symbol: "Star", "Triple Bar".
-std::string SpokenSymbol(int symbol);
+std::string spokenSymbol(int symbol);
 // How a screen reader says the nine symbols the wheels show: rows from the top,
 // "Star, Apple, Star / ...".
-std::string SpokenWheels();
+std::string spokenWheels();
 
 } // namespace display

@@ -24,7 +24,7 @@ struct GameFigures {
     // Payoffs as a fraction of the bets; none before the first bet.
     std::optional<double> totalReturn, normalReturn;
 };
-GameFigures ComputeGameFigures(const engine::MachineState& m);
+GameFigures computeGameFigures(const engine::MachineState& m);
 
 class StatsWindow : public ui::Window {
     Q_OBJECT
@@ -48,6 +48,6 @@ class StatsWindow : public ui::Window {
 };
 
 // File > Statistics: shows the window modally and destroys it when it is closed.
-void ShowStats(QWidget* owner);
+void showStats(QWidget* owner);
 
 } // namespace display

@@ -17,9 +17,9 @@ constexpr int kSymbolSheetHeight = 192;
 // Strip `strip` (0..2) of a set, from `sheet`: each position's symbol at its rows on
 // white, with the rows above position 0 and below position 19 repeating the strip's
 // other end, so that a window at any offset shows the endless strip.
-raster::Picture DrawStripPicture(const raster::Picture& sheet, engine::StripSet set, int strip);
+raster::Picture drawStripPicture(const raster::Picture& sheet, engine::StripSet set, int strip);
 
-// The picture of strip `strip` of the set in place (engine::StripSetInPlace), drawn
+// The picture of strip `strip` of the set in place (engine::stripSetInPlace), drawn
 // from the machine's symbol sheet the first time it is asked for.
 const raster::Picture& StripPicture(int strip);
 

@@ -18,6 +18,6 @@ void PlayWinSound(int n); // SoundNames(n).WAV, n = 1..3, waits for the end
 void PlayLoseSound();     // one of KELTO0..2.WAV at random, waits for the end
 
 // Options > Sound: index 0 On, 1 Off.
-void SetSoundOption(int index);
+void setSoundOption(int index);
 
 } // namespace engine

@@ -16,9 +16,9 @@ void MachineButtonClick(int index);
 void RunSpin();
 // Coins on each pay line for a wager of `coins` coins: dealt one at a time to lines
 // 0, 1, ..., 7, 0, 1, ...; a count outside 0..8 x 32767 is held at that range.
-std::array<std::int16_t, kLineCount> LineBetsFor(std::int64_t coins);
+std::array<std::int16_t, kLineCount> lineBetsFor(std::int64_t coins);
 // Recomputes LineBets from Wager and has the window draw the coin stacks.
 void DrawLineBets();
-void ComputeLineBets();
+void computeLineBets();
 
 } // namespace engine

@@ -35,12 +35,12 @@ struct GameRecord {
 };
 
 // The game `m` plays now, with the menu choices it holds.
-GameRecord RecordOf(const MachineState& m);
+GameRecord recordOf(const MachineState& m);
 
 // Makes `record` the running game: its money, counters and statistics, its coin
 // value (which drops any wager on the table), speed and banner choices, then its
 // last wager (after the coin value, whose change forgets the last wager), and the
 // strips of a game between spins.
-void RestoreGame(const GameRecord& record);
+void restoreGame(const GameRecord& record);
 
 } // namespace engine

@@ -41,7 +41,7 @@ struct MachineState {
     Money LastWager = 0;
     Money CoinValue = kCoinChoices[kStartChoices.coinValue].value;
     std::string CoinValueText = kCoinChoices[kStartChoices.coinValue].text;
-    Money MaxWager = MaxWagerFor(kStartChoices.coinValue);
+    Money MaxWager = maxWagerFor(kStartChoices.coinValue);
     Money SpinWin = 0;
     Money BonusPool = 0;
 
@@ -71,7 +71,7 @@ struct MachineState {
     std::int16_t AutoSpinOn = 0;
     std::int16_t AutoSpinCount = 0;
     std::int32_t WinStopValue = 0;
-    OptionChoices Choices = kStartChoices; // the menu items of coin value, banner, speed
+    OptionChoices choices = kStartChoices; // the menu items of coin value, banner, speed
     std::int16_t SoundOn = kStartSoundOn;
     std::int16_t SpinSpeed = kSpeedChoices[kStartChoices.spinSpeed].milliseconds;
     std::int16_t PayLinesShown = kStartPayLinesShown;
@@ -92,7 +92,7 @@ struct MachineState {
     std::string AppPath; // the program's read-only files: sounds and help
     // The folder of the files the program writes (KELTO.SAV, KELTO.BAN): the program
     // folder when it may write there, else the player's own. Empty: AppPath.
-    std::string FilesPath;
+    std::string filesPath;
     std::string CrLf = "\r\n";
     std::string ProgramName;
     std::string ProgramVersion;
@@ -112,15 +112,15 @@ namespace detail {
 // This thread's record once made; constant initialisation keeps the read a plain
 // thread-local load, and the engine reads it hundreds of times a spin.
 extern thread_local constinit MachineState* record;
-MachineState& MakeRecord();
+MachineState& makeRecord();
 } // namespace detail
 
 // The record of the calling thread, made with start-up values at its first use.
-inline MachineState& Machine() {
+inline MachineState& machineState() {
     MachineState* m = detail::record;
-    return m ? *m : detail::MakeRecord();
+    return m ? *m : detail::makeRecord();
 }
 // Puts the record back to its start-up values (tests, and a fresh start).
-void ResetMachine();
+void resetMachine();
 
 } // namespace engine

@@ -48,7 +48,7 @@ class MachineView {
     // Modal windows.
     virtual void showMessage(const std::string& title, const std::string& text,
                              MessageIcon icon) = 0;
-    // The Payoffs window; its Take calls TakeWin(), its Double the card game.
+    // The Payoffs window; its Take calls takeWin(), its Double the card game.
     virtual void showPayoffs() = 0;
     // The Win Stop Value dialog; returns the text typed in its box.
     virtual std::string askWinStopValue() = 0;
@@ -82,10 +82,10 @@ class SilentMachineView : public MachineView {
 // The window the engine talks to on this thread. Without one set, a silent
 // stand-in is used that never minimizes, answers "0" and takes every win.
 using RegisteredMachineView = core::RegisteredView<MachineView, SilentMachineView>;
-inline MachineView& View() {
+inline MachineView& machineView() {
     return RegisteredMachineView::get();
 }
-inline void SetMachineView(MachineView* view) { // nullptr restores the stand-in
+inline void setMachineView(MachineView* view) { // nullptr restores the stand-in
     RegisteredMachineView::set(view);
 }
 

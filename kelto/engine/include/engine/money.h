@@ -13,9 +13,9 @@ class Money {
     constexpr Money() = default;
     // Dollars rounded to the nearest cent (halves away from zero). Not explicit, so
     // whole and literal amounts read naturally: `m.Credits = 1000`, `m.Wager > 0`.
-    constexpr Money(double dollars) : cents_(Round(dollars * 100)) {}
+    constexpr Money(double dollars) : cents_(round(dollars * 100)) {}
 
-    static constexpr Money FromCents(std::int64_t cents) {
+    static constexpr Money fromCents(std::int64_t cents) {
         Money m;
         m.cents_ = cents;
         return m;
@@ -25,13 +25,13 @@ class Money {
     // For number pictures and ratios: the double nearest to the exact amount.
     constexpr double dollars() const { return double(cents_) / 100; }
 
-    constexpr Money operator-() const { return FromCents(-cents_); }
+    constexpr Money operator-() const { return fromCents(-cents_); }
     constexpr Money& operator+=(Money other) {
-        cents_ = Held(cents_ + other.cents_);
+        cents_ = held(cents_ + other.cents_);
         return *this;
     }
     constexpr Money& operator-=(Money other) {
-        cents_ = Held(cents_ - other.cents_);
+        cents_ = held(cents_ - other.cents_);
         return *this;
     }
     friend constexpr Money operator+(Money a, Money b) { return a += b; }
@@ -40,8 +40,8 @@ class Money {
     friend constexpr Money operator*(Money a, std::int64_t n) {
         std::int64_t product = 0;
         if (__builtin_mul_overflow(a.cents_, n, &product))
-            return FromCents((a.cents_ < 0) != (n < 0) ? -kLimit : kLimit);
-        return FromCents(Held(product));
+            return fromCents((a.cents_ < 0) != (n < 0) ? -kLimit : kLimit);
+        return fromCents(held(product));
     }
     friend constexpr Money operator*(std::int64_t n, Money a) { return a * n; }
 
@@ -58,10 +58,10 @@ class Money {
     // reach 3.5e18 cents) are held at the limit instead of overflowing, and a value
     // that is not a number reads as nothing. Two held amounts always add in range.
     static constexpr std::int64_t kLimit = 4'000'000'000'000'000'000;
-    static constexpr std::int64_t Held(std::int64_t cents) {
+    static constexpr std::int64_t held(std::int64_t cents) {
         return cents > kLimit ? kLimit : cents < -kLimit ? -kLimit : cents;
     }
-    static constexpr std::int64_t Round(double cents) {
+    static constexpr std::int64_t round(double cents) {
         if (!(cents == cents))
             return 0;
         if (cents >= double(kLimit))
@@ -75,7 +75,7 @@ class Money {
 
 // How many times `unit` goes into `amount`, rounded to the nearest whole number
 // (halves to even, as every conversion to a whole number here); 0 for a zero unit.
-std::int64_t WholeUnits(Money amount, Money unit);
+std::int64_t wholeUnits(Money amount, Money unit);
 
 // "$1,018.30": for test failure messages and logs.
 std::ostream& operator<<(std::ostream& out, Money money);

@@ -76,24 +76,24 @@ inline constexpr std::int16_t kStartPayLinesShown = 1;
 inline constexpr std::int16_t kStartSoundOn = 1;
 
 // Dollars of a 64-coin wager at the coin value of `coinIndex`; 0 for no such choice.
-Money MaxWagerFor(int coinIndex);
+Money maxWagerFor(int coinIndex);
 // The Bet Amount index of a coin value in dollars, or -1 when there is none.
-int CoinIndexOf(double dollars);
+int coinIndexOf(double dollars);
 
 // Sets the coin value, its choice, its text and the maximum wager; nothing else.
-void ApplyCoinValue(int coinIndex);
+void applyCoinValue(int coinIndex);
 // Bet Amount: the wager on the table is dropped without a refund, the last wager is
 // forgotten, and the new coin value applies. False for an index outside the menu.
-bool SetCoinValue(int coinIndex);
+bool setCoinValue(int coinIndex);
 // Spin Speed. False (and the speed unchanged) for an index outside the menu.
-bool SetSpinSpeed(int speedIndex);
+bool setSpinSpeed(int speedIndex);
 // Banner On (0) or Off (1). False (and the choice unchanged) for another index.
-bool SetBannerChoice(int bannerIndex);
+bool setBannerChoice(int bannerIndex);
 // Pay Lines On (0) or Off (1). False (and the choice unchanged) for another index.
-bool SetPayLinesShown(int index);
+bool setPayLinesShown(int index);
 // Digit Colors. False (and the colour unchanged) for an index outside the menu.
-bool SetDigitColor(int colorIndex);
+bool setDigitColor(int colorIndex);
 // Borrow: the amount goes into the credits and into the money brought in.
-bool Borrow(int borrowIndex);
+bool borrow(int borrowIndex);
 
 } // namespace engine

@@ -13,8 +13,8 @@ namespace engine {
 extern const std::array<std::array<int, 3>, 8> kPayLines;
 
 // First matching pay class of a line, or -1 for none.
-int RegularLineClass(int s1, int s2, int s3);
-int FreeSpinLineClass(int s1, int s2, int s3);
+int regularLineClass(int s1, int s2, int s3);
+int freeSpinLineClass(int s1, int s2, int s3);
 
 // The counters a regular spin's paying lines move: fruit lines toward the free
 // spins, bolt lines toward the pool. A copy of the machine's four fields, so the
@@ -30,15 +30,15 @@ struct BonusCounters {
 inline constexpr int kFreeSpinsAwarded = 3;
 
 // What a paying line of regular class `lineClass` does beside paying.
-void AdvanceCounters(BonusCounters& counters, int lineClass);
+void advanceCounters(BonusCounters& counters, int lineClass);
 // True when every fruit line is in: the free spins are won and the fruit
 // counters start again.
-bool AwardFreeSpins(BonusCounters& counters);
+bool awardFreeSpins(BonusCounters& counters);
 // The spin that brings in the last bolt line wins the pool.
-bool PoolWon(const BonusCounters& counters);
+bool poolWon(const BonusCounters& counters);
 // What a regular spin's Stars add to the pool: three coins a Star from a wager of
 // eight coins on.
-Money PoolGrowth(Money wager, Money coinValue, int starsOnScreen);
+Money poolGrowth(Money wager, Money coinValue, int starsOnScreen);
 
 // Menus File, Options, Bank and Help and SpinReady together.
 void SetMenusEnabled(bool on);
@@ -48,12 +48,12 @@ void SetMenusEnabled(bool on);
 void SettleSpin();
 
 // Take on the Payoffs window: the spin's win goes into the credits.
-void TakeWin();
+void takeWin();
 // Double on the Payoffs window: the win at stake in the card game counts as lost
 // until its Take books back what is taken.
-void StakeOnCardGame();
+void stakeOnCardGame();
 // Take in the card game: the amount it left at stake goes into the credits and
 // back into the card game's result.
-void TakeCardGameWin();
+void takeCardGameWin();
 
 } // namespace engine

@@ -5,21 +5,21 @@
 namespace engine {
 
 // Frame at which wheel `wheel` comes to rest (33, 45, ..., 129).
-constexpr int StopFrame(int wheel) {
+constexpr int stopFrame(int wheel) {
     return 12 * wheel + 33;
 }
-bool IsStopFrame(int frame);
+bool isStopFrame(int frame);
 
 // Left, top of wheel `wheel`'s window on the machine window.
-constexpr int WheelX(int wheel) {
+constexpr int wheelX(int wheel) {
     return 170 + 80 * (wheel % 3);
 }
-constexpr int WheelY(int wheel) {
+constexpr int wheelY(int wheel) {
     return 67 + 112 * (wheel / 3);
 }
 
 // Frame 130 as the machine window shows it before the first spin.
-void SetRestingFrame();
+void setRestingFrame();
 
 // Reseeds, counts the spin, draws the nine stops and writes WheelStops, and
 // SpinFrames 0..130 for a window that shows them.

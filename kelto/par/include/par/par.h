@@ -26,14 +26,14 @@ struct Reels {
     std::array<Strip, 3> freeSpin;
 };
 // The machine's own strips.
-Reels GameReels();
+Reels gameReels();
 
 // The weighed outcomes of one set of reels, for every set of lines that can carry
 // coins. Building it is the expensive part; a sheet per coin count is cheap.
 class Odds;
-std::shared_ptr<const Odds> Enumerate(const Reels& reels);
+std::shared_ptr<const Odds> enumerate(const Reels& reels);
 // The machine's own reels, enumerated once per process.
-const Odds& GameOdds();
+const Odds& gameOdds();
 
 struct ClassFigures {
     double probability = 0; // per spin of its kind
@@ -90,8 +90,8 @@ struct Sheet {
 
 // The figures for a wager of `coins` coins (1 to 64), dealt to the lines as the
 // machine deals them, in the long run of a game played at that wager.
-Sheet Compute(const Odds& odds, int coins);
-Sheet Compute(int coins);
+Sheet compute(const Odds& odds, int coins);
+Sheet compute(int coins);
 
 // The range that holds the return of `spins` paid spins nine times out of ten
 // (the normal approximation of the long-run spread); the low end is never below 0.
@@ -100,11 +100,11 @@ struct Band {
     double high = 0;
 };
 inline constexpr double kBandConfidence = 0.9;
-Band ReturnBand(const Sheet& sheet, double spins);
+Band returnBand(const Sheet& sheet, double spins);
 
 // A share as kelto-par and the Odds window print it: a percentage with `decimals`
 // places, rounded half away from zero on its decimal value as every number picture
 // is, so the two never differ in the last place (0.16875 is "16.88%").
-std::string PercentText(double share, int decimals = 2);
+std::string percentText(double share, int decimals = 2);
 
 } // namespace par

@@ -12,9 +12,9 @@ namespace storage {
 // no more bytes than this can ever be shown; the rest of a longer file is never read.
 constexpr std::size_t kMaxBannerChars = 32767;
 
-std::string BannerFilePath();
+std::string bannerFilePath();
 // The greeting shown while there is no banner file.
-std::string DefaultBannerText();
+std::string defaultBannerText();
 // Reads the start of the banner file (at most kMaxBannerChars bytes) into BannerText,
 // or the greeting when there is no file. Returns false, and leaves BannerText alone,
 // when something is there but cannot be read; a banner with no text yet (at start-up)
@@ -22,13 +22,13 @@ std::string DefaultBannerText();
 bool LoadBannerText();
 // Writes BannerText to the banner file; false when that fails. Of a file longer than
 // kMaxBannerChars, BannerText holds only the start that was read.
-bool SaveBannerText();
+bool saveBannerText();
 // Replaces the banner file with `bytes`; a failure leaves the old file as it was.
-bool WriteBannerFile(const std::string& bytes);
+bool writeBannerFile(const std::string& bytes);
 // Makes `source` the banner text. The file is written first and only when that
 // worked do BannerSource and BannerText change, so a folder or file that cannot
 // be written leaves the old text running. Either way the strip is rebuilt at the
 // next tick (BannerFlag is cleared).
-bool StoreBannerText(const std::string& source);
+bool storeBannerText(const std::string& source);
 
 } // namespace storage

@@ -14,7 +14,7 @@
 namespace storage {
 
 // Creates the file with ten fresh slots unless a file of that name is there.
-core::FileError CreateSaveFileAt(const std::string& path);
+core::FileError createSaveFileAt(const std::string& path);
 
 // The ten slot names (Windows-1252, blanks removed); a slot missing from a short
 // file shows its fresh name.
@@ -22,7 +22,7 @@ struct SlotNames {
     core::FileError error = core::FileError::None;
     std::array<std::string, kSlotCount> names;
 };
-SlotNames ReadSlotNamesAt(const std::string& path);
+SlotNames readSlotNamesAt(const std::string& path);
 
 // One slot's record as the file holds it: fewer than kRecordSize bytes when the
 // file ends inside it, with the file's length to say so.
@@ -31,16 +31,16 @@ struct SlotBytes {
     core::Bytes record;
     std::int64_t fileLength = 0;
 };
-SlotBytes ReadSlotAt(const std::string& path, int slot);
+SlotBytes readSlotAt(const std::string& path, int slot);
 
 // Puts `record` into `slot`, changing nothing else of the file (a short file is
-// completed with fresh slots, see WithRecord). On any error the file is as it was.
+// completed with fresh slots, see withRecord). On any error the file is as it was.
 struct SlotSaved {
     core::FileError error = core::FileError::None;
     bool existed = false;       // false when the save created the file
     std::int64_t oldLength = 0; // of the file before the save
     int firstAdded = kSlotCount;
 };
-SlotSaved SaveSlotAt(const std::string& path, int slot, const SavedGameRecord& record);
+SlotSaved saveSlotAt(const std::string& path, int slot, const SavedGameRecord& record);
 
 } // namespace storage

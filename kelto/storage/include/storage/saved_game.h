@@ -49,26 +49,26 @@ struct EncodedGame {
 
 // Reads and checks a whole record before anything is applied: a damaged field,
 // a value outside what the machine can hold or a short record gives a problem.
-DecodedGame DecodeRecord(std::span<const std::uint8_t> record);
+DecodedGame decodeRecord(std::span<const std::uint8_t> record);
 // Writes a game; refuses rather than write a value that would read back as another number.
-EncodedGame EncodeRecord(const SavedGame& game);
+EncodedGame encodeRecord(const SavedGame& game);
 
-// The game of the machine (engine::RecordOf) under `name`. The spin count holds at
+// The game of the machine (engine::recordOf) under `name`. The spin count holds at
 // kMostSpinsKept, so that a long game can still be saved.
-SavedGame GameFromMachine(const engine::MachineState& m, const std::string& name);
+SavedGame gameFromMachine(const engine::MachineState& m, const std::string& name);
 
 // "Game Slot #1" to "Game Slot #10".
-std::string FreshSlotName(int slot);
+std::string freshSlotName(int slot);
 // The record of an untouched slot (the money of a new game, "1000" and "0" fields).
-SavedGameRecord FreshRecord(int slot);
+SavedGameRecord freshRecord(int slot);
 // The 1,900 bytes of a new file.
-core::Bytes FreshSaveFile();
+core::Bytes freshSaveFile();
 
 // True when the file holds all 188 bytes of the slot's record.
-bool SlotPresent(std::span<const std::uint8_t> file, int slot);
+bool slotPresent(std::span<const std::uint8_t> file, int slot);
 // The slot's name without surrounding blanks (Windows-1252); a slot missing from a
 // short file shows the fresh name.
-std::string SlotNameIn(std::span<const std::uint8_t> file, int slot);
+std::string slotNameIn(std::span<const std::uint8_t> file, int slot);
 
 // The file after a save into `slot`: only the slot's 188 bytes change. A file cut
 // short first gets the slots it lacks as fresh slots (its complete slots and any
@@ -78,6 +78,6 @@ struct PatchedFile {
     core::Bytes bytes;
     int firstAdded = kSlotCount;
 };
-PatchedFile WithRecord(std::span<const std::uint8_t> file, int slot, const SavedGameRecord& record);
+PatchedFile withRecord(std::span<const std::uint8_t> file, int slot, const SavedGameRecord& record);
 
 } // namespace storage

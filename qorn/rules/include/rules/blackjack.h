@@ -18,9 +18,9 @@ inline constexpr int kInsuranceChips = houseRules().insuranceMost + 1; // chips 
 
 // Table window load: layout of window start, no coins in, no hand, MaxBet 10,
 // the credits readout, a fresh shoe and the blinking "place your bet".
-void OpenTable();
+void openTable();
 // Table window unload (Quit): the cards are forgotten, SMALL mode again.
-void CloseTable();
+void closeTable();
 
 // Totals with soft aces.
 void ComputePlayerTotal();
@@ -38,7 +38,7 @@ void NewHand();
 // The insurance dialog's rule for a click on chip `chip`: accepted when the
 // credits cover it (InsuranceBet = chip, returns true), else refused with a
 // message and the dialog stays open (returns false).
-bool InsuranceChipClicked(std::int16_t chip);
+bool insuranceChipClicked(std::int16_t chip);
 void ResolveInsurance();
 
 // Action buttons.

@@ -13,12 +13,12 @@ void ShuffleShoe();
 
 // The next card of the shoe. When every card has been used in the middle of a
 // hand, the cards that are not on the table are reshuffled first.
-std::int16_t DealCard();
+std::int16_t dealCard();
 
 // 1 ace, 2 to 10, 11 jack, 12 queen, 13 king; both decks alike.
 using cards::RankOf;
 // A card's count in a total: picture cards 10, an ace 11 (made soft later).
-constexpr std::int16_t CardValue(std::int16_t card) {
+constexpr std::int16_t cardValue(std::int16_t card) {
     const std::int16_t rank = RankOf(card);
     if (rank == 1)
         return 11;

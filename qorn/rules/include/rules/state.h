@@ -51,7 +51,7 @@ struct TableState {
     std::int16_t SplitMode = 0;
     std::int16_t SplitHand = 0;
     // The window's card layout; the deal places cards with the same figures.
-    CardLayout Layout = startLayout();
+    CardLayout layout = startLayout();
 };
 
 // The records, one set per thread: the game runs on the user-interface thread

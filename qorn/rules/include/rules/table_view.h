@@ -57,7 +57,7 @@ class TableView {
     // Modal message box: OK button, information icon, the given title.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
     // Runs the modal insurance dialog until a chip is accepted (each click goes
-    // through InsuranceChipClicked) and returns the accepted chip, 0 to 10.
+    // through insuranceChipClicked) and returns the accepted chip, 0 to 10.
     virtual std::int16_t runInsuranceDialog() = 0;
 };
 
@@ -86,10 +86,10 @@ class SilentTableView : public TableView {
 // the silent stand-in. Per thread, like the Program and Table records: a
 // simulator that plays tables on several threads gives each its own view.
 using RegisteredTableView = core::RegisteredView<TableView, SilentTableView>;
-inline TableView& View() {
+inline TableView& tableView() {
     return RegisteredTableView::get();
 }
-inline void SetTableView(TableView* view) { // nullptr restores the stand-in
+inline void setTableView(TableView* view) { // nullptr restores the stand-in
     RegisteredTableView::set(view);
 }
 

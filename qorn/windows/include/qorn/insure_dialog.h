@@ -26,8 +26,8 @@ class Insure : public ui::Window {
     std::function<void()> onHint;
     void tellHint(const std::string& text);
 
-    ui::Label* Label1 = nullptr;
-    std::array<ui::PictureButton*, 11> Image1{};
+    ui::Label* question = nullptr;
+    std::array<ui::PictureButton*, 11> chips{};
 
   protected:
     // No control box: only a chip closes the dialog.

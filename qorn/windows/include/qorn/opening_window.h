@@ -30,17 +30,16 @@ class Opening : public ui::Window {
 
     void openTable();
     void showAboutWindow();
-    // The caption of Label1 as set (lines joined by CR LF).
+    // The cycling caption as set (lines joined by CR LF).
     const std::string& caption() const { return caption_; }
     TableWindow* table() const { return table_; }
 
-    ui::Label* Label4 = nullptr; // "Click on cards to begin"
-    ui::Label* Label1 = nullptr; // the cycling caption
-    std::array<ui::PictureButton*, 4>
-        Buttons{}; // Image5 Help, Image6 About, Image7 Catalog, Image8 Quit
+    ui::Label* clickPrompt = nullptr;                // "Click on cards to begin"
+    ui::Label* captionLabel = nullptr;               // the cycling caption
+    std::array<ui::PictureButton*, 4> sideButtons{}; // Help, About, Catalog, Quit
     // The strategy chart, right of the cards (clear of their sensitive rectangle).
-    ui::PictureButton* StrategyButton = nullptr;
-    ui::Timer Timer2;
+    ui::PictureButton* strategyButton = nullptr;
+    ui::Timer captionTimer;
 
   protected:
     void onPaint() override;

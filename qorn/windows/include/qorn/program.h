@@ -19,7 +19,7 @@ extern std::string ProgramBlurb;
 
 // Every step of Main before the opening screen shows: the application's name,
 // data folder, help file, texts, 100 credits, a 104-card shoe, sound on.
-void StartUp();
+void startUp();
 
 // The program's entry: start-up, then the opening screen until it closes.
 int Main();

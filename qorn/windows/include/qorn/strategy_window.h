@@ -42,8 +42,8 @@ class StrategyWindow : public ui::Window {
     std::optional<ChartCell> cellAt(QPoint at) const;
 
     // The cell the line tells, for screen readers; and the legend.
-    ui::Readout* CellReadout = nullptr;
-    ui::Readout* LegendReadout = nullptr;
+    ui::Readout* cellReadout = nullptr;
+    ui::Readout* legendReadout = nullptr;
 
   protected:
     void onPaint() override;

@@ -24,9 +24,9 @@ class SummaryWindow : public ui::Window {
   public:
     SummaryWindow(const coach::Summary& summary, bool handInPlay, QWidget* owner);
 
-    ui::Label* Figures = nullptr;
-    ui::TextArea* Mistakes = nullptr;
-    ui::Button* Ok = nullptr;
+    ui::Label* figures = nullptr;
+    ui::TextArea* mistakes = nullptr;
+    ui::Button* ok = nullptr;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -19,24 +19,24 @@ struct CardPlace {
     int x, y;
 };
 // Neighbouring cards overlap by 40 pixels, each one 33 pixels right of the last.
-constexpr CardPlace HistoryPlace(int position) {
+constexpr CardPlace historyPlace(int position) {
     return {10 + 33 * position, 165};
 }
-constexpr CardPlace PlayPlace(int position) {
+constexpr CardPlace playPlace(int position) {
     return {33 * position - 188, 35};
 }
-constexpr CardPlace PlaceOf(int position) {
-    return position <= kHistoryCards ? HistoryPlace(position) : PlayPlace(position);
+constexpr CardPlace placeOf(int position) {
+    return position <= kHistoryCards ? historyPlace(position) : playPlace(position);
 }
 
 // Whether the game shows the coach's figures: each guess's chance and what Double
 // is worth against Take (kelto's Options > Coach).
-void SetCoachShown(bool shown);
-bool CoachShown();
+void setCoachShown(bool shown);
+bool coachShown();
 
 // Shows the game modally over `owner`; returns once the player has taken the
 // amount (possibly nothing) into the credits.
-void ShowCardGame(QWidget* owner);
+void showCardGame(QWidget* owner);
 
 // The game's window: its buttons, labels and the deal timer. Every rule lives in
 // HighLowGame; the window only shows what the rules tell it.
@@ -100,6 +100,6 @@ class CardGame : public ui::Window, private CardGameView {
 
 // The cards on the table as a screen reader says them: the six history cards, the
 // cards already played and the card in play, face down until the guess.
-std::string SpokenCardTable(const cards::CardDeck& deck, int cardCount, bool turnedUp);
+std::string spokenCardTable(const cards::CardDeck& deck, int cardCount, bool turnedUp);
 
 } // namespace cardgame
