@@ -1,6 +1,7 @@
 // Help > Odds and Returns, chosen from the machine's menu as the player does: the
 // window opens over the machine at the wager on the table and shows its figures.
 #include "app/menus.h"
+#include "connected_machine.h"
 #include "core/sound.h"
 #include "display/odds_window.h"
 #include "display/slots_window.h"
@@ -17,26 +18,14 @@ using engine::machineState;
 
 namespace {
 
-class OddsMenu : public ::testing::Test {
+class OddsMenu : public ConnectedMachine {
   protected:
-    void SetUp() override {
-        engine::resetMachine();
-        core::setSoundPlayer(&sounds_);
-        machine_ = std::make_unique<display::SlotsWindow>();
-        app::connectMenus(*machine_);
-    }
-    void TearDown() override {
-        machine_.reset();
-        core::setSoundPlayer(nullptr);
-    }
     ui::MenuItem* helpItem(const std::string& caption) const {
         for (const auto& item : machine_->helpMenu()->items())
             if (item->caption() == caption)
                 return item.get();
         return nullptr;
     }
-    core::RecordingSoundPlayer sounds_;
-    std::unique_ptr<display::SlotsWindow> machine_;
 };
 
 } // namespace

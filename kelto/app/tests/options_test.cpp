@@ -1,4 +1,5 @@
 #include "app/menus.h"
+#include "connected_machine.h"
 #include "core/sound.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
@@ -15,21 +16,7 @@ using engine::machineState;
 namespace {
 
 // Records the refusals the engine shows instead of opening message boxes.
-class Options : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        engine::resetMachine();
-        core::setSoundPlayer(&sounds_);
-        machine_ = std::make_unique<display::SlotsWindow>();
-        app::connectMenus(*machine_);
-    }
-    void TearDown() override {
-        machine_.reset();
-        core::setSoundPlayer(nullptr);
-    }
-    core::RecordingSoundPlayer sounds_;
-    std::unique_ptr<display::SlotsWindow> machine_;
-};
+class Options : public ConnectedMachine {};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // in its tooltip; the cards, the totals and the blinking result as text.
 #include "fake_table.h"
 #include "modal_helper.h"
+#include "table_fixture.h"
 
 #include "qorn/insure_dialog.h"
 #include "qorn/opening_window.h"
@@ -70,15 +71,8 @@ void expectButtons(const std::vector<ui::PictureButton*>& buttons) {
     }
 }
 
-class TableAccess : public ::testing::Test {
+class TableAccess : public FreshTable {
   protected:
-    void SetUp() override {
-        rules::resetProgramState();
-        rules::resetTableState();
-        startUp();
-        table_ = std::make_unique<TableWindow>();
-    }
-    void TearDown() override { table_.reset(); }
     void deal(const std::string& shoe, int coins = 2) {
         rules::testing::stackShoe(shoe);
         for (int i = 0; i < coins; ++i)
@@ -89,7 +83,6 @@ class TableAccess : public ::testing::Test {
 
     QuietProgram quiet_;
     ModalAnswerer modals_;
-    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(TableAccess, EveryButtonIsANamedPushButtonWithItsKey) {

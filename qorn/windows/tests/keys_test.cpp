@@ -3,6 +3,7 @@
 // same state, and nothing while that button is hidden.
 #include "fake_table.h"
 #include "modal_helper.h"
+#include "table_fixture.h"
 
 #include "qorn/keys.h"
 #include "qorn/opening_window.h"
@@ -184,15 +185,8 @@ const KeyRow kRows[] = {
 INSTANTIATE_TEST_SUITE_P(States, TableKeys, ::testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
-class KeysAtTheTable : public ::testing::Test {
+class KeysAtTheTable : public FreshTable {
   protected:
-    void SetUp() override {
-        rules::resetProgramState();
-        rules::resetTableState();
-        startUp();
-        table_ = std::make_unique<TableWindow>();
-    }
-    void TearDown() override { table_.reset(); }
     void deal(const std::string& shoe, int coins) {
         rules::testing::stackShoe(shoe);
         for (int i = 0; i < coins; ++i)
@@ -202,7 +196,6 @@ class KeysAtTheTable : public ::testing::Test {
 
     QuietProgram quiet_;
     ModalAnswerer modals_;
-    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(KeysAtTheTable, AHeldKeyHitsOnceNotOncePerRepeat) {

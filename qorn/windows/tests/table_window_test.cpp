@@ -3,6 +3,7 @@
 // and the right mouse button, driven through real clicks.
 #include "fake_table.h"
 #include "modal_helper.h"
+#include "table_fixture.h"
 
 #include "cards/cards.h"
 #include "qorn/insure_dialog.h"
@@ -48,16 +49,8 @@ raster::Picture expectedTable(QSize client, std::initializer_list<Laid> laid, st
     return p;
 }
 
-class TableWindowTest : public ::testing::Test {
+class TableWindowTest : public FreshTable {
   protected:
-    void SetUp() override {
-        rules::resetProgramState();
-        rules::resetTableState();
-        startUp();
-        table_ = std::make_unique<TableWindow>();
-    }
-    void TearDown() override { table_.reset(); }
-
     ui::PictureButton* side(SideButton b) { return table_->controls().side[b]; }
     void press(SideButton b) { click(*table_, side(b)); }
     // Stacks the shoe (P1 D1 P2 D2, then later cards), bets and deals.
@@ -76,7 +69,6 @@ class TableWindowTest : public ::testing::Test {
 
     QuietProgram quiet_;
     ModalAnswerer modals_;
-    std::unique_ptr<TableWindow> table_;
 };
 
 TEST_F(TableWindowTest, IsTheRulesViewWhileItExists) {

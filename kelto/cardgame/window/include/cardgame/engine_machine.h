@@ -1,5 +1,5 @@
 // The card game played on the slot machine of the engine: the stake is the spin's
-// win in engine::Machine(), and the engine books it and plays the cues.
+// win in engine::machineState(), and the engine books it and plays the cues.
 #pragma once
 
 #include "cardgame/high_low.h"
