@@ -2,8 +2,8 @@
 // QAccessible as a reader asks: every button named, pressable and with its key
 // in its tooltip; the cards, the totals and the blinking result as text.
 #include "fake_table.h"
+#include "fresh_windows.h"
 #include "modal_helper.h"
-#include "table_fixture.h"
 
 #include "qorn/insure_dialog.h"
 #include "qorn/opening_window.h"

@@ -2,8 +2,8 @@
 // through the real windows: a key does what a click on its button does in the
 // same state, and nothing while that button is hidden.
 #include "fake_table.h"
+#include "fresh_windows.h"
 #include "modal_helper.h"
-#include "table_fixture.h"
 
 #include "qorn/keys.h"
 #include "qorn/opening_window.h"
@@ -284,19 +284,7 @@ TEST(InsuranceKeysRefused, AChipTheCreditsDoNotCoverIsRefusedAsByAClick) {
     EXPECT_EQ(Program.Credits, 3);
 }
 
-class OpeningKeys : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        rules::resetProgramState();
-        rules::resetTableState();
-        startUp();
-        opening_ = std::make_unique<Opening>();
-        opening_->show();
-    }
-    QuietProgram quiet_;
-    ModalAnswerer modals_;
-    std::unique_ptr<Opening> opening_;
-};
+class OpeningKeys : public FreshOpening {};
 
 TEST_F(OpeningKeys, EnterOpensTheTableAndEscBringsTheScreenBack) {
     pressKey(*opening_, Qt::Key_Return);

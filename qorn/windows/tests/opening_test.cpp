@@ -1,5 +1,6 @@
 // The opening screen: its click rectangle, the caption cycle, the way to the
 // table and back, About and Help; and the program's start-up values.
+#include "fresh_windows.h"
 #include "modal_helper.h"
 
 #include "about/about_window.h"
@@ -19,21 +20,7 @@
 namespace qorn::testing {
 namespace {
 
-class OpeningTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        rules::resetProgramState();
-        rules::resetTableState();
-        startUp();
-        opening_ = std::make_unique<Opening>();
-        opening_->show();
-    }
-    void TearDown() override { opening_.reset(); }
-
-    QuietProgram quiet_;
-    ModalAnswerer modals_;
-    std::unique_ptr<Opening> opening_;
-};
+class OpeningTest : public FreshOpening {};
 
 struct ClickRow {
     const char* name;

@@ -2,8 +2,8 @@
 // modes, the cards on its surface, the demo hand, blinking, the side buttons
 // and the right mouse button, driven through real clicks.
 #include "fake_table.h"
+#include "fresh_windows.h"
 #include "modal_helper.h"
-#include "table_fixture.h"
 
 #include "cards/cards.h"
 #include "qorn/insure_dialog.h"
