@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 using namespace record;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -203,9 +204,8 @@ TEST_F(RecordFileTest, DamagedFilesAreSetAsideAndANewRecordBegun) {
         {"a later format", "kelto record 2\n", "format version 2"},
         {"empty", "", "the file is empty"},
         {"garbage",
-         std::string("\x7f"
-                     "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\n\n",
-                     15),
+         "\x7f"
+         "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\n\n"s,
          "first line is not a record's"},
         {"unknown line", header + "spin 3\n", "line 2: it is neither a session"},
         {"negative count", header + sessionLine("plays", "-3"), "number of plays is out of range"},
