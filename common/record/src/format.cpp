@@ -402,7 +402,11 @@ Parsed parseRecord(std::string_view text, const std::string& program) {
 }
 
 std::string recordPath(const std::string& folder, const std::string& program) {
-    return core::pathIn(folder, program + ".record");
+    return folder.empty() ? std::string() : core::pathIn(folder, program + ".record");
+}
+
+std::string userRecordPath(const std::string& program) {
+    return recordPath(core::userDataFolder(program), program);
 }
 
 } // namespace record

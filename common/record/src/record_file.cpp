@@ -24,6 +24,8 @@ std::string textOf(const core::Bytes& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
+const char* const kNoFolder = "there is no folder to keep it in";
+
 std::string tooLong() {
     return "it is longer than " + std::to_string(kMaxFileBytes >> 20) + " MB";
 }
@@ -146,6 +148,12 @@ RecordFile::RecordFile(std::string path, std::string program)
 
 Loaded RecordFile::load() const {
     Loaded loaded;
+    if (path_.empty()) {
+        loaded.state = State::Unreadable;
+        loaded.reason = kNoFolder;
+        loaded.message = std::string("The record was not read: ") + kNoFolder + ".";
+        return loaded;
+    }
     const core::FilePart part = core::readPart(path_, 0, kMaxFileBytes + 1);
     if (part.error == core::FileError::Missing)
         return loaded;
@@ -194,6 +202,11 @@ Changed RecordFile::add(const Session& session) const {
         changed.message = "This session was not recorded: " + fault + ".";
         return changed;
     }
+    if (path_.empty()) {
+        changed.unsaved = session;
+        changed.message = std::string("This session was not recorded: ") + kNoFolder + ".";
+        return changed;
+    }
     const Outcome o =
         change(path_, program_, [&session](Record& record) { addSession(record, session); });
     if (o.error != core::FileError::None || o.stuck) {
@@ -210,6 +223,10 @@ Changed RecordFile::add(const Session& session) const {
 
 Changed RecordFile::forget() const {
     Changed changed;
+    if (path_.empty()) {
+        changed.message = std::string("The record was not forgotten: ") + kNoFolder + ".";
+        return changed;
+    }
     const Outcome o = change(path_, program_, [](Record& record) { record = Record{}; });
     if (o.error != core::FileError::None || o.stuck) {
         changed.message = "The record was not forgotten: " + failure(path_, o);

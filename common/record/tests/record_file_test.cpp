@@ -153,6 +153,18 @@ TEST(RecordPath, IsTheProgramsNameInItsFolder) {
     EXPECT_EQ(recordPath("/home/p/.local/share/qorn", "qorn"),
               "/home/p/.local/share/qorn/qorn.record");
     EXPECT_EQ(recordPath("build/bin", "kelto"), "build/bin/kelto.record");
+
+    // Without a folder there is no record, and a session comes back.
+    EXPECT_EQ(recordPath("", "qorn"), "");
+    const RecordFile nowhere("", "qorn");
+    EXPECT_EQ(nowhere.load().state, State::Unreadable);
+    Session s;
+    s.plays = 3;
+    const Changed added = nowhere.add(s);
+    EXPECT_FALSE(added.done);
+    EXPECT_EQ(added.unsaved, s);
+    EXPECT_EQ(added.message, "This session was not recorded: there is no folder to keep it in.");
+    EXPECT_FALSE(nowhere.forget().done);
 }
 
 // No file is an empty record; sessions come back in the order they were added; the

@@ -27,7 +27,8 @@ inline constexpr int kFormatVersion = 1;
 inline constexpr std::size_t kMaxSessions = 2000;
 // Past this many totals lines, the oldest months are added up over their names.
 inline constexpr std::size_t kMaxMonthLines = 10000;
-// A longer file is damage: a record at its bounds is about half of this.
+// A longer file is damage: a record at every bound, each figure and name at its longest,
+// is some 6 MB.
 inline constexpr std::int64_t kMaxFileBytes = 8LL << 20;
 
 // What a record holds: totals sorted by month, kind and name; sessions in the order
@@ -54,9 +55,12 @@ struct Parsed {
 Parsed parseRecord(std::string_view text, const std::string& program);
 
 // <folder>/<program>.record: the record of `program` in the folder it writes its files
-// to (kelto: the folder of its saved games, core::filesFolder; qorn:
-// core::userDataFolder("qorn")). The folder is made when the first session is added.
+// to (kelto: the folder of its saved games, core::filesFolder). The folder is made,
+// private to the player, when the first session is added. Empty without a folder.
 std::string recordPath(const std::string& folder, const std::string& program);
+// The record in the player's own folder for `program`, core::userDataFolder (qorn's
+// place); empty when there is none (no home folder).
+std::string userRecordPath(const std::string& program);
 
 enum class State {
     Fine,       // read as it is
