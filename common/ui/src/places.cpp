@@ -120,9 +120,7 @@ bool PlaceMemory::eventFilter(QObject* watched, QEvent* e) {
     // A hidden window's moves are only its opener placing it; a minimised one is
     // not where the player will see it again.
     const bool shown = window_->isVisible() && !window_->isMinimized();
-    if (e->type() == QEvent::Move && shown)
-        save();
-    else if (e->type() == QEvent::Hide && !e->spontaneous())
+    if ((e->type() == QEvent::Move && shown) || (e->type() == QEvent::Hide && !e->spontaneous()))
         save();
     return false;
 }

@@ -29,9 +29,9 @@ void expectCentred(const QRect& frame);
 } // namespace desktop
 
 // Readable places and rectangles in test failures.
-inline void printTo(const QPoint& p, std::ostream* os) {
+inline void PrintTo(const QPoint& p, std::ostream* os) {
     *os << "(" << p.x() << "," << p.y() << ")";
 }
-inline void printTo(const QRect& r, std::ostream* os) {
+inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
 }

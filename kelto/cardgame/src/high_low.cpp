@@ -86,7 +86,7 @@ void HighLowGame::makeGuess(Guess guess) {
     cardGameView().showButton(GameButton::Take, true);
 }
 
-void HighLowGame::Double() {
+void HighLowGame::doubleUp() {
     if (!guessed_ || !won_ || taken_ || cardCount_ >= kLastPlayPosition)
         return;
     cardGameView().showResult("");

@@ -83,9 +83,9 @@ TEST_F(HighLowTest, LoadShowsTheStakeAndThenBooksIt) {
 TEST_F(HighLowTest, ThreeWinsOnFiveDollarsTakeForty) {
     startWith({"KC", "2H", "9D"});
     game_.makeGuess(Guess::Higher);
-    game_.Double();
+    game_.doubleUp();
     game_.makeGuess(Guess::Lower);
-    game_.Double();
+    game_.doubleUp();
     game_.makeGuess(Guess::Higher);
     EXPECT_EQ(view_.winnings, "$40.00");
     game_.take();
@@ -99,7 +99,7 @@ TEST_F(HighLowTest, FirstLossLeavesOnlyOkAndTakesNothing) {
     game_.makeGuess(Guess::Higher);
     EXPECT_EQ(view_.visibleButtons(), "Take");
     EXPECT_EQ(view_.takeCaption, "&OK");
-    game_.Double(); // nothing to double after a loss
+    game_.doubleUp(); // nothing to double after a loss
     EXPECT_EQ(game_.CardCount(), 7);
     game_.take();
     EXPECT_EQ(machine_.taken, 0.0);
@@ -183,7 +183,7 @@ TEST_F(HighLowTest, DoubleTurnsUpNothingAndTicks) {
     startWith({"KC", "QC"});
     game_.makeGuess(Guess::Higher);
     log_.clear();
-    game_.Double();
+    game_.doubleUp();
     EXPECT_EQ(log_, (std::vector<std::string>{"result ", "hide Double", "hide Take", "show Higher",
                                               "show Lower", "back 8", "cards", "tick"}));
     EXPECT_EQ(game_.CardCount(), 8);
@@ -205,12 +205,12 @@ TEST_F(HighLowTest, AfterTheLastCardOnlyTakeIsOffered) {
         ASSERT_EQ(view_.result, "You Won!") << "position " << position;
         if (position < 52) {
             ASSERT_EQ(view_.visibleButtons(), "Double Take") << "position " << position;
-            game_.Double();
+            game_.doubleUp();
         }
     }
     EXPECT_EQ(view_.visibleButtons(), "Take");
     EXPECT_EQ(view_.takeCaption, "Take");
-    game_.Double(); // refused: there is no 53rd card
+    game_.doubleUp(); // refused: there is no 53rd card
     EXPECT_EQ(game_.CardCount(), 52);
     EXPECT_FALSE(game_.guessAwaited());
     game_.take();
@@ -229,9 +229,9 @@ TEST_F(HighLowTest, PaintRebuildsThePlayRowFromTheState) {
     const Step steps[] = {
         {"after the deal", [] {}, false},
         {"after a guess", [&] { game_.makeGuess(Guess::Higher); }, true},
-        {"after a Double", [&] { game_.Double(); }, false},
+        {"after a Double", [&] { game_.doubleUp(); }, false},
         {"after a second guess", [&] { game_.makeGuess(Guess::Lower); }, true},
-        {"after a second Double", [&] { game_.Double(); }, false},
+        {"after a second Double", [&] { game_.doubleUp(); }, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

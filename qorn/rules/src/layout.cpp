@@ -55,11 +55,11 @@ HitStandX hitStandPlace(const CardLayout& layout, ActionPlace place) {
 std::vector<TableCard> tableCards(const TableState& table) {
     std::vector<TableCard> cards;
     for (int i = 1; i <= kHandSlots; ++i) {
-        if (std::int16_t card = table.DealerCards[i]; card != 0) {
+        if (std::int16_t card = table.DealerCards[std::size_t(i)]; card != 0) {
             CardFace face = (i == 2 && table.HandActive == 1) ? CardFace::Down : CardFace::Up;
             cards.push_back({dealerCardPlace(table.layout, i), card, face});
         }
-        if (std::int16_t card = table.PlayerCards[i]; card != 0)
+        if (std::int16_t card = table.PlayerCards[std::size_t(i)]; card != 0)
             cards.push_back(
                 {playerCardPlace(table.layout, i, table.SplitMode), card, CardFace::Up});
     }

@@ -107,7 +107,7 @@ class HighLowGame {
     // The deal, a moment after the load: the six history cards and the first card face down.
     void Deal();
     void makeGuess(Guess guess);
-    void Double();
+    void doubleUp();
     void take();
     // Lays every card again from the state, for a repaint of a blank surface.
     void paint();

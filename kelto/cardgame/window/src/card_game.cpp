@@ -83,7 +83,7 @@ void CardGame::addButtons() {
     take_->hide();
     higher_->onClick = [this] { game_.makeGuess(Guess::Higher); };
     lower_->onClick = [this] { game_.makeGuess(Guess::Lower); };
-    double_->onClick = [this] { game_.Double(); };
+    double_->onClick = [this] { game_.doubleUp(); };
     take_->onClick = [this] { game_.take(); };
 }
 
