@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -108,6 +110,27 @@ QPoint logical(QPoint screen, int z) {
     return {screen.x() / z, screen.y() / z};
 }
 
+// Where the text boxes' carets are, in client pixels, a pixel wider each way. A caret
+// shows only while its box has the focus, and focus follows the window system's
+// activation, which comes in its own time: whether a caret shows at the moment the
+// screen is read says nothing about the game, so its place is not compared.
+std::vector<QRect> caretAreas(ui::Window& w) {
+    std::vector<QRect> areas;
+    for (QWidget* box : w.client()->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box))
+            continue;
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        areas.push_back(
+            QRect(box->mapTo(w.client(), caret.topLeft()), caret.size()).adjusted(-1, -1, 1, 1));
+    }
+    return areas;
+}
+
+bool onCaret(const std::vector<QRect>& carets, QPoint at) {
+    return std::any_of(carets.begin(), carets.end(),
+                       [&](const QRect& r) { return r.contains(at); });
+}
+
 bool isCovered(const QImage& covered, QPoint p) {
     return covered.constScanLine(p.y())[p.x()] != 0;
 }
@@ -193,8 +216,21 @@ void PlayCheck::look(const std::string& step) {
     ++step_;
     if (qEnvironmentVariableIsSet("CASINO_PLAY_TRACE"))
         std::fprintf(stderr, "  look %d: %s\n", step_, step.c_str());
-    // The window system has every paint the last events asked for.
+    // The window system has every paint the last events asked for, and every window
+    // the step showed is on the screen: a busy machine maps a new window late, and a
+    // window not yet exposed would be missing from this look but not from another.
     settle(40);
+    const auto notYetExposed = [] {
+        const QWidgetList all = QApplication::topLevelWidgets();
+        return std::any_of(all.begin(), all.end(), [](QWidget* w) {
+            return qobject_cast<ui::Window*>(w) && w->isVisible() && !w->isMinimized() &&
+                   w->windowHandle() && !w->windowHandle()->isExposed();
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (notYetExposed() && waited.elapsed() < 2000)
+        settle(10);
     const std::vector<QWidget*> stack = stackingOrder();
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < stack.size(); ++i) {
@@ -208,6 +244,7 @@ void PlayCheck::look(const std::string& step) {
             fault(step, caption, "shows at " + std::to_string(z) + "x");
         const QImage screen = screenPicture(*w);
         const QImage fresh = w->repaintedPicture();
+        const std::vector<QRect> carets = caretAreas(*w);
         // Every picture, for a look at a whole session: CASINO_PLAY_PICTURES_ALL=folder.
         if (const QString all = qEnvironmentVariable("CASINO_PLAY_PICTURES_ALL"); !all.isEmpty()) {
             QDir().mkpath(all);
@@ -222,7 +259,8 @@ void PlayCheck::look(const std::string& step) {
                                         screen.size(), w->shownClient()->mapToGlobal(QPoint(0, 0)));
         // The screen never lies.
         const Difference lies = compare(screen, fresh, z, [&](QPoint p) {
-            return isCovered(hidden, p) || excepted(stale_, caption, logical(p, z));
+            return isCovered(hidden, p) || onCaret(carets, logical(p, z)) ||
+                   excepted(stale_, caption, logical(p, z));
         });
         if (lies.count > 0)
             fault(step, caption, "the screen differs from a repaint from scratch " + lies.where(),
@@ -234,7 +272,7 @@ void PlayCheck::look(const std::string& step) {
             key += "'";
         seen.push_back(key);
         if (zoom_ == 1) {
-            plain_[key] = {screen, hidden};
+            plain_[key] = {screen, hidden, carets};
             continue;
         }
         const auto it = plain_.find(key);
@@ -249,6 +287,7 @@ void PlayCheck::look(const std::string& step) {
         }
         const Difference grown = compare(screen, plain.picture, z, [&](QPoint p) {
             return isCovered(hidden, p) || isCovered(plain.hidden, logical(p, z)) ||
+                   onCaret(carets, logical(p, z)) || onCaret(plain.carets, logical(p, z)) ||
                    excepted(moving_, caption, logical(p, z));
         });
         if (grown.count > 0)

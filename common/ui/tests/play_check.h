@@ -48,8 +48,9 @@ class PlayCheck {
 
   private:
     struct Shown {
-        QImage picture; // screen pixels
-        QImage hidden;  // 1 where another window covers the pixel
+        QImage picture;            // screen pixels
+        QImage hidden;             // 1 where another window covers the pixel
+        std::vector<QRect> carets; // client pixels
     };
     void fault(const std::string& step, const QString& window, const std::string& what,
                const QImage& a = {}, const QImage& b = {});
