@@ -169,7 +169,10 @@ FileError placeNew(const std::string& target, const std::function<bool(const Tem
     else if (errno == EINVAL)
         done = ::link(temp.path().c_str(), target.c_str());
     if (done != 0) {
-        taken = errno == EEXIST;
+        // Gone from under us means taken too: a writer that found the file already
+        // placed by another removes unfinished new files beside it, ours among them.
+        struct stat now {};
+        taken = errno == EEXIST || (errno == ENOENT && ::lstat(target.c_str(), &now) == 0);
         return FileError::Unwritable;
     }
     syncFolder(target);

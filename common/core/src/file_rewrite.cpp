@@ -94,13 +94,16 @@ FileError createNew(const std::string& target, const Bytes& data, bool& taken) {
 enum class Tail { Keep, Drop };
 
 FileError rewrite(const std::string& path, std::int64_t startLength, Tail tail,
-                  const StartChange& change) {
+                  const FileChange& change) {
     const std::string target = followLinks(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         OpenFile old = lockFile(target);
         if (old.error == FileError::Missing) {
+            const std::optional<Bytes> first = change(FileStart{});
+            if (!first)
+                return FileError::None;
             bool taken = false;
-            const FileError created = createNew(target, change(FileStart{}), taken);
+            const FileError created = createNew(target, *first, taken);
             if (taken)
                 continue; // lock the other writer's file and change that
             return created;
@@ -120,9 +123,11 @@ FileError rewrite(const std::string& path, std::int64_t startLength, Tail tail,
         TempFile temp(target);
         if (!temp || !keepOwnerAndMode(temp.fd(), old.st))
             return FileError::Unwritable;
-        const Bytes changed = change(FileStart{*start, length, true});
+        const std::optional<Bytes> changed = change(FileStart{*start, length, true});
+        if (!changed)
+            return FileError::None; // the temporary file goes, the old one stays as it was
         const off_t tailFrom = tail == Tail::Keep ? off_t(start->size()) : off_t(length);
-        if (!fill(temp, changed, &old, tailFrom))
+        if (!fill(temp, *changed, &old, tailFrom))
             return FileError::Unwritable;
         if (::rename(temp.path().c_str(), target.c_str()) != 0)
             return FileError::Unwritable;
@@ -137,12 +142,19 @@ FileError rewrite(const std::string& path, std::int64_t startLength, Tail tail,
 
 FileError rewriteFileStart(const std::string& path, std::int64_t startLength,
                            const StartChange& change) {
-    return rewrite(path, std::max<std::int64_t>(startLength, 0), Tail::Keep, change);
+    return rewrite(
+        path, std::max<std::int64_t>(startLength, 0), Tail::Keep,
+        [&change](const FileStart& start) -> std::optional<Bytes> { return change(start); });
 }
 
 bool replaceFile(const std::string& path, const Bytes& data) {
-    return rewrite(path, 0, Tail::Drop, [&data](const FileStart&) { return data; }) ==
-           FileError::None;
+    return rewrite(path, 0, Tail::Drop, [&data](const FileStart&) -> std::optional<Bytes> {
+               return data;
+           }) == FileError::None;
+}
+
+FileError changeFile(const std::string& path, std::int64_t readLength, const FileChange& change) {
+    return rewrite(path, std::max<std::int64_t>(readLength, 0), Tail::Drop, change);
 }
 
 FileError createFile(const std::string& path, const Bytes& data) {

@@ -193,6 +193,50 @@ TEST_F(Files, RewriteChangesOnlyTheStart) {
     }
 }
 
+// A whole-file change reads no more than it is allowed, and what it did not read is
+// gone afterwards; a change that declines leaves the file, or its absence, as it was.
+TEST_F(Files, ChangeFileReplacesTheWholeFileOrLeavesItAlone) {
+    struct Case {
+        const char* row;
+        std::optional<std::string> before;
+        bool decline;
+        std::optional<std::string> after;
+    } cases[] = {
+        {"no file yet", std::nullopt, false, "[]"},
+        {"no file yet, declined", std::nullopt, true, std::nullopt},
+        {"file shorter than the read", "ab", false, "[ab]"},
+        {"file longer than the read", "abcdefgh", false, "[abcd]"},
+        {"file longer than the read, declined", "abcdefgh", true, "abcdefgh"},
+    };
+    const std::string p = path("record");
+    for (const auto& c : cases) {
+        fs::remove(p);
+        if (c.before)
+            std::ofstream(p) << *c.before;
+        std::int64_t seenLength = -1;
+        const auto error =
+            core::changeFile(p, 4, [&](const core::FileStart& start) -> std::optional<core::Bytes> {
+                seenLength = start.length;
+                if (c.decline)
+                    return std::nullopt;
+                core::Bytes changed{'['};
+                changed.insert(changed.end(), start.bytes.begin(), start.bytes.end());
+                changed.push_back(']');
+                return changed;
+            });
+        ASSERT_EQ(error, core::FileError::None) << c.row;
+        EXPECT_EQ(seenLength, std::int64_t(c.before.value_or("").size())) << c.row;
+        const auto file = core::readFile(p);
+        ASSERT_EQ(file.has_value(), c.after.has_value()) << c.row;
+        if (file) {
+            EXPECT_EQ(std::string(file->begin(), file->end()), *c.after) << c.row;
+        }
+        EXPECT_EQ(contents(),
+                  c.after ? std::vector<std::string>{"record"} : std::vector<std::string>{})
+            << c.row;
+    }
+}
+
 TEST_F(Files, AFolderIsNotAReadableFile) {
     EXPECT_FALSE(core::readFile(dir_.string()).has_value());
     EXPECT_FALSE(core::readBytes(dir_.string(), 0, 10).has_value());

@@ -127,6 +127,17 @@ FileError rewriteFileStart(const std::string& path, std::int64_t startLength,
 // Replaces the whole file with `data`, as rewriteFileStart does. False on failure.
 bool replaceFile(const std::string& path, const Bytes& data);
 
+// What takes the place of a whole file, made from its start; nullopt leaves the file
+// as it is (and a missing one missing).
+using FileChange = std::function<std::optional<Bytes>(const FileStart& start)>;
+
+// Replaces the whole file with what `change` makes of its first `readLength` bytes,
+// under the lock and with the safety of rewriteFileStart; the bytes past `readLength`
+// are never read and do not survive. For files of a bounded size that are read and
+// written whole, so a change can see that a file is longer than it may be without
+// reading it all. None also when `change` left the file alone.
+FileError changeFile(const std::string& path, std::int64_t readLength, const FileChange& change);
+
 // Creates the file with `data` unless a file of that name is there (None then too);
 // never replaces one that another program creates meanwhile.
 FileError createFile(const std::string& path, const Bytes& data);
