@@ -3,6 +3,7 @@
 #include "about/about_window.h"
 #include "cardgame/card_game.h"
 #include "core/text.h"
+#include "display/autospin_dialog.h"
 #include "display/banner_dialog.h"
 #include "display/graphics.h"
 #include "display/load_save_dialog.h"
@@ -39,6 +40,8 @@ void connectMenus(display::SlotsWindow& machine) {
                          &machine);
     };
     machine.onCatalog = [&machine] { about::showCatalog(&machine); };
+    // The player's Auto Spin limits, kept from the last run.
+    display::restoreAutoSpinSettings();
     // The coach is remembered between runs beside the window places.
     const bool coach = ui::KeptSwitch(kCoachKey).on();
     cardgame::setCoachShown(coach);

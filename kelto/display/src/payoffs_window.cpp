@@ -5,6 +5,7 @@
 #include "display/drawing.h"
 #include "display/graphics.h"
 #include "display/slots_window.h"
+#include "engine/controls.h"
 #include "engine/machine_state.h"
 #include "engine/settle.h"
 #include "engine/strips.h"
@@ -89,7 +90,7 @@ void PayoffsWindow::doubleClick() {
 
 void PayoffsWindow::timerTick() {
     const auto& m = machineState();
-    if (m.AutoSpinOn == 1 && (m.WinStopValue == 0 || engine::Money(m.WinStopValue) > m.SpinWin)) {
+    if (m.AutoSpinOn == 1 && !engine::winStopReached(m.SpinWin)) {
         timer.setEnabled(false);
         takeClick();
     }

@@ -1,3 +1,4 @@
+#include "display/autospin_dialog.h"
 #include "display/banner.h"
 #include "display/slots_window.h"
 #include "engine/controls.h"
@@ -30,6 +31,8 @@ void SlotsWindow::buildMenus() {
                          [this, i] { borrowClick(i); });
     autoPlay_ = addMenu("&Auto Play");
     autoSpin_ = autoPlay_->addCheckItem("Auto Spin", false, [] { engine::toggleAutoSpin(); });
+    autoSpinSettings_ =
+        autoPlay_->addItem("Auto Spin Settings...", [this] { autoSpinSettingsClick(this); });
     buildHelpMenu();
 }
 

@@ -49,7 +49,7 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
         {"&Options",
          "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>|Coach"},
         {"&Bank", "Borrow>"},
-        {"&Auto Play", "Auto Spin"},
+        {"&Auto Play", "Auto Spin|Auto Spin Settings..."},
         {"&Help", "About|-|Manual|-|Payoff Chart|Odds and Returns|-|Catalog"},
     };
     ASSERT_EQ(bar.size(), 5);

@@ -8,6 +8,7 @@
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -61,6 +62,132 @@ std::int32_t winStopValueFromText(std::string_view text) {
     if (v >= hi)
         return std::numeric_limits<std::int32_t>::max();
     return std::int32_t(v);
+}
+
+bool winStopReached(Money win) {
+    const auto& m = machineState();
+    return m.WinStopValue != 0 && win >= Money(m.WinStopValue);
+}
+
+namespace {
+
+// An amount as a player types it: blanks around it, an optional "$" (when `dollars`),
+// digits with or without thousands commas, and at most two decimals. Nothing else,
+// so "12abc", "-5" and "1e9" are refused rather than read as part of a number.
+std::optional<std::int64_t> centsFromText(std::string_view text, bool dollars) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    if (dollars && !text.empty() && text.front() == '$')
+        text.remove_prefix(1);
+    std::int64_t whole = 0;
+    int digits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != '.'; ++i) {
+        const char c = text[i];
+        if (c == ',' && digits > 0)
+            continue;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        // Fourteen digits are far past every limit; more could overflow.
+        if (++digits > 14)
+            return std::nullopt;
+        whole = whole * 10 + (c - '0');
+    }
+    std::int64_t cents = 0;
+    int decimals = 0;
+    if (i < text.size()) {
+        for (++i; i < text.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(text[i])) || ++decimals > 2)
+                return std::nullopt;
+            cents = cents * 10 + (text[i] - '0');
+        }
+        if (decimals == 1)
+            cents *= 10;
+    }
+    if (digits == 0 && decimals == 0)
+        return std::nullopt;
+    return whole * 100 + cents;
+}
+
+std::string dollarsText(Money amount) {
+    return "$" + core::formatNumber(amount.dollars(), "#,##0.00");
+}
+
+} // namespace
+
+AutoSpinSettingsReading readAutoSpinSettings(std::string_view spins, std::string_view creditFloor,
+                                             std::string_view winStop) {
+    AutoSpinSettingsReading reading;
+    AutoSpinSettings settings;
+    const auto spinCents = centsFromText(spins, false);
+    if (!spinCents || *spinCents % 100 != 0 || *spinCents < 100 ||
+        *spinCents > kAutoSpinMaxSpins * 100) {
+        reading.badField = AutoSpinField::Spins;
+        reading.problem =
+            "Spins must be a whole number from 1 to " + std::to_string(kAutoSpinMaxSpins) + ".";
+        return reading;
+    }
+    settings.limits.spins = int(*spinCents / 100);
+    const auto floorCents = centsFromText(creditFloor, true);
+    if (!floorCents || *floorCents > kAutoSpinMaxFloor.cents()) {
+        reading.badField = AutoSpinField::CreditFloor;
+        reading.problem = "The credit floor must be an amount in dollars and cents from $0.00 "
+                          "(off) to " +
+                          dollarsText(kAutoSpinMaxFloor) + ".";
+        return reading;
+    }
+    settings.limits.creditFloor = Money::fromCents(*floorCents);
+    const auto stopCents = centsFromText(winStop, true);
+    if (!stopCents || *stopCents % 100 != 0 || *stopCents > std::int64_t(kMaxWinStopValue) * 100) {
+        reading.badField = AutoSpinField::WinStop;
+        reading.problem = "The win stop value must be a whole number of dollars from 0 (off) to " +
+                          core::formatNumber(kMaxWinStopValue, "#,##0") + ".";
+        return reading;
+    }
+    settings.winStopValue = std::int32_t(*stopCents / 100);
+    reading.settings = settings;
+    return reading;
+}
+
+AutoSpinSettings autoSpinSettings() {
+    const auto& m = machineState();
+    return {m.autoSpinLimits, m.WinStopValue};
+}
+
+std::string spinsText(const AutoSpinSettings& settings) {
+    return std::to_string(settings.limits.spins);
+}
+
+std::string creditFloorText(const AutoSpinSettings& settings) {
+    return core::formatNumber(settings.limits.creditFloor.dollars(), "0.00");
+}
+
+std::string winStopText(const AutoSpinSettings& settings) {
+    return std::to_string(settings.winStopValue);
+}
+
+void applyAutoSpinSettings(const AutoSpinSettings& settings) {
+    auto& m = machineState();
+    m.autoSpinLimits = settings.limits;
+    m.WinStopValue = settings.winStopValue;
+}
+
+std::optional<std::string> autoSpinStopReason() {
+    const auto& m = machineState();
+    const Money floor = m.autoSpinLimits.creditFloor;
+    if (floor > 0 && m.Credits <= floor)
+        return "Auto Spin stopped: credits at or below " + dollarsText(floor) + ".";
+    if (m.AutoSpinCount >= m.autoSpinLimits.spins) {
+        // The machine's own end after 200 spins has always passed without a word.
+        if (m.autoSpinLimits.spins >= kAutoSpinMaxSpins)
+            return std::string();
+        const int played = m.AutoSpinCount;
+        return "Auto Spin stopped: " + std::to_string(played) +
+               (played == 1 ? " spin played." : " spins played.");
+    }
+    return std::nullopt;
 }
 
 void machineMouseDown(MachineButton button, bool enabled) {

@@ -17,8 +17,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kAutoSpinLimit = 200;
 const char* const kWagerNotAllowed = "Wager Not Allowed";
+const char* const kAutoSpinOff = "Auto Spin Off";
 
 void refuse(const std::string& title, const std::string& text) {
     machineView().showMessage(title, text, MessageIcon::Exclamation);
@@ -65,8 +65,8 @@ bool placeSpinWager() {
         if (m.AutoSpinOn == 1) {
             machineView().setAutoSpinTicked(false);
             m.AutoSpinOn = 0;
-            refuse("Auto Spin Off", "Auto Spin mode turned off due to lack of available "
-                                    "credits.  Maybe you should borrow some credits!");
+            refuse(kAutoSpinOff, "Auto Spin mode turned off due to lack of available "
+                                 "credits.  Maybe you should borrow some credits!");
         }
         return false;
     }
@@ -111,8 +111,15 @@ void spinPress() {
         runFreeSpins();
         if (m.AutoSpinOn != 1)
             break;
-        if (m.AutoSpinCount >= kAutoSpinLimit) {
+        if (const auto reason = autoSpinStopReason()) {
             switchAutoSpinOff();
+            // A message box rather than the banner: the banner may be switched off, is
+            // blanked by the next spin and scrolls past unread, while a player who let
+            // the machine spin on its own may have looked away. The box waits until it
+            // is read, as the machine's other Auto Spin notice does; it is information,
+            // not a warning, since the player asked for this stop.
+            if (!reason->empty())
+                machineView().showMessage(kAutoSpinOff, *reason, MessageIcon::Information);
             break;
         }
         if (m.SpinReady != 1)

@@ -55,6 +55,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     // What a screen reader hears of the readouts drawn on the machine.
     const ui::Readout* readout(const std::string& name) const;
     ui::MenuItem* autoSpinItem() const { return autoSpin_; }
+    ui::MenuItem* autoSpinSettingsItem() const { return autoSpinSettings_; }
     Banner& banner() { return *banner_; }
 
     // Menu handlers.
@@ -127,6 +128,7 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     ui::Menu* size_ = nullptr;
     ui::MenuItem* coach_ = nullptr;
     ui::MenuItem* autoSpin_ = nullptr;
+    ui::MenuItem* autoSpinSettings_ = nullptr;
     std::vector<ui::Readout*> readouts_;
     std::unique_ptr<Banner> banner_;
 };

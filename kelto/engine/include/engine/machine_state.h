@@ -71,6 +71,7 @@ struct MachineState {
     std::int16_t AutoSpinOn = 0;
     std::int16_t AutoSpinCount = 0;
     std::int32_t WinStopValue = 0;
+    AutoSpinLimits autoSpinLimits;         // kept between runs by the program, not in saved games
     OptionChoices choices = kStartChoices; // the menu items of coin value, banner, speed
     std::int16_t SoundOn = kStartSoundOn;
     std::int16_t SpinSpeed = kSpeedChoices[kStartChoices.spinSpeed].milliseconds;

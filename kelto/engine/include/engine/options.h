@@ -75,6 +75,18 @@ inline constexpr std::int16_t kStartDigitColor = 2; // green
 inline constexpr std::int16_t kStartPayLinesShown = 1;
 inline constexpr std::int16_t kStartSoundOn = 1;
 
+// Auto Play > Auto Spin Settings: when a chain of automatic spins ends by itself.
+// The defaults are the machine's own: 200 spins and no credit floor. The third
+// limit, a single win at or above a value, is MachineState::WinStopValue.
+inline constexpr int kAutoSpinMaxSpins = 200;
+// The largest credit floor the settings take: beyond any credits a player holds.
+inline constexpr Money kAutoSpinMaxFloor = Money::fromCents(9'999'999'999);
+struct AutoSpinLimits {
+    int spins = kAutoSpinMaxSpins; // 1..200, free spins included
+    Money creditFloor = 0;         // stop at or below this; 0 is off
+    bool operator==(const AutoSpinLimits&) const = default;
+};
+
 // Dollars of a 64-coin wager at the coin value of `coinIndex`; 0 for no such choice.
 Money maxWagerFor(int coinIndex);
 // The Bet Amount index of a coin value in dollars, or -1 when there is none.
