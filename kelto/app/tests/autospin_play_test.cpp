@@ -12,6 +12,7 @@
 #include "engine/controls.h"
 #include "engine/machine_state.h"
 #include "play_check.h"
+#include "played_machine.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -98,21 +99,9 @@ TEST(AutoSpinSettingsPlayed, TheChainStopsWhereThePlayerSaid) {
     uitest::PlayCheck check(stale, {});
     for (int zoom : {1, 2}) {
         SCOPED_TRACE(zoom);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        engine::resetMachine();
-        core::setProgramFolder(folder.path().toStdString());
-        machineState().AppPath = folder.path().toStdString();
-        core::setSoundPlayer(&sounds);
-        core::setClock(&clock);
-        core::setRng(&draws);
-        SlotsWindow machine;
-        app::connectMenus(machine);
-        ui::startZoom(QSize(machine.clientWidth(), machine.clientHeight()), true);
-        ui::setZoom(zoom);
-        ASSERT_EQ(ui::zoom(), zoom) << "the test screen has no room for it";
-        machine.show();
-        machineState().SpinSpeed = 10;
+        PlayedMachine run(zoom, sounds, clock, draws);
+        ASSERT_EQ(run.fault(), "");
+        SlotsWindow& machine = run.window();
         std::vector<std::string> looked;
         Script script;
         writeSteps(script, machine);

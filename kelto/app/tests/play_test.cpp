@@ -16,6 +16,7 @@
 #include "engine/options.h"
 #include "machine_fixture.h"
 #include "play_check.h"
+#include "played_machine.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -290,21 +291,9 @@ TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
     uitest::PlayCheck check(staleOnPurpose(game), {});
     for (int zoom : {1, 2, 3}) {
         SCOPED_TRACE(zoom);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        engine::resetMachine();
-        core::setProgramFolder(folder.path().toStdString());
-        machineState().AppPath = folder.path().toStdString();
-        core::setSoundPlayer(&sounds);
-        core::setClock(&clock);
-        core::setRng(&draws);
-        SlotsWindow machine;
-        app::connectMenus(machine);
-        ui::startZoom(QSize(machine.clientWidth(), machine.clientHeight()), true);
-        ui::setZoom(zoom);
-        ASSERT_EQ(ui::zoom(), zoom) << "the test screen has no room for it";
-        machine.show();
-        machineState().SpinSpeed = 10;
+        PlayedMachine run(zoom, sounds, clock, draws);
+        ASSERT_EQ(run.fault(), "");
+        SlotsWindow& machine = run.window();
         game = {&machine, &draws};
         Script script;
         writeGame(script, game);

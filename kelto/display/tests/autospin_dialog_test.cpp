@@ -28,18 +28,7 @@ using engine::machineState;
 
 namespace {
 
-class AutoSpinSettingsWindow : public MachineFixture {
-  protected:
-    void SetUp() override {
-        MachineFixture::SetUp();
-        ui::startZoom(QSize(100, 60), false); // every zoom fits the test screen
-        ui::setZoom(1);
-    }
-    void TearDown() override {
-        ui::setZoom(1);
-        MachineFixture::TearDown();
-    }
-};
+class AutoSpinSettingsWindow : public ZoomedMachineFixture {};
 
 // Keys to whatever has the keyboard now, as a player types them: at 2x that is the
 // enlarging view, which hands them to the dialog's box inside it.
@@ -57,6 +46,15 @@ void type(const QString& text) {
 void press(Qt::Key key) {
     if (QWidget* w = keyboard())
         QTest::keyClick(w, key);
+}
+// The three boxes filled in turn, as a player tabs through them, then Enter.
+void fillIn(const QString& spins, const QString& creditFloor, const QString& winStop) {
+    type(spins);
+    press(Qt::Key_Tab);
+    type(creditFloor);
+    press(Qt::Key_Tab);
+    type(winStop);
+    press(Qt::Key_Return);
 }
 // Once a window that just opened (or came back from a message) has the keyboard.
 bool active(QWidget* window) {
@@ -84,12 +82,7 @@ TEST_F(AutoSpinSettingsWindow, SetByKeysFromTheMenuAtOneAndTwoTimes) {
             EXPECT_EQ(boxTexts(d), (std::vector<std::string>{"200", "0.00", "0"}));
             EXPECT_TRUE(d->box(AutoSpinField::Spins)->hasFocus());
             // The box's text is selected: typing replaces it.
-            type("50");
-            press(Qt::Key_Tab);
-            type("$20.50");
-            press(Qt::Key_Tab);
-            type("1,000");
-            press(Qt::Key_Return);
+            fillIn("50", "$20.50", "1,000");
             EXPECT_FALSE(d->isVisible());
         });
         machine.autoSpinSettingsItem()->trigger();
@@ -209,12 +202,7 @@ TEST_F(AutoSpinSettingsKept, TheSettingsComeBackInTheNextRun) {
         SlotsWindow machine;
         uitest::WhenShown<AutoSpinDialog> dialog([](AutoSpinDialog* d) {
             ASSERT_TRUE(active(d));
-            type("7");
-            press(Qt::Key_Tab);
-            type("0.05");
-            press(Qt::Key_Tab);
-            type("2147483647");
-            press(Qt::Key_Return);
+            fillIn("7", "0.05", "2147483647");
         });
         machine.autoSpinSettingsItem()->trigger();
         EXPECT_EQ(dialog.seen, 1);

@@ -32,18 +32,7 @@ using engine::machineState;
 
 namespace {
 
-class MachineKeysAndAccess : public MachineFixture {
-  protected:
-    void SetUp() override {
-        MachineFixture::SetUp();
-        ui::startZoom(QSize(100, 60), false); // every zoom fits the test screen
-        ui::setZoom(1);
-    }
-    void TearDown() override {
-        ui::setZoom(1);
-        MachineFixture::TearDown();
-    }
-};
+class MachineKeysAndAccess : public ZoomedMachineFixture {};
 
 // Draws come from a script from the first: every draw 0 stops every wheel on Bar.
 struct ScriptedDraws {

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "engine/machine_state.h"
+#include "ui/zoom.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,4 +32,19 @@ class MachineFixture : public ::testing::Test {
     QTemporaryDir folder_;
     core::RecordingSoundPlayer sounds_;
     core::ManualClock clock_;
+};
+
+// The same, for tests that show windows at several sizes: the zoom starts at 1x and
+// every size fits the test screen; it is back at 1x afterwards.
+class ZoomedMachineFixture : public MachineFixture {
+  protected:
+    void SetUp() override {
+        MachineFixture::SetUp();
+        ui::startZoom(QSize(100, 60), false);
+        ui::setZoom(1);
+    }
+    void TearDown() override {
+        ui::setZoom(1);
+        MachineFixture::TearDown();
+    }
 };
