@@ -117,12 +117,6 @@ TEST(AutoSpinSettingsPlayed, TheChainStopsWhereThePlayerSaid) {
         EXPECT_EQ(machineState().AutoSpinOn, 0);
         EXPECT_FALSE(machine.autoSpinItem()->isChecked());
         EXPECT_EQ(engine::autoSpinSettings(), (engine::AutoSpinSettings{{3, 0}, 0}));
-        machine.hide();
-        QApplication::processEvents();
-        core::setRng(nullptr);
-        core::setClock(nullptr);
-        core::setSoundPlayer(nullptr);
-        core::setProgramFolder("");
     }
     ui::setZoom(1);
     for (const std::string& f : check.faults())

@@ -300,12 +300,6 @@ TEST(PlayedAtEverySize, AWholeGameOfTheMachine) {
         check.startRun(zoom);
         EXPECT_TRUE(script.play([&](const std::string& step) { check.look(step); }))
             << script.failure();
-        machine.hide();
-        QApplication::processEvents();
-        core::setRng(nullptr);
-        core::setClock(nullptr);
-        core::setSoundPlayer(nullptr);
-        core::setProgramFolder("");
     }
     ui::setZoom(1);
     for (const std::string& f : check.faults())

@@ -1,6 +1,7 @@
 // A machine for one run of a played test: start-up state in a program folder of its
 // own, the test's sounds, clock and draws in place, the program's menus connected,
-// and the window shown at the run's size with the fastest spins.
+// and the window shown at the run's size with the fastest spins; all of it undone
+// when the run ends.
 #pragma once
 
 #include "app/menus.h"
@@ -13,6 +14,7 @@
 #include "engine/machine_state.h"
 #include "ui/zoom.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,6 +36,15 @@ class PlayedMachine {
         zoomed_ = ui::zoom() == zoom;
         machine_->show();
         engine::machineState().SpinSpeed = 10;
+    }
+    // The window goes, and the services are the program's own again.
+    ~PlayedMachine() {
+        machine_->hide();
+        QApplication::processEvents();
+        core::setRng(nullptr);
+        core::setClock(nullptr);
+        core::setSoundPlayer(nullptr);
+        core::setProgramFolder("");
     }
     PlayedMachine(const PlayedMachine&) = delete;
     PlayedMachine& operator=(const PlayedMachine&) = delete;
