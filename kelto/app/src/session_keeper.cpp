@@ -6,6 +6,7 @@
 #include "ui/signals.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <iostream>
 
 namespace app {
@@ -28,8 +29,16 @@ SessionKeeper::~SessionKeeper() {
 }
 
 void SessionKeeper::showHistory() {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<display::HistoryWindow>(history_, &machine_);
+        // Beside the machine where the screen has room, so both show at once; a place
+        // the player chose before wins over this (rememberPlaceAs).
+        const QRect frame = machine_.frameGeometry();
+        const QScreen* screen = machine_.screen();
+        if (screen && frame.right() + 8 + window_->frameGeometry().width() <=
+                          screen->availableGeometry().right())
+            window_->moveTo(frame.right() + 8, frame.top());
+    }
     window_->followPlay();
     window_->show();
     window_->raise();
