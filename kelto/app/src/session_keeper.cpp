@@ -2,10 +2,15 @@
 
 #include "engine/machine_state.h"
 #include "engine/play_events.h"
+#include "history/session_csv.h"
+#include "record/csv.h"
 #include "ui/dialogs.h"
 #include "ui/signals.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <iostream>
 
@@ -21,16 +26,46 @@ SessionKeeper::SessionKeeper(display::SlotsWindow& machine, std::string recordPa
     };
     engine::setPlayListener(&history_);
     machine_.onHistory = [this] { showHistory(); };
+    machine_.onExport = [this] { exportSession(); };
+    askExportPath = [this] {
+        return QFileDialog::getSaveFileName(&machine_, "Export the Session",
+                                            QDir::home().filePath("kelto-session.csv"),
+                                            "Comma-separated values (*.csv)")
+            .toStdString();
+    };
 }
 
 SessionKeeper::~SessionKeeper() {
     engine::setPlayListener(nullptr);
     machine_.onHistory = nullptr;
+    machine_.onExport = nullptr;
+}
+
+void SessionKeeper::exportSession() {
+    if (history_.points().empty()) {
+        ui::messageBox(&machine_, "Export", "There is no spin to export yet in this session.",
+                       ui::MessageIcon::Information);
+        return;
+    }
+    const std::string path = askExportPath ? askExportPath() : std::string();
+    if (path.empty())
+        return;
+    const core::FileError error =
+        record::writeCsv(path, history::spinCsvHeader(), history::spinCsvRows(history_));
+    if (error != core::FileError::None)
+        ui::messageBox(&machine_, "Export",
+                       "The session could not be written to " + path +
+                           (error == core::FileError::ReadOnly
+                                ? ": the file may not be written."
+                                : ": the folder or the disk refused it."),
+                       ui::MessageIcon::Exclamation);
 }
 
 void SessionKeeper::showHistory() {
     if (!window_) {
         window_ = std::make_unique<display::HistoryWindow>(history_, &machine_);
+        window_->readRecord = [this] { return readRecord(); };
+        window_->forgetRecord = [this] { return forgetRecord(); };
         // Beside the machine where the screen has room, so both show at once; a place
         // the player chose before wins over this (rememberPlaceAs).
         const QRect frame = machine_.frameGeometry();
@@ -64,6 +99,29 @@ void SessionKeeper::keep(const record::Session& session) {
         unsaved_ = changed.unsaved;
     if (!changed.message.empty())
         tell(changed.message);
+    if (window_ && window_->showingRecord())
+        window_->showRecord(true);
+}
+
+record::Loaded SessionKeeper::readRecord() const {
+    if (file_.path().empty())
+        return {};
+    return file_.load();
+}
+
+bool SessionKeeper::forgetRecord() {
+    if (file_.path().empty())
+        return false;
+    QWidget* owner = window_ ? static_cast<QWidget*>(window_.get()) : &machine_;
+    if (QMessageBox::question(owner, "Forget Your Record",
+                              "Forget every session of your record? This cannot be undone.",
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    const record::Changed changed = file_.forget();
+    if (!changed.message.empty())
+        tell(changed.message);
+    return changed.done;
 }
 
 void SessionKeeper::tell(const std::string& message) {

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/sound.h"
+#include "display/history_window.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
 #include "engine/game.h"
@@ -14,6 +15,7 @@
 #include "ui/signals.h"
 #include "when_shown.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,4 +131,61 @@ TEST_F(SessionRecord, WithoutAFolderNothingIsKept) {
     spin(1);
     engine::NewGame();
     EXPECT_TRUE(std::filesystem::is_empty(folder_.path().toStdString()));
+}
+
+// File > Export...: the session's spins in the file named; nothing without a spin or a name.
+TEST_F(SessionRecord, ExportWritesTheSpinsAsCsv) {
+    const std::string path = folder_.path().toStdString() + "/session.csv";
+    int asked = 0;
+    keeper_->askExportPath = [&] {
+        ++asked;
+        return path;
+    };
+    std::string told;
+    {
+        uitest::WhenShown<QMessageBox> box([&told](QMessageBox* b) {
+            told = b->text().toStdString();
+            b->accept();
+        });
+        machine_->onExport();
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_NE(told.find("no spin"), std::string::npos) << told;
+    spin(2);
+    machine_->onExport();
+    EXPECT_EQ(asked, 1);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(text.substr(0, 5), "spin,");
+    EXPECT_NE(text.find("\r\n2,2.00,0.00,-4.00,996.00,"), std::string::npos) << text;
+    keeper_->askExportPath = [] { return std::string(); };
+    machine_->onExport(); // cancelled: nothing happens
+}
+
+// The History window's Record view shows the sessions kept; Forget asks first.
+TEST_F(SessionRecord, RecordViewAndForget) {
+    spin(2);
+    engine::NewGame();
+    spin(1);
+    engine::NewGame();
+    keeper_->showHistory();
+    display::HistoryWindow* w = keeper_->historyWindow();
+    ASSERT_NE(w, nullptr);
+    w->viewButton()->click();
+    ASSERT_TRUE(w->showingRecord());
+    EXPECT_EQ(w->record().sessions.size(), 2u);
+    EXPECT_TRUE(w->forgetButton()->isVisible());
+    EXPECT_NE(w->client()->accessibleDescription().toStdString().find("Your record: 2 sessions"),
+              std::string::npos);
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        uitest::WhenShown<QMessageBox> box(
+            [answer](QMessageBox* b) { b->button(answer)->click(); });
+        w->forgetButton()->click();
+        EXPECT_EQ(box.seen, 1);
+        EXPECT_EQ(recorded().record.sessions.size(), answer == QMessageBox::Yes ? 0u : 2u);
+    }
+    EXPECT_TRUE(w->record().sessions.empty());
+    w->viewButton()->click();
+    EXPECT_FALSE(w->showingRecord());
+    EXPECT_FALSE(w->forgetButton()->isVisible());
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <ctime>
 
 namespace display {
 
@@ -87,6 +88,20 @@ HistoryWindow::HistoryWindow(const history::SessionHistory& history, QWidget* ow
     close_->onClick = [this] { hide(); };
     close_->setDefault(true);
     setEscapeButton(close_);
+    view_ = new ui::Button(this, 14, 462, 120, 28, "&Record");
+    view_->setAccessibleName("Record");
+    view_->setAccessibleDescription("Switches between this session and your record of sessions");
+    view_->onClick = [this] { showRecord(!showingRecord_); };
+    forget_ = new ui::Button(this, 142, 462, 120, 28, "&Forget...");
+    forget_->setAccessibleName("Forget");
+    forget_->setAccessibleDescription("Forgets every session of your record, after asking");
+    forget_->onClick = [this] {
+        if (forgetRecord && forgetRecord())
+            showRecord(true);
+    };
+    forget_->hide();
+    setTabOrder(view_, forget_);
+    setTabOrder(forget_, close_);
     setFocusPolicy(Qt::NoFocus);
     client()->setAccessibleName("Session history");
     followPlay();
@@ -105,8 +120,68 @@ void HistoryWindow::followPlay() {
         QApplication::restoreOverrideCursor();
     }
     figures_ = historyFigures(history_.figures());
-    describe();
+    if (showingRecord_)
+        describeRecord();
+    else
+        describe();
     refresh();
+}
+
+void HistoryWindow::showRecord(bool on) {
+    showingRecord_ = on;
+    view_->setText(on ? "&Session" : "&Record");
+    view_->setAccessibleName(on ? "Session" : "Record");
+    forget_->setVisible(on);
+    record_ = {};
+    recordNote_.clear();
+    if (on && readRecord) {
+        record::Loaded loaded = readRecord();
+        record_ = std::move(loaded.record);
+        recordNote_ = loaded.message;
+    }
+    followPlay();
+}
+
+void HistoryWindow::describeRecord() {
+    std::int64_t net = 0;
+    for (const record::Session& s : record_.sessions)
+        net += s.net();
+    std::string text = "Your record: " + count(std::int64_t(record_.sessions.size())) +
+                       " sessions, net " + signedDollars(Money::fromCents(net)) + ". ";
+    if (!recordNote_.empty())
+        text += recordNote_ + " ";
+    const auto best = bestSessions(record_, 5);
+    if (!best.empty())
+        text += "Best sessions: ";
+    for (const record::Session& s : best)
+        text += sessionLine(s) + ". ";
+    client()->setAccessibleDescription(QString::fromStdString(text));
+}
+
+std::vector<record::Session> lastSessions(const record::Record& record, std::size_t count) {
+    const auto& all = record.sessions;
+    const std::size_t first = all.size() > count ? all.size() - count : 0;
+    return {all.begin() + std::ptrdiff_t(first), all.end()};
+}
+
+std::vector<record::Session> bestSessions(const record::Record& record, std::size_t count) {
+    std::vector<record::Session> best = record.sessions;
+    std::stable_sort(
+        best.begin(), best.end(),
+        [](const record::Session& a, const record::Session& b) { return a.net() > b.net(); });
+    if (best.size() > count)
+        best.resize(count);
+    return best;
+}
+
+std::string sessionLine(const record::Session& s) {
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const std::time_t t = std::time_t(s.began);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    return std::to_string(utc.tm_year + 1900) + "-" + two(utc.tm_mon + 1) + "-" + two(utc.tm_mday) +
+           "  " + count(s.plays) + (s.plays == 1 ? " spin  " : " spins  ") + timePlayed(s.seconds) +
+           "  " + signedDollars(Money::fromCents(s.net()));
 }
 
 // What the chart shows, in words, and the figures as a table of lines, for screen readers.

@@ -73,6 +73,11 @@ struct Scale {
     }
 };
 
+// Dollars with a minus sign before the dollar sign.
+std::string signedMoney(double dollars, const char* picture) {
+    return (dollars < 0 ? "-" : "") + core::formatNumber(std::abs(dollars), picture);
+}
+
 // A step of 1, 2 or 5 times a power of ten that cuts `range` in at most five.
 double niceStep(double range) {
     double unit = std::pow(10.0, std::floor(std::log10(std::max(range, 1.0) / 5)));
@@ -87,6 +92,11 @@ double niceStep(double range) {
 void HistoryWindow::onPaint() {
     raster::Picture& s = surface();
     s.fill(background());
+    if (showingRecord_) {
+        drawRecord(s);
+        present();
+        return;
+    }
     const std::size_t spins = history_.points().size();
     PrintEmbossedText(s, 14, 6, 0, 0, 15,
                       "This session: " + core::formatNumber(double(spins), "#,##0") +
@@ -217,6 +227,63 @@ void HistoryWindow::drawFigures(raster::Picture& s) const {
         drawRight(s, right, y, value, caption, paletteColour(11));
     }
     raster::drawLine(s, half, kFiguresTop + 6, half, kFiguresBottom - 6, 1, kDim);
+}
+
+// The record: each of the last sessions' net result as a bar (green a gain, red a
+// loss), and the best sessions listed below.
+void HistoryWindow::drawRecord(raster::Picture& s) const {
+    std::int64_t total = 0;
+    for (const record::Session& r : record_.sessions)
+        total += r.net();
+    PrintEmbossedText(
+        s, 14, 6, 0, 0, 15,
+        "Your record: " + core::formatNumber(double(record_.sessions.size()), "#,##0") +
+            (record_.sessions.size() == 1 ? " session" : " sessions"),
+        bold(13.5));
+    drawRight(s, kWidth - 14, 12, "Net " + signedMoney(double(total) / 100, "$#,##0.00"),
+              plain(8.25), paletteColour(15));
+    DrawSunkenFrame(s, kPanelLeft, kChartTop, kPanelRight, kChartBottom);
+    raster::fillRect(s, kPanelLeft, kChartTop, kPanelRight, kChartBottom, paletteColour(0));
+    const raster::Font small = plain(8.25);
+    const auto last = lastSessions(record_, 60);
+    raster::drawText(s, kPanelLeft + 8, kChartTop + 5,
+                     "Net result of your last " + std::to_string(last.size()) + " sessions",
+                     bold(9.75), paletteColour(14));
+    double low = 0, high = 0;
+    for (const record::Session& r : last) {
+        low = std::min(low, double(r.net()) / 100);
+        high = std::max(high, double(r.net()) / 100);
+    }
+    Scale c{kPanelLeft + 62,     kPanelRight - 12, kChartTop + 26, kChartBottom - 20, 60, 0, 0,
+            niceStep(high - low)};
+    c.low = std::floor(low / c.step) * c.step;
+    c.high = std::max(std::ceil(high / c.step) * c.step, c.low + c.step);
+    for (double v = c.low; v <= c.high + c.step / 2; v += c.step) {
+        for (int x = c.left; x <= c.right; x += 4)
+            s.setPixel(x, c.y(v), kDim);
+        drawRight(s, c.left - 6, c.y(v) - 6, signedMoney(v, "$#,##0"), small, paletteColour(7));
+    }
+    const int zero = c.y(0);
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        const int x0 = c.x(i) + 1, x1 = c.x(i + 1) - 2;
+        const int y = c.y(double(last[i].net()) / 100);
+        if (y != zero)
+            raster::fillRect(s, x0, std::min(y, zero), std::max(x0, x1), std::max(y, zero),
+                             paletteColour(last[i].net() > 0 ? 10 : 12));
+    }
+    raster::drawLine(s, c.left, zero, c.right, zero, 1, paletteColour(7));
+    if (last.empty())
+        raster::drawText(s, c.left + 12, zero - 20,
+                         recordNote_.empty() ? "No session recorded yet." : recordNote_, small,
+                         paletteColour(15));
+    DrawSunkenFrame(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom);
+    raster::fillRect(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom, paletteColour(0));
+    raster::drawText(s, kPanelLeft + 10, kFiguresTop + 6, "Best sessions", bold(9.75),
+                     paletteColour(14));
+    const auto best = bestSessions(record_, 4);
+    for (std::size_t i = 0; i < best.size(); ++i)
+        raster::drawText(s, kPanelLeft + 150, kFiguresTop + 6 + 26 * int(i), sessionLine(best[i]),
+                         bold(9.75), paletteColour(15));
 }
 
 } // namespace display

@@ -69,6 +69,7 @@ void SlotsWindow::buildFileMenu() {
     file_->addItem("History", wired(&SlotsWindow::onHistory))
         ->action()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    file_->addItem("Export...", wired(&SlotsWindow::onExport));
     file_->addSeparator();
     file_->addItem("Quit", [this] { close(); });
 }

@@ -141,3 +141,40 @@ TEST_F(HistoryWindowTest, FollowsThePlay) {
     EXPECT_NE(w.client()->accessibleDescription().toStdString().find("No spins yet"),
               std::string::npos);
 }
+
+// The record view's bars are the last sessions in their order; the best are by net result.
+TEST_F(HistoryWindowTest, RecordViewPicksTheLastAndTheBestSessions) {
+    record::Record r;
+    const std::int64_t nets[] = {-500, 1250, 0, 300, -20};
+    for (std::size_t i = 0; i < std::size(nets); ++i) {
+        record::Session s;
+        s.began = kStart + std::int64_t(i) * 86400;
+        s.plays = 10;
+        s.moneyIn = 2000;
+        s.moneyOut = 2000 + nets[i];
+        s.seconds = 3600 + 61;
+        r.sessions.push_back(s);
+    }
+    const auto last = lastSessions(r, 3);
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[0].net(), 0);
+    EXPECT_EQ(last[2].net(), -20);
+    const auto best = bestSessions(r, 2);
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best[0].net(), 1250);
+    EXPECT_EQ(best[1].net(), 300);
+    EXPECT_EQ(sessionLine(best[0]), "2025-12-15  10 spins  1:01:01  +$12.50");
+    EXPECT_EQ(sessionLine(r.sessions[0]), "2025-12-14  10 spins  1:01:01  -$5.00");
+
+    HistoryWindow w(history_);
+    w.readRecord = [&r] { return record::Loaded{record::State::Fine, r, "", "", ""}; };
+    w.showRecord(true);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(uitest::zoomsExactly(w), "");
+    const std::string told = w.client()->accessibleDescription().toStdString();
+    EXPECT_NE(told.find("Your record: 5 sessions, net +$10.30."), std::string::npos) << told;
+    EXPECT_NE(told.find("Best sessions: 2025-12-15  10 spins  1:01:01  +$12.50."),
+              std::string::npos)
+        << told;
+}

@@ -6,6 +6,7 @@
 #include "engine/machine_state.h"
 #include "engine/options.h"
 #include "engine/settle.h"
+#include "history/session_csv.h"
 #include "history/session_history.h"
 #include "machine_fixture.h"
 
@@ -185,4 +186,17 @@ TEST_F(SessionHistoryTest, BorrowedCreditsMoveTheBaseOnly) {
     EXPECT_EQ(p[0].base(), 1000);
     EXPECT_EQ(p[1].base(), 1500);
     EXPECT_EQ(p[1].net, -4);
+}
+
+// The export: one row per paid spin, money as the record's CSV writes it.
+TEST_F(SessionHistoryTest, ExportsOneRowPerPaidSpin) {
+    engine::MachineButtonClick(2);
+    spin(kLemons);
+    playCardGame(1, false);
+    spin("Cherries Lemon Lemon / Lemon Lemon Lemon / Lemon Lemon Lemon");
+    EXPECT_EQ(record::csvText(history::spinCsvHeader(), history::spinCsvRows(history_)),
+              "spin,wager,paid,net,credits,free spins,doubles won,doubles lost,card game,"
+              "pool rose,pool won\r\n"
+              "1,2.00,0.00,-2.00,998.00,0,0,0,,,\r\n"
+              "2,2.00,1.50,-2.50,997.50,0,1,0,won,,\r\n");
 }

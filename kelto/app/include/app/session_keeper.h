@@ -9,6 +9,7 @@
 #include "history/session_history.h"
 #include "record/record_file.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +32,17 @@ class SessionKeeper {
     // File > History: opens the window, or brings it to the front.
     void showHistory();
     display::HistoryWindow* historyWindow() const { return window_.get(); }
+    // File > Export...: the session's spins as CSV, into a file the player names.
+    void exportSession();
+    // Asks where the export goes; empty when the player cancels (tests replace it).
+    std::function<std::string()> askExportPath;
     // Ends the running session and adds it to the record (the program ends).
     void endSession(Tell tell);
     const std::string& recordPath() const { return file_.path(); }
+
+    // The record as it is now; Forget (after asking the player), true when done.
+    record::Loaded readRecord() const;
+    bool forgetRecord();
 
   private:
     void keep(const record::Session& session);
