@@ -73,9 +73,12 @@ struct Scale {
     }
 };
 
-// Dollars with a minus sign before the dollar sign.
-std::string signedMoney(double dollars, const char* picture) {
-    return (dollars < 0 ? "-" : "") + core::formatNumber(std::abs(dollars), picture);
+// Dollars with a minus sign (or a plus, when asked) before the dollar sign.
+std::string signedMoney(double dollars, const char* picture, bool plus = false) {
+    return (dollars < 0           ? "-"
+            : dollars > 0 && plus ? "+"
+                                  : "") +
+           core::formatNumber(std::abs(dollars), picture);
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts `range` in at most five.
@@ -240,14 +243,16 @@ void HistoryWindow::drawRecord(raster::Picture& s) const {
         "Your record: " + core::formatNumber(double(record_.sessions.size()), "#,##0") +
             (record_.sessions.size() == 1 ? " session" : " sessions"),
         bold(13.5));
-    drawRight(s, kWidth - 14, 12, "Net " + signedMoney(double(total) / 100, "$#,##0.00"),
+    drawRight(s, kWidth - 14, 12, "Net " + signedMoney(double(total) / 100, "$#,##0.00", true),
               plain(8.25), paletteColour(15));
     DrawSunkenFrame(s, kPanelLeft, kChartTop, kPanelRight, kChartBottom);
     raster::fillRect(s, kPanelLeft, kChartTop, kPanelRight, kChartBottom, paletteColour(0));
     const raster::Font small = plain(8.25);
     const auto last = lastSessions(record_, 60);
     raster::drawText(s, kPanelLeft + 8, kChartTop + 5,
-                     "Net result of your last " + std::to_string(last.size()) + " sessions",
+                     last.size() == 1
+                         ? std::string("Net result of your session")
+                         : "Net result of your last " + std::to_string(last.size()) + " sessions",
                      bold(9.75), paletteColour(14));
     double low = 0, high = 0;
     for (const record::Session& r : last) {
