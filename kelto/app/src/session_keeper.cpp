@@ -1,9 +1,11 @@
 #include "app/session_keeper.h"
 
+#include "core/text.h"
 #include "engine/machine_state.h"
 #include "engine/play_events.h"
 #include "history/session_csv.h"
 #include "record/csv.h"
+#include "storage/saved_games.h"
 #include "ui/dialogs.h"
 #include "ui/signals.h"
 
@@ -27,6 +29,17 @@ SessionKeeper::SessionKeeper(display::SlotsWindow& machine, std::string recordPa
     engine::setPlayListener(&history_);
     machine_.onHistory = [this] { showHistory(); };
     machine_.onExport = [this] { exportSession(); };
+    // A game loaded from a slot plays its session under the slot's name.
+    machine_.onLoadSave = [this, loadSave = machine_.onLoadSave](int index) {
+        loading_ = index == 0;
+        if (loadSave)
+            loadSave(index);
+        loading_ = false;
+    };
+    history_.onGameBegun = [this] {
+        if (loading_)
+            nameLoadedGame();
+    };
     askExportPath = [this] {
         return QFileDialog::getSaveFileName(&machine_, "Export the Session",
                                             QDir::home().filePath("kelto-session.csv"),
@@ -39,6 +52,13 @@ SessionKeeper::~SessionKeeper() {
     engine::setPlayListener(nullptr);
     machine_.onHistory = nullptr;
     machine_.onExport = nullptr;
+}
+
+void SessionKeeper::nameLoadedGame() {
+    const int slot = engine::machineState().LoadSlot;
+    const auto names = storage::readSlotNames();
+    if (names && slot >= 0 && slot < int(names->size()))
+        history_.setName(core::trimTrailingBlanks((*names)[std::size_t(slot)]));
 }
 
 void SessionKeeper::exportSession() {

@@ -7,11 +7,13 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "display/history_window.h"
+#include "display/load_save_dialog.h"
 #include "display/slots_window.h"
 #include "engine/cycle.h"
 #include "engine/game.h"
 #include "engine/machine_state.h"
 #include "record/record_file.h"
+#include "storage/saved_games.h"
 #include "ui/signals.h"
 #include "when_shown.h"
 
@@ -188,4 +190,21 @@ TEST_F(SessionRecord, RecordViewAndForget) {
     w->viewButton()->click();
     EXPECT_FALSE(w->showingRecord());
     EXPECT_FALSE(w->forgetButton()->isVisible());
+}
+
+// A loaded game's session carries the slot's name into the record.
+TEST_F(SessionRecord, LoadedGameSessionTakesTheSlotsName) {
+    ASSERT_TRUE(storage::CreateSaveFile());
+    ASSERT_TRUE(storage::SaveGameToSlot(3, "Friday night"));
+    uitest::WhenShown<display::LoadSaveDialog> dialog([](display::LoadSaveDialog* d) {
+        d->slotButton(3)->click();
+        d->okButton()->click();
+    });
+    machine_->fileMenu()->items()[1]->trigger(); // "Load "
+    EXPECT_EQ(dialog.seen, 1);
+    spin(1);
+    engine::NewGame();
+    const record::Loaded loaded = recorded();
+    ASSERT_EQ(loaded.record.sessions.size(), 1u);
+    EXPECT_EQ(loaded.record.sessions[0].name, "Friday night");
 }

@@ -49,6 +49,8 @@ void SessionHistory::paidSpinSettled(const engine::PaidSpin& spin) {
 void SessionHistory::gameBegun() {
     end();
     begin(engine::machineState().Credits);
+    if (onGameBegun)
+        onGameBegun();
 }
 
 std::optional<record::Session> SessionHistory::end() {

@@ -46,6 +46,7 @@ class SessionKeeper {
 
   private:
     void keep(const record::Session& session);
+    void nameLoadedGame();
     void tell(const std::string& message);
 
     display::SlotsWindow& machine_;
@@ -55,6 +56,7 @@ class SessionKeeper {
     // A session the record refused (a read-only file), tried again with the next one.
     std::optional<record::Session> unsaved_;
     Tell tell_ = Tell::MessageBox;
+    bool loading_ = false; // File > Load is under way
 };
 
 // Where kelto keeps the record: beside the files it writes (the saved games); empty

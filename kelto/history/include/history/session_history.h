@@ -74,6 +74,9 @@ class SessionHistory final : public engine::PlayListener {
     std::function<void(const record::Session&)> onEnded;
     // Told after every change: a point added, a session begun.
     std::function<void()> onChanged;
+    // Told when the engine begins a game (start, New Game, a load), after the new
+    // session has begun.
+    std::function<void()> onGameBegun;
 
   private:
     void restart(Money startCredits);
