@@ -1,5 +1,6 @@
 // Kelto Video Slots: the shared start-up, then the machine window until it closes.
 #include "app/menus.h"
+#include "app/session_keeper.h"
 #include "core/files.h"
 #include "display/slots_window.h"
 #include "engine/game.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
         display::SlotsWindow machineWindow;
         start.fitZoom(QSize(machineWindow.clientWidth(), machineWindow.clientHeight()), true);
         app::connectMenus(machineWindow);
-        machineWindow.show();
-        return QApplication::exec();
+        // The session so far goes into the player's record when the program ends.
+        app::SessionKeeper keeper(machineWindow, app::keltoRecordPath());
+        return app::playUntilQuit(machineWindow, keeper);
     });
 }

@@ -15,6 +15,7 @@ namespace {
 // A signal handler may do almost nothing safely: it writes one byte to a socket, and
 // the event loop, which watches the other end, does the rest.
 int wakeUp[2] = {-1, -1};
+bool signalled = false;
 
 void onSignal(int) {
     const int saved = errno;
@@ -46,6 +47,7 @@ void quitOnSignals() {
         char bytes[64];
         while (::read(wakeUp[0], bytes, sizeof bytes) > 0) {
         }
+        signalled = true;
         quitWhenRunning();
     });
     struct sigaction action = {};
@@ -58,6 +60,10 @@ void quitOnSignals() {
         if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
             ::sigaction(s, &action, nullptr);
     }
+}
+
+bool endedBySignal() {
+    return signalled;
 }
 
 } // namespace ui

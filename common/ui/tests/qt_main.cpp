@@ -1,10 +1,22 @@
-// GoogleTest entry for tests that need a QApplication (offscreen in CI).
+// GoogleTest entry for tests that need a QApplication (offscreen in CI). --update
+// writes the reference pictures anew (reference_picture.h).
+#include "reference_picture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--update") {
+            uitest::updatingReferences() = true;
+            for (int k = i; k + 1 < argc; ++k)
+                argv[k] = argv[k + 1];
+            --argc;
+            break;
+        }
     // Settings the tests keep (window places) go to a folder of their own, never
     // into the player's.
     QTemporaryDir config;

@@ -10,6 +10,8 @@
 #include "ui/help.h"
 #include "ui/zoom.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 // The machine window's menu bar and its handlers. The options are the engine's: the
@@ -63,6 +65,11 @@ void SlotsWindow::buildFileMenu() {
     });
     file_->addSeparator();
     file_->addItem("Statistics", wired(&SlotsWindow::onStats));
+    // The running session drawn; it stays open beside the machine.
+    file_->addItem("History", wired(&SlotsWindow::onHistory))
+        ->action()
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    file_->addItem("Export...", wired(&SlotsWindow::onExport));
     file_->addSeparator();
     file_->addItem("Quit", [this] { close(); });
 }

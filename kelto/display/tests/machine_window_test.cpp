@@ -45,7 +45,7 @@ TEST_F(MachineWindowLook, MenuCaptionsAndInitialChecks) {
         const char* title;
         const char* items;
     } rows[] = {
-        {"&File", "New Game|-|Load |Save|-|Statistics|-|Quit"},
+        {"&File", "New Game|-|Load |Save|-|Statistics|History|Export...|-|Quit"},
         {"&Options",
          "Bet Amount>|Digit Colors>|Pay Lines>|Banner>|Banner Text|Spin Speed>|Sound>|Size>|Coach"},
         {"&Bank", "Borrow>"},

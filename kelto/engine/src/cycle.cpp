@@ -7,6 +7,7 @@
 #include "engine/cues.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
+#include "engine/play_events.h"
 #include "engine/settle.h"
 #include "engine/spin.h"
 #include "engine/strips.h"
@@ -107,8 +108,10 @@ void spinPress() {
     bool spun = false;
     while (placeSpinWager()) {
         spun = true;
+        beginPaidSpin();
         RunSpin();
         runFreeSpins();
+        endPaidSpin();
         if (m.AutoSpinOn != 1)
             break;
         if (const auto reason = autoSpinStopReason()) {

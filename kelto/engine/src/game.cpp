@@ -6,6 +6,7 @@
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
 #include "engine/options.h"
+#include "engine/play_events.h"
 #include "engine/spin.h"
 #include "engine/strips.h"
 
@@ -67,6 +68,7 @@ void NewGame() {
     SetProgramInfo();
     StartNewGame();
     machineView().setCaption(core::trimTrailingBlanks(machineState().ProgramInfo.Title));
+    noteGameBegun();
 }
 
 void SetProgramInfo() {

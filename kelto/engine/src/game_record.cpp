@@ -1,6 +1,7 @@
 #include "engine/game_record.h"
 
 #include "engine/machine_state.h"
+#include "engine/play_events.h"
 #include "engine/strips.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void restoreGame(const GameRecord& g) {
     m.CreditsIn = g.CreditsIn;
     m.LastWager = g.LastWager;
     BuildWheels();
+    noteGameBegun();
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/cycle.h"
 #include "engine/machine_state.h"
 #include "engine/machine_view.h"
+#include "engine/play_events.h"
 #include "engine/strips.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void offerWin() {
     else
         machineView().showPayoffs();
     if (poolWon(readCounters())) {
+        notePoolWon();
         m.StatPoolWon += m.BonusPool;
         m.BonusPool = 0;
         m.PoolNeed = kStartPoolNeed;
@@ -250,10 +252,22 @@ void stakeOnCardGame() {
     m.CardGameNet -= m.SpinWin;
 }
 
+void doubleCardGameStake() {
+    auto& m = machineState();
+    m.SpinWin = m.SpinWin * 2;
+    noteCardGuess(true);
+}
+
+void loseCardGameStake() {
+    machineState().SpinWin = 0;
+    noteCardGuess(false);
+}
+
 void takeCardGameWin() {
     auto& m = machineState();
     takeWin();
     m.CardGameNet += m.SpinWin;
+    noteCardGameTaken(m.SpinWin);
 }
 
 void SettleSpin() {

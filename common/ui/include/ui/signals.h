@@ -10,4 +10,8 @@ namespace ui {
 // Call once, after the application object is made.
 void quitOnSignals();
 
+// True once one of those signals has ended the event loop: what runs after it may not
+// ask the player anything (nobody may be there to answer).
+bool endedBySignal();
+
 } // namespace ui

@@ -17,11 +17,11 @@ void EngineMachine::bookStake() {
 }
 
 void EngineMachine::doubleStake() {
-    machineState().SpinWin = machineState().SpinWin * 2;
+    engine::doubleCardGameStake();
 }
 
 void EngineMachine::loseStake() {
-    machineState().SpinWin = 0;
+    engine::loseCardGameStake();
 }
 
 void EngineMachine::takeStake() {

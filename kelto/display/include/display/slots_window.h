@@ -32,6 +32,8 @@ class SlotsWindow : public ui::Window, public engine::MachineView {
     std::function<void()> onDouble;      // the card game behind Payoffs' Double
     std::function<void(int)> onLoadSave; // File > Load (0) and Save (1)
     std::function<void()> onStats, onPayChart, onOdds, onAbout, onCatalog, onBannerText;
+    std::function<void()> onHistory;   // File > History (Ctrl+H)
+    std::function<void()> onExport;    // File > Export...: the session as CSV
     std::function<void(bool)> onCoach; // Options > Coach switched on or off
 
     // Controls and menus, for the menu handlers of other windows and for tests.

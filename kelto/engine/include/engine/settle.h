@@ -52,6 +52,9 @@ void takeWin();
 // Double on the Payoffs window: the win at stake in the card game counts as lost
 // until its Take books back what is taken.
 void stakeOnCardGame();
+// A guess in the card game won (the win at stake doubles) or lost (nothing is left).
+void doubleCardGameStake();
+void loseCardGameStake();
 // Take in the card game: the amount it left at stake goes into the credits and
 // back into the card game's result.
 void takeCardGameWin();
