@@ -19,6 +19,12 @@ void SessionHistory::begin(int credits) {
     startCredits_ = credits;
     hands_.clear();
     coach_.reset();
+    endedAt_.reset();
+}
+
+void SessionHistory::end() {
+    if (!endedAt_)
+        endedAt_ = clock_();
 }
 
 void SessionHistory::addHand(const rules::HandOutcome& outcome) {
@@ -44,7 +50,7 @@ void SessionHistory::noteDecision(bool mistake, double cost) {
 Figures SessionHistory::figures() const {
     Figures f;
     f.hands = int(hands_.size());
-    f.seconds = std::max<std::int64_t>(0, clock_() - tally_.session.began);
+    f.seconds = std::max<std::int64_t>(0, now() - tally_.session.began);
     for (const HandPoint& p : hands_) {
         const rules::HandOutcome& o = p.outcome;
         f.wagered += o.wagered;
@@ -61,7 +67,7 @@ Figures SessionHistory::figures() const {
 }
 
 record::Session SessionHistory::entry() const {
-    return tally_.end(clock_());
+    return tally_.end(now());
 }
 
 bool SessionHistory::played() const {

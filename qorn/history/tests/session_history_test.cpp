@@ -152,6 +152,21 @@ TEST_F(Session, WithoutTheCoachTheSessionHasNoCoachFigures) {
     EXPECT_EQ(history_.figures().biggestWin, 0) << "a loss is no win";
 }
 
+TEST_F(Session, AnEndedSessionKeepsItsLengthAndShowsUntilTheNextBegins) {
+    history_.begin(100);
+    history_.addHand(HandOutcome{4, 8, 104, false, false, false, false});
+    now_ += 90;
+    history_.end();
+    now_ += 600; // the table stays closed
+    history_.end();
+    EXPECT_TRUE(history_.ended());
+    EXPECT_EQ(history_.figures().seconds, 90);
+    EXPECT_EQ(history_.entry().seconds, 90);
+    EXPECT_EQ(history_.hands().size(), 1u);
+    history_.begin(104);
+    EXPECT_FALSE(history_.ended());
+}
+
 TEST_F(Session, BeginStartsAfresh) {
     history_.begin(100);
     history_.addHand(HandOutcome{4, 8, 104, false, false, false, false});

@@ -31,7 +31,7 @@ const raster::Font kBold{"MS Sans Serif", 8.25, true};
 const raster::Font kTitle{"MS Sans Serif", 12, true};
 
 // Drawn text uses the typographic minus, as the table's coach note does.
-std::string shown(std::string text) {
+std::string shown(const std::string& text) {
     std::string out;
     for (char c : text)
         out += c == '-' ? std::string("\u2212") : std::string(1, c);

@@ -70,10 +70,15 @@ class SessionHistory {
     // on average.
     void noteDecision(bool mistake, double cost);
 
+    // The session is over (the player left the table): its time stops, and what it
+    // shows stays until the next begin().
+    void end();
+    bool ended() const { return endedAt_.has_value(); }
+
     int startCredits() const { return startCredits_; }
     const std::vector<HandPoint>& hands() const { return hands_; }
     Figures figures() const;
-    // The entry for the record as the session ends now (see record::Tally).
+    // The entry for the record, as the session ended or as it would end now.
     record::Session entry() const;
     // Whether there is anything to record: a hand settled or a decision judged.
     bool played() const;
@@ -84,6 +89,8 @@ class SessionHistory {
     int startCredits_ = 0;
     std::vector<HandPoint> hands_;
     std::optional<CoachFigures> coach_;
+    std::optional<std::int64_t> endedAt_;
+    std::int64_t now() const { return endedAt_ ? *endedAt_ : clock_(); }
 };
 
 // The system clock, in UTC seconds.
