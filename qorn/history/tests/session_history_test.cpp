@@ -3,6 +3,8 @@
 // entry it makes for the player's record.
 #include "history/session_history.h"
 
+#include "history/session_csv.h"
+
 #include "coach/coach.h"
 #include "fake_table.h"
 #include "rules/blackjack.h"
@@ -138,6 +140,18 @@ TEST_F(Session, EveryHandLeavesItsPointAndTheCoachFiguresSoFar) {
     EXPECT_EQ(s.coach->mistakes, 2);
     EXPECT_NEAR(double(s.coach->mistakesCost), cost_ * 100 * record::kCostUnitsPerCent, 2.0);
     EXPECT_EQ(record::sessionFault(s), "");
+
+    // The same hands as a spreadsheet's rows.
+    const std::vector<record::CsvRow> rows = handCsvRows(history_);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0],
+              (record::CsvRow{"1", "30", "4", "12", "8", "108", "1", "0", "0", "0", "", "", ""}));
+    EXPECT_EQ(rows[2][8], "1") << "the split";
+    EXPECT_EQ(rows[2][10], "4");
+    EXPECT_EQ(rows[2][11], "1");
+    EXPECT_EQ(rows[3][5], "212") << "credits added show on the meter";
+    EXPECT_EQ(rows[4][12], coach::credits(cost_).substr(1)) << "the cost so far";
+    EXPECT_EQ(handCsvHeader().size(), rows[0].size());
 }
 
 TEST_F(Session, WithoutTheCoachTheSessionHasNoCoachFigures) {

@@ -3,11 +3,16 @@
 #include "history_paint.h"
 
 #include "coach/coach.h"
+#include "history/session_csv.h"
 #include "history/session_history.h"
 #include "qorn/artwork.h"
 #include "qorn/program.h"
+#include "ui/dialogs.h"
 #include "ui/help.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -135,13 +140,46 @@ HistoryWindow::HistoryWindow(const history::SessionHistory& session)
                                    kCoachBox.height(), "Coach chart");
     figuresReadout = new ui::Readout(this, 8, kFiguresTop, kWidth - 16,
                                      kButtonsTop - kFiguresTop - 4, "Figures");
+    exportButton = new ui::Button(this, kWidth - 16 - 2 * 78, kButtonsTop + 4, 78, 24, "&Export");
+    exportButton->setToolTip("Export (E): the hands of this session as a CSV file");
+    exportButton->onClick = [this] { exportSession(); };
     closeButton = new ui::Button(this, kWidth - 8 - 78, kButtonsTop + 4, 78, 24, "&Close");
     closeButton->setToolTip("Close (Esc)");
     closeButton->onClick = [this] { close(); };
     setEscapeButton(closeButton);
     setAccessibleDescription("The credits after every hand of the session, the coach's "
-                             "accuracy and the session's figures. Esc closes.");
+                             "accuracy and the session's figures. E exports the hands as a "
+                             "CSV file, Esc closes.");
     sessionChanged();
+}
+
+void HistoryWindow::exportSession() {
+    QFileDialog dialog(this, QStringLiteral("Export the session's hands"));
+    // Qt's own dialog, the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QDir::home());
+    dialog.selectFile(QDateTime::currentDateTime().toString(
+        QStringLiteral("'qorn-session-'yyyy-MM-dd-HHmm'.csv'")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportTo(dialog.selectedFiles().front().toStdString());
+}
+
+bool HistoryWindow::exportTo(const std::string& path) {
+    const core::FileError error =
+        record::writeCsv(path, history::handCsvHeader(), history::handCsvRows(session_));
+    if (error == core::FileError::None)
+        return true;
+    const char* why = error == core::FileError::NotAFile   ? "a folder has that name"
+                      : error == core::FileError::ReadOnly ? "that file may not be written"
+                                                           : "the folder or the disk refused it";
+    ui::messageBox(this, ProgramName,
+                   "The session's hands could not be written to " + path + ": " + why + ".",
+                   ui::MessageIcon::Exclamation);
+    return false;
 }
 
 QRect HistoryWindow::paintedArea() {

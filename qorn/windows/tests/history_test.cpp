@@ -15,9 +15,14 @@
 #include "ui/zoom.h"
 #include "zoom_check.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,6 +150,43 @@ TEST_F(HistoryPicture, ScreenReadersAreToldTheChartsAndTheFiguresAsATable) {
               "Hands: 10. Time played: 6 min 40 s. Net result: +24 credits. Biggest win: 8 "
               "credits. Bet in all: 52 credits. Blackjacks: 2. Doubles: 2. Splits: 1. "
               "Accuracy: 80% of 10. Cost of mistakes: 1.17 credits.");
+}
+
+TEST_F(HistoryPicture, ExportWritesTheHandsWhereThePlayerChooses) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("sitting.csv");
+    HistoryWindow w(session_);
+    w.show();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            d->selectFile(path);
+            static_cast<QDialog*>(d)->accept(); // public as a QDialog
+        }
+    });
+    answer.start();
+    pressKey(w, Qt::Key_E); // the Export button's letter
+    answer.stop();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing written";
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 11) << "a header and a row per hand";
+    EXPECT_TRUE(lines[0].startsWith("hand,seconds,bet,paid,net,credits after,"))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1].toStdString(), "1,40,4,12,8,108,1,0,0,0,,,");
+    EXPECT_EQ(lines[4].toStdString(), "4,160,8,8,0,112,0,0,1,0,5,1,0.62");
+}
+
+TEST_F(HistoryPicture, AnExportThatCannotBeWrittenIsToldAndHarmless) {
+    QTemporaryDir dir;
+    ModalAnswerer modals;
+    HistoryWindow w(session_);
+    EXPECT_FALSE(w.exportTo(dir.path().toStdString())); // a folder has that name
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_NE(modals.lastMessage().find("could not be written"), std::string::npos)
+        << modals.lastMessage();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(HistoryRows, WithoutTheCoachTheCoachsFiguresSaySo) {

@@ -48,7 +48,13 @@ class HistoryWindow : public ui::Window {
     ui::Readout* chartReadout = nullptr;
     ui::Readout* coachReadout = nullptr;
     ui::Readout* figuresReadout = nullptr;
+    ui::Button* exportButton = nullptr;
     ui::Button* closeButton = nullptr;
+
+    // Export: asks where, then writes the session's hands as CSV there.
+    void exportSession();
+    // Writes them to `path`; a message box tells why not. True when written.
+    bool exportTo(const std::string& path);
 
   protected:
     void onPaint() override;
