@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -271,7 +272,105 @@ void figures(raster::Picture& s, const history::SessionHistory& session) {
     }
 }
 
+void recordBars(raster::Picture& s, const std::vector<record::Session>& sessions) {
+    box(s, kCreditsBox);
+    const QRect& plot = kCreditsPlot;
+    const int n = int(sessions.size());
+    double low = 0, high = 0;
+    for (const record::Session& r : sessions) {
+        low = std::min(low, r.net() / 100.0);
+        high = std::max(high, r.net() / 100.0);
+    }
+    const Scale scale = scaleOver(low, high, 4, 1);
+    gridLines(s, plot, scale, plot.left() - 6, "");
+    if (n == 0) {
+        textCentred(s, plot.center().x(), plot.top() + 20, "No session recorded yet.", kBold,
+                    kWhite);
+        return;
+    }
+    const int zero = scale.y(plot, 0);
+    raster::drawLine(s, plot.left(), zero, plot.right(), zero, 1, kFrame);
+    const int slot = plot.width() / kRecordBars;
+    for (int i = 0; i < n; ++i) {
+        const int left = plot.left() + i * slot + 1;
+        const int y = scale.y(plot, sessions[std::size_t(i)].net() / 100.0);
+        const Rgb colour = y <= zero ? kGreen : kSalmon;
+        raster::fillRect(s, left, std::min(y, zero), left + slot - 3, std::max(y, zero), colour);
+    }
+}
+
+void recordAccuracy(raster::Picture& s, const std::vector<record::Session>& sessions) {
+    box(s, kCoachBox);
+    const QRect& plot = kCoachPlot;
+    text(s, plot.left(), kCoachBox.top() + 4, "Coach: accuracy of each coached session", kBold,
+         kCyan);
+    const Scale percent{0, 100, 50};
+    gridLines(s, plot, percent, plot.left() - 6, "%");
+    const int slot = plot.width() / kRecordBars;
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        const std::optional<record::CoachFigures>& c = sessions[i].coach;
+        if (!c || c->decisions == 0)
+            continue;
+        const double share = double(c->decisions - c->mistakes) / double(c->decisions);
+        const int x = plot.left() + int(i) * slot + slot / 2 - 1;
+        const int y = percent.y(plot, 100 * share);
+        raster::fillRect(s, x - 2, y - 2, x + 2, y + 2, kCyan);
+    }
+}
+
 } // namespace
+
+std::vector<record::Session> chartedSessions(const record::Record& record) {
+    std::vector<record::Session> games;
+    for (const record::Session& s : record.sessions)
+        if (s.kind == record::kPlay)
+            games.push_back(s);
+    if (games.size() > std::size_t(kRecordBars))
+        games.erase(games.begin(), games.end() - kRecordBars);
+    return games;
+}
+
+std::vector<record::Session> bestSessions(const record::Record& record, std::size_t count) {
+    std::vector<record::Session> games;
+    for (const record::Session& s : record.sessions)
+        if (s.kind == record::kPlay)
+            games.push_back(s);
+    std::stable_sort(
+        games.begin(), games.end(),
+        [](const record::Session& a, const record::Session& b) { return a.net() > b.net(); });
+    if (games.size() > count)
+        games.resize(count);
+    return games;
+}
+
+std::string sessionLine(const record::Session& s) {
+    const std::time_t began = std::time_t(s.began);
+    std::tm utc{};
+    gmtime_r(&began, &utc);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &utc);
+    const std::int64_t net = s.net() / 100;
+    return std::string(when) + ", " + std::to_string(s.plays) +
+           (s.plays == 1 ? " hand, " : " hands, ") + (net > 0 ? "+" : "") + std::to_string(net) +
+           (net == 1 || net == -1 ? " credit" : " credits");
+}
+
+void paintRecord(raster::Picture& s, const record::Record& record) {
+    s.fill(kFelt);
+    text(s, 10, 4, "Your record", kTitle, kWhite);
+    const std::vector<record::Session> sessions = chartedSessions(record);
+    recordBars(s, sessions);
+    text(s, kCreditsPlot.left(), kLegendTop,
+         "Net result of each session, the latest " + std::to_string(kRecordBars) + " (UTC times)",
+         kSmall, kWhite);
+    recordAccuracy(s, sessions);
+    text(s, 12, kFiguresTop, "Best sessions", kBold, kWhite);
+    int y = kFiguresTop + kRowHeight;
+    for (const record::Session& best : bestSessions(record, 5)) {
+        text(s, 24, y, sessionLine(best), kBold, kYellow);
+        y += kRowHeight;
+    }
+}
 
 double niceStep(double range, int parts) {
     const double raw = range / std::max(parts, 1);

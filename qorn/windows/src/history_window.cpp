@@ -7,6 +7,8 @@
 #include "history/session_history.h"
 #include "qorn/artwork.h"
 #include "qorn/program.h"
+#include "qorn/session_record.h"
+#include "record/record_file.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -122,8 +125,12 @@ std::string coachChartText(const history::SessionHistory& session) {
            " credits.";
 }
 
+struct ShownRecord {
+    record::Record record;
+};
+
 HistoryWindow::HistoryWindow(const history::SessionHistory& session)
-    : ui::Window(kWidth, kHeight), session_(session) {
+    : ui::Window(kWidth, kHeight), session_(session), record_(std::make_unique<ShownRecord>()) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setCaption("History - " + ProgramName);
@@ -143,14 +150,87 @@ HistoryWindow::HistoryWindow(const history::SessionHistory& session)
     exportButton = new ui::Button(this, kWidth - 16 - 2 * 78, kButtonsTop + 4, 78, 24, "&Export");
     exportButton->setToolTip("Export (E): the hands of this session as a CSV file");
     exportButton->onClick = [this] { exportSession(); };
+    recordButton = new ui::Button(this, 8, kButtonsTop + 4, 78, 24, "&Record");
+    recordButton->onClick = [this] {
+        showView(view_ == View::Session ? View::Record : View::Session);
+    };
+    forgetButton = new ui::Button(this, 94, kButtonsTop + 4, 78, 24, "&Forget");
+    forgetButton->setToolTip("Forget (F): empties your record, after a question");
+    forgetButton->onClick = [this] { forgetRecord(); };
+    forgetButton->hide();
     closeButton = new ui::Button(this, kWidth - 8 - 78, kButtonsTop + 4, 78, 24, "&Close");
     closeButton->setToolTip("Close (Esc)");
     closeButton->onClick = [this] { close(); };
     setEscapeButton(closeButton);
     setAccessibleDescription("The credits after every hand of the session, the coach's "
                              "accuracy and the session's figures. E exports the hands as a "
-                             "CSV file, Esc closes.");
-    sessionChanged();
+                             "CSV file, R the record of every session, Esc closes.");
+    showView(View::Session);
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::showView(View view) {
+    view_ = view;
+    const bool onRecord = view == View::Record;
+    if (onRecord) {
+        // Read afresh each time it is shown: another copy may have added to it.
+        record::Loaded loaded;
+        if (!recordPath().empty())
+            loaded = record::RecordFile(recordPath(), "qorn").load();
+        record_->record = loaded.record;
+        if (!loaded.message.empty())
+            ui::messageBox(this, ProgramName, loaded.message, ui::MessageIcon::Exclamation);
+    }
+    recordButton->setText(onRecord ? "&Session" : "&Record");
+    recordButton->setToolTip(onRecord ? "Session (S): this session's history"
+                                      : "Record (R): every session you have played");
+    forgetButton->setVisible(onRecord);
+    exportButton->setVisible(!onRecord);
+    setCaption(std::string(onRecord ? "Record" : "History") + " - " + ProgramName);
+    if (onRecord)
+        tellRecord();
+    else
+        sessionChanged();
+}
+
+void HistoryWindow::tellRecord() {
+    const std::vector<record::Session> charted = chartedSessions(record_->record);
+    std::string nets, accuracy;
+    for (const record::Session& s : charted) {
+        nets += (nets.empty() ? "" : ", ") + signedCredits(int(s.net() / 100));
+        if (s.coach && s.coach->decisions > 0)
+            accuracy += (accuracy.empty() ? "" : ", ") +
+                        percentOf(double(s.coach->decisions - s.coach->mistakes) /
+                                  double(s.coach->decisions));
+    }
+    chartReadout->setValue(charted.empty()
+                               ? "No session recorded yet."
+                               : "Net result of each session, oldest first: " + nets + ".");
+    coachReadout->setValue(
+        accuracy.empty() ? "No coached session."
+                         : "Accuracy of each coached session, oldest first: " + accuracy + ".");
+    std::string best;
+    for (const record::Session& s : bestSessions(record_->record, 5))
+        best += (best.empty() ? "" : ". ") + sessionLine(s);
+    figuresReadout->setValue(best.empty() ? "Best sessions: none."
+                                          : "Best sessions: " + best + ".");
+    refresh();
+}
+
+void HistoryWindow::forgetRecord() {
+    QMessageBox ask(QMessageBox::Question, QString::fromStdString(ProgramName),
+                    QStringLiteral("Forget every session in your record? This cannot be "
+                                   "undone."),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setDefaultButton(QMessageBox::No);
+    ask.exec();
+    if (ask.clickedButton() != ask.button(QMessageBox::Yes) || recordPath().empty())
+        return;
+    const record::Changed changed = record::RecordFile(recordPath(), "qorn").forget();
+    if (!changed.message.empty())
+        ui::messageBox(this, ProgramName, changed.message, ui::MessageIcon::Exclamation);
+    showView(View::Record);
 }
 
 void HistoryWindow::exportSession() {
@@ -187,6 +267,8 @@ QRect HistoryWindow::paintedArea() {
 }
 
 void HistoryWindow::sessionChanged() {
+    if (view_ != View::Session)
+        return;
     chartReadout->setValue(creditsChartText(session_));
     coachReadout->setValue(coachChartText(session_));
     std::string lines;
@@ -197,7 +279,10 @@ void HistoryWindow::sessionChanged() {
 }
 
 void HistoryWindow::onPaint() {
-    paintHistory(surface(), session_);
+    if (view_ == View::Record)
+        paintRecord(surface(), record_->record);
+    else
+        paintHistory(surface(), session_);
     present();
 }
 
@@ -235,7 +320,7 @@ HistoryWindow* showHistory(QWidget* from) {
             window->centreOnScreen();
         }
     }
-    window->sessionChanged();
+    window->showView(HistoryWindow::View::Session);
     window->show();
     window->raise();
     window->activateWindow();

@@ -14,10 +14,12 @@
 #include "record/record_file.h"
 #include "rules/state.h"
 #include "ui/signals.h"
+#include "zoom_check.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -156,6 +158,91 @@ TEST_F(SessionRecord, SigtermEndsTheProgramAndTheSessionAtTheTableIsRecorded) {
     }
     QApplication::processEvents();
     EXPECT_EQ(recorded().size(), 1u) << "recorded once, not again as the table goes";
+}
+
+} // namespace
+} // namespace qorn::testing
+
+namespace qorn::testing {
+namespace {
+
+// The Record view, on a record of three sessions.
+class RecordView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules::resetProgramState();
+        rules::resetTableState();
+        startUp();
+        path_ = QDir(dir_.path()).filePath("qorn.record").toStdString();
+        setRecordPath(path_);
+        const record::RecordFile file(path_, "qorn");
+        // 2025-12-01 20:00 UTC and a day apart each: +24, -8 and +40 credits.
+        const std::int64_t nets[] = {2400, -800, 4000};
+        for (int i = 0; i < 3; ++i) {
+            record::Session s;
+            s.began = 1'764'619'200 + i * 86'400;
+            s.seconds = 600;
+            s.plays = 10 + i;
+            s.moneyIn = 4000;
+            s.moneyOut = 4000 + nets[i];
+            if (i == 1)
+                s.coach = record::CoachFigures{8, 2, 5000};
+            ASSERT_TRUE(file.add(s).done);
+        }
+    }
+    void TearDown() override { setRecordPath(""); }
+    std::size_t sessionsKept() const {
+        return record::RecordFile(path_, "qorn").load().record.sessions.size();
+    }
+    // Answers the next question by its button.
+    void answer(QMessageBox::StandardButton button) {
+        answerer_.setInterval(10);
+        QObject::connect(&answerer_, &QTimer::timeout, [button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(button)->click();
+        });
+        answerer_.start();
+    }
+
+    QTemporaryDir dir_;
+    std::string path_;
+    QuietProgram quiet_;
+    QTimer answerer_;
+};
+
+TEST_F(RecordView, RChartsEverySessionAndListsTheBestAndSGoesBack) {
+    HistoryWindow w(playerSession());
+    w.show();
+    pressKey(w, Qt::Key_R);
+    ASSERT_EQ(w.view(), HistoryWindow::View::Record);
+    EXPECT_EQ(w.caption(), "Record - " + ProgramName);
+    EXPECT_EQ(w.chartReadout->value(),
+              "Net result of each session, oldest first: +24 credits, -8 credits, +40 credits.");
+    EXPECT_EQ(w.coachReadout->value(), "Accuracy of each coached session, oldest first: 75%.");
+    EXPECT_EQ(w.figuresReadout->value(),
+              "Best sessions: 2025-12-03 20:00, 12 hands, +40 credits. 2025-12-01 20:00, 10 "
+              "hands, +24 credits. 2025-12-02 20:00, 11 hands, -8 credits.");
+    EXPECT_TRUE(w.forgetButton->isVisible());
+    EXPECT_FALSE(w.exportButton->isVisible());
+    EXPECT_EQ(uitest::zoomsExactly(w), "");
+    pressKey(w, Qt::Key_S);
+    EXPECT_EQ(w.view(), HistoryWindow::View::Session);
+    EXPECT_EQ(w.caption(), "History - " + ProgramName);
+}
+
+TEST_F(RecordView, ForgetAsksAndOnlyYesEmptiesTheRecord) {
+    HistoryWindow w(playerSession());
+    w.show();
+    w.showView(HistoryWindow::View::Record);
+    answer(QMessageBox::No);
+    pressKey(w, Qt::Key_F);
+    EXPECT_EQ(sessionsKept(), 3u);
+    answerer_.disconnect();
+    answer(QMessageBox::Yes);
+    pressKey(w, Qt::Key_F);
+    answerer_.stop();
+    EXPECT_EQ(sessionsKept(), 0u);
+    EXPECT_EQ(w.chartReadout->value(), "No session recorded yet.");
 }
 
 } // namespace

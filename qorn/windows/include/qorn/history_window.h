@@ -8,6 +8,7 @@
 #include "ui/readout.h"
 #include "ui/window.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,10 +36,22 @@ std::vector<std::pair<std::string, std::string>> historyRows(const history::Figu
 std::string creditsChartText(const history::SessionHistory& session);
 std::string coachChartText(const history::SessionHistory& session);
 
+// The player's record as the Record view shows it (kept out of this header, as above).
+struct ShownRecord;
+
 class HistoryWindow : public ui::Window {
     Q_OBJECT
   public:
     explicit HistoryWindow(const history::SessionHistory& session);
+    ~HistoryWindow() override;
+
+    // The session, or the lifetime record from recordPath() (session_record.h): the
+    // net result and the accuracy of every session charted, the best sessions listed.
+    enum class View { Session, Record };
+    void showView(View view);
+    View view() const { return view_; }
+    // Forget: asks, then empties the record.
+    void forgetRecord();
 
     // Draws the session as it is now and tells screen readers.
     void sessionChanged();
@@ -49,6 +62,8 @@ class HistoryWindow : public ui::Window {
     ui::Readout* coachReadout = nullptr;
     ui::Readout* figuresReadout = nullptr;
     ui::Button* exportButton = nullptr;
+    ui::Button* recordButton = nullptr; // "Record", or "Session" back
+    ui::Button* forgetButton = nullptr;
     ui::Button* closeButton = nullptr;
 
     // Export: asks where, then writes the session's hands as CSV there.
@@ -61,7 +76,11 @@ class HistoryWindow : public ui::Window {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void tellRecord();
+
     const history::SessionHistory& session_;
+    View view_ = View::Session;
+    std::unique_ptr<ShownRecord> record_;
 };
 
 // Opens the History window of playerSession() beside `from`, or brings the open one
