@@ -246,8 +246,12 @@ TEST_F(HistoryAtTheTable, YOpensItAndItFollowsEveryHandAndDecision) {
     EXPECT_EQ(w->figuresReadout->value().rfind("Hands: 1.", 0), 0u) << w->figuresReadout->value();
     EXPECT_NE(w->figuresReadout->value().find("Net result: -4 credits"), std::string::npos);
     EXPECT_NE(w->figuresReadout->value().find("Accuracy: 100% of 1"), std::string::npos);
-    // The picture shown is the session drawn now.
-    EXPECT_EQ(uitest::firstDifference(w->repaintedPicture(), uitest::shownPicture(*w), 1), "");
+    // The charts shown are the session drawn now (the figures below them hold the time
+    // played, which follows the clock between two pictures).
+    const QRect charts(0, 0, w->clientWidth(), 300);
+    EXPECT_EQ(uitest::firstDifference(w->repaintedPicture().copy(charts),
+                                      uitest::shownPicture(*w).copy(charts), 1),
+              "");
     pressKey(*table_, Qt::Key_Y);
     EXPECT_EQ(openHistory(), w) << "one History window";
 }
