@@ -128,6 +128,7 @@ void DoubleDown() {
     // LastBet keeps the undoubled stake for the next automatic re-bet.
     Table.LastBet = Table.CoinsIn;
     Table.CoinsIn = static_cast<std::int16_t>(2 * Table.CoinsIn);
+    Ledger.doubled = true;
     Program.Credits = static_cast<std::int16_t>(Program.Credits - Table.LastBet);
     showCoinsIn();
     showCredits();

@@ -43,6 +43,7 @@ void NewHand() {
     Table.PlayerCards.fill(0);
     Table.DealerCards.fill(0);
     Program.InsuranceBet = 0;
+    Ledger = HandLedger{};
     tableView().clearTable();
     Table.PlayerSoftAces = Table.DealerSoftAces = 0;
     Table.PlayerTotal = Table.DealerTotal = 0;

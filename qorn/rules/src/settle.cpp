@@ -36,6 +36,7 @@ void settleUnsplit() {
         tableView().setResultMessage("Blackjack Pays " + std::to_string(pays.win) + "-" +
                                      std::to_string(pays.per) + "!");
         payOut(stake + pays.winOn(stake));
+        Ledger.blackjack = true;
         playIfOn(Sound::Win);
     } else if (player > dealer) {
         tableView().setResultMessage("You Won!");
@@ -93,9 +94,18 @@ void SettleHand() {
         settleUnsplit();
     else
         settleSplit();
+    HandOutcome outcome;
+    outcome.wagered = Table.CoinsIn + Program.InsuranceBet;
     Table.CoinsIn = 0;
     showCredits();
     tableView().startBlinking();
+    outcome.paid = Ledger.paid;
+    outcome.creditsAfter = Program.Credits;
+    outcome.blackjack = Ledger.blackjack;
+    outcome.doubled = Ledger.doubled;
+    outcome.split = Table.SplitMode == 1;
+    outcome.insured = Program.InsuranceBet > 0;
+    tableView().handSettled(outcome);
 }
 
 } // namespace rules

@@ -84,7 +84,9 @@ void moveHitStand(ActionPlace place) {
 
 void payOut(int amount) {
     const int total = Program.Credits + amount;
+    const std::int16_t before = Program.Credits;
     Program.Credits = static_cast<std::int16_t>(std::min<int>(total, kMeterLimit));
+    Ledger.paid += Program.Credits - before;
     if (total > kMeterLimit)
         say("The credit meter holds at most 32767 credits.  The rest of this payout "
             "could not be added.");

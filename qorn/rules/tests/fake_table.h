@@ -47,6 +47,7 @@ class FakeTable final : public TableView {
     }
     // Clicks the scripted chips in turn until one is accepted.
     std::int16_t runInsuranceDialog() override;
+    void handSettled(const HandOutcome& outcome) override { settled.push_back(outcome); }
 
     bool isShown(Control c) const { return shown.count(c) != 0; }
     std::string read(Readout r) const;
@@ -65,6 +66,7 @@ class FakeTable final : public TableView {
     std::vector<std::string> messages;
     std::deque<std::int16_t> chipClicks;
     int insuranceDialogs = 0;
+    std::vector<HandOutcome> settled;
 };
 
 // Fresh program and table state, a scripted random source and a fake window

@@ -7,6 +7,7 @@
 #include "cards/cards.h"
 #include "core/text.h"
 #include "qorn/artwork.h"
+#include "qorn/history_window.h"
 #include "qorn/keys.h"
 #include "qorn/program.h"
 #include "qorn/strategy_window.h"
@@ -134,6 +135,9 @@ void Opening::keyPressEvent(QKeyEvent* e) {
     case OpeningKey::Strategy:
         pressButton(strategyButton);
         break;
+    case OpeningKey::History:
+        showHistory(this);
+        break;
     case OpeningKey::About:
         pressButton(sideButtons[1]);
         break;
@@ -159,7 +163,8 @@ void Opening::describeControls() {
     const QString start =
         QString::fromStdString("Press " + keyName(OpeningKey::Start) + " to open the table.");
     clickPrompt->setAccessibleDescription(start);
-    setAccessibleDescription(start);
+    setAccessibleDescription(start + QString::fromStdString(" " + keyName(OpeningKey::History) +
+                                                            " shows the last session's history."));
 }
 
 void Opening::openTable() {

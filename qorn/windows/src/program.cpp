@@ -4,6 +4,8 @@
 #include "coach/chart.h"
 #include "core/files.h"
 #include "qorn/opening_window.h"
+#include "qorn/session_record.h"
+#include "record/record_file.h"
 #include "rules/state.h"
 #include "ui/help.h"
 
@@ -39,9 +41,15 @@ int Main() {
     // The strategy chart takes about half a second to work out: it is done
     // beside the opening screen, so that it opens at once when asked for.
     const std::future<void> chart = std::async(std::launch::async, [] { coach::machineChart(); });
+    // The player's record of sessions, in the player's own data folder.
+    setRecordPath(record::userRecordPath("qorn"));
     Opening opening;
     opening.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Ended from outside (logging out, kill) with the table open: its session goes
+    // into the record as leaving the table would have put it.
+    endSessionOnExit();
+    return status;
 }
 
 } // namespace qorn

@@ -3,6 +3,7 @@
 #include "qorn/table_window.h"
 
 #include "access.h"
+#include "qorn/history_window.h"
 #include "qorn/strategy_window.h"
 #include "qorn/table_text.h"
 #include "rules/state.h"
@@ -42,6 +43,7 @@ ui::PictureButton* TableWindow::buttonFor(TableKey key) const {
         return controls_.coach;
     case TableKey::Strategy:
     case TableKey::Summary:
+    case TableKey::History:
         break; // keys only: the table has no room for more buttons
     }
     return nullptr;
@@ -66,6 +68,8 @@ void TableWindow::keyPressEvent(QKeyEvent* e) {
         showStrategy(this);
     else if (*key == TableKey::Summary)
         showSummary();
+    else if (*key == TableKey::History)
+        showHistory(this);
     else
         pressButton(buttonFor(*key));
 }
@@ -109,9 +113,10 @@ void TableWindow::describeControls() {
     controls_.secondBusted->setAccessibleName("Hand 2 busted");
     controls_.coachNote->setAccessibleDescription("The coach's note");
     // The keys that have no button of their own.
-    setAccessibleDescription(QString::fromStdString(
-        "Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
-        keyName(TableKey::Summary) + " the coach's session summary, F1 help."));
+    setAccessibleDescription(
+        QString::fromStdString("Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
+                               keyName(TableKey::Summary) + " the coach's session summary, " +
+                               keyName(TableKey::History) + " the session's history, F1 help."));
 
     // The result is read from its readout, which keeps it through the blink.
     // The blinking label has a name of its own, so that neither its words nor

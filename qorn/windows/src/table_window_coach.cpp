@@ -5,7 +5,9 @@
 #include "access.h"
 #include "cards/cards.h"
 #include "coach/chart.h"
+#include "history/session_history.h"
 #include "qorn/artwork.h"
+#include "qorn/history_window.h"
 #include "qorn/preferences.h"
 #include "qorn/summary_window.h"
 #include "rules/layout.h"
@@ -61,6 +63,10 @@ raster::Picture loadPicture(const char* name) {
 void TableWindow::buildCoach() {
     coach_ = std::make_unique<coach::Coach>();
     sessionStart_ = rules::Program.Credits;
+    // A new session at the table: the history's begins with it.
+    playerSession().begin(rules::Program.Credits);
+    if (HistoryWindow* open = openHistory())
+        open->sessionChanged();
     controls_.hint = new ui::PictureButton(this, 0, 0, kCoachButton.width(), kCoachButton.height());
     controls_.hint->setPicture(loadPicture("btn_hint"));
     controls_.hint->onClick = [this] { showHint(); };
@@ -184,6 +190,8 @@ void TableWindow::decide(ev::Action chosen, void (*operation)()) {
     const std::optional<coach::HandAdvice> advice = coach_->advise(Table, offeredNow());
     const std::optional<coach::Mistake> mistake =
         advice ? coach_->noteDecision(*advice, chosen) : std::nullopt;
+    if (advice)
+        noteJudged(mistake);
     // Noted at once, while the cards of the action are still being dealt; a
     // hint for the decision just made is out of date.
     if (mistake && coachOn())
@@ -192,6 +200,20 @@ void TableWindow::decide(ev::Action chosen, void (*operation)()) {
     else
         setCoachNote({}, "");
     play(operation);
+}
+
+void TableWindow::noteJudged(const std::optional<coach::Mistake>& mistake) {
+    if (!coachOn())
+        return;
+    playerSession().noteDecision(mistake.has_value(), mistake ? mistake->credits : 0.0);
+    if (HistoryWindow* open = openHistory())
+        open->sessionChanged();
+}
+
+void TableWindow::handSettled(const rules::HandOutcome& outcome) {
+    playerSession().addHand(outcome);
+    if (HistoryWindow* open = openHistory())
+        open->sessionChanged();
 }
 
 coach::Summary TableWindow::sessionSummary() const {

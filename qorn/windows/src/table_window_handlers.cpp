@@ -4,6 +4,7 @@
 #include "qorn/table_window.h"
 
 #include "qorn/preferences.h"
+#include "qorn/session_record.h"
 #include "rules/blackjack.h"
 #include "rules/state.h"
 
@@ -102,6 +103,8 @@ void TableWindow::onHidden() {
     unloaded_ = true;
     if (onUnload)
         onUnload();
+    // The session ends as the player leaves the table, and goes into the record.
+    endSessionAtTable();
 }
 
 // ---------------------------------------------------------------------------

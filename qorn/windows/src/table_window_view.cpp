@@ -206,6 +206,7 @@ std::int16_t TableWindow::runInsuranceDialog() {
     dialog.showModal();
     const std::int16_t chip = dialog.chosenChip();
     const std::optional<coach::Mistake> mistake = coach_->noteInsurance(advice, chip);
+    noteJudged(mistake);
     if (mistake && coachOn())
         setCoachNote({mistake->hand, coach::mistakeText(*mistake)},
                      mistake->hand + ": " + coach::mistakeText(*mistake));

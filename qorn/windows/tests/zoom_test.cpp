@@ -38,9 +38,11 @@ TEST_F(QornZoom, EveryWindowIsItsPlainPictureEnlarged) {
     opening.show();
     EXPECT_EQ(uitest::zoomsExactly(opening), "");
     TableWindow table;
-    // The demo hand would draw between two of the check's pictures on a slow machine.
+    // The demo hand would draw between two of the check's pictures on a slow machine,
+    // and so would the blinking "place your bet" (half a second a step).
     table.demoTimer().setEnabled(false);
     table.show();
+    table.blinkTimer().setEnabled(false);
     EXPECT_EQ(uitest::zoomsExactly(table), "") << "small cards";
     table.ToggleCardMode();
     EXPECT_EQ(uitest::zoomsExactly(table), "") << "large cards";

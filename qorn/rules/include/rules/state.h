@@ -54,14 +54,24 @@ struct TableState {
     CardLayout layout = startLayout();
 };
 
+// What the hand in play has paid back so far and how it was played, beyond what the
+// table record shows: for the outcome told to the view when the hand is settled
+// (TableView::handSettled). New for each hand dealt.
+struct HandLedger {
+    int paid = 0; // credits put on the meter: insurance and the hand's payout
+    bool blackjack = false;
+    bool doubled = false;
+};
+
 // The records, one set per thread: the game runs on the user-interface thread
 // only, and a simulator plays one table on each of its threads. Constant
 // initialisation (constinit) keeps every access a plain thread-local load.
 extern thread_local constinit ProgramState Program;
 extern thread_local constinit TableState Table;
+extern thread_local constinit HandLedger Ledger;
 
 // Back to the values of program start (100 credits, sound on) and of a freshly
-// created table window. For start-up and for tests.
+// created table window (no hand in the ledger). For start-up and for tests.
 void resetProgramState();
 void resetTableState();
 

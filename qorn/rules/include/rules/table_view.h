@@ -29,6 +29,19 @@ enum class Control {
 
 enum class Sound { Win, Coin, Card };
 
+// What one hand came to, in credits, as it is settled.
+struct HandOutcome {
+    int wagered = 0;        // the stake with any double or split, and the insurance bet
+    int paid = 0;           // what went back on the meter, stakes returned included
+    int creditsAfter = 0;   // the meter once the hand is settled
+    bool blackjack = false; // paid as a blackjack
+    bool doubled = false;
+    bool split = false;
+    bool insured = false;
+    int net() const { return paid - wagered; }
+    friend bool operator==(const HandOutcome&, const HandOutcome&) = default;
+};
+
 class TableView {
   public:
     virtual ~TableView() = default;
@@ -59,6 +72,9 @@ class TableView {
     // Runs the modal insurance dialog until a chip is accepted (each click goes
     // through insuranceChipClicked) and returns the accepted chip, 0 to 10.
     virtual std::int16_t runInsuranceDialog() = 0;
+    // A hand has been settled (after its payout and the credits readout): for the
+    // session's history. Nothing by default.
+    virtual void handSettled(const HandOutcome& outcome) { static_cast<void>(outcome); }
 };
 
 // A table without a window: nothing is drawn or played, no message is shown

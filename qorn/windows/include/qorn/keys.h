@@ -28,11 +28,13 @@ enum class TableKey {
     Hint,
     Coach,
     Summary, // the coach's session summary; no button
+    History, // the session's history; no button
     Quit,
 };
 
 // The opening screen's keys.
-enum class OpeningKey { Start, Strategy, About, Catalog, Quit };
+// History shows the last session played; it has no button.
+enum class OpeningKey { Start, Strategy, History, About, Catalog, Quit };
 
 // Every key of each window, in the order the guide lists them.
 std::vector<TableKey> everyTableKey();

@@ -113,6 +113,7 @@ class TableWindow : public ui::Window, public rules::TableView {
     void playSound(rules::Sound sound) override;
     void showMessage(const std::string& title, const std::string& text) override;
     std::int16_t runInsuranceDialog() override;
+    void handSettled(const rules::HandOutcome& outcome) override;
 
     const TableControls& controls() const { return controls_; }
     // The demo hand's timer (once, after opening) and the result's blinking.
@@ -143,6 +144,8 @@ class TableWindow : public ui::Window, public rules::TableView {
     // Runs a player's action through the coach: the decision is noted (and a
     // mistake told when the coach is on) before the action plays.
     void decide(ev::Action chosen, void (*operation)());
+    // A decision the coach judged goes into the session's history while the coach is on.
+    void noteJudged(const std::optional<coach::Mistake>& mistake);
     void setCoachNote(const std::vector<std::string>& lines, const std::string& spoken);
     coach::Offered offeredNow() const;
     // The lowest client row the coach's note may take beside the dealer's cards.
