@@ -231,6 +231,14 @@ void PlayCheck::look(const std::string& step) {
     waited.start();
     while (notYetExposed() && waited.elapsed() < 2000)
         settle(10);
+    // A window a step opened modally takes the keyboard in the window manager's own
+    // time, and until it has it, it draws its selections in the inactive colours.
+    const auto modalNotYetActive = [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->isVisible() && QApplication::activeWindow() != modal->window();
+    };
+    while (modalNotYetActive() && waited.elapsed() < 2000)
+        settle(10);
     const std::vector<QWidget*> stack = stackingOrder();
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < stack.size(); ++i) {
