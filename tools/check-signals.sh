@@ -36,6 +36,14 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
     echo "SKIP: $case: xvfb-run or xdotool is not installed"
 else
     fresh kelto-spin
+    # The game keeps its files beside itself when that folder is writable, as a build's
+    # is: it plays from a copy of its folder here, so the session it records stays in
+    # this run's folders.
+    mkdir -p "$run/bin"
+    for f in "$kelto" "$(dirname "$kelto")"/*.WAV; do
+        ln -f "$f" "$run/bin/" 2>/dev/null || cp "$f" "$run/bin/"
+    done
+    kelto=$run/bin/$(basename "$kelto")
     cat >"$run/drive.sh" <<'DRIVE'
 set -u
 . "$LIBRARY"

@@ -90,6 +90,21 @@ double niceStep(double range) {
     return unit * 10;
 }
 
+// Dotted grid lines with their dollars. Steps under a dollar are labelled in cents;
+// a line counted up to zero is zero, never a "-$0" left by rounding.
+void drawGrid(raster::Picture& s, const Scale& c, const raster::Font& font) {
+    const char* labels = c.step < 1 ? "$#,##0.00" : "$#,##0";
+    const int lines = int(std::lround((c.high - c.low) / c.step));
+    for (int k = 0; k <= lines; ++k) {
+        double v = c.low + k * c.step;
+        if (std::abs(v) < c.step / 1000)
+            v = 0;
+        for (int x = c.left; x <= c.right; x += 4)
+            s.setPixel(x, c.y(v), kDim);
+        drawRight(s, c.left - 6, c.y(v) - 6, signedMoney(v, labels), font, paletteColour(7));
+    }
+}
+
 } // namespace
 
 void HistoryWindow::onPaint() {
@@ -140,13 +155,7 @@ void HistoryWindow::drawChart(raster::Picture& s) const {
             niceStep(high - low)};
     c.low = std::floor(low / c.step) * c.step;
     c.high = std::max(std::ceil(high / c.step) * c.step, c.low + c.step);
-    // Grid lines with their credits, dotted.
-    for (double v = c.low; v <= c.high + c.step / 2; v += c.step) {
-        for (int x = c.left; x <= c.right; x += 4)
-            s.setPixel(x, c.y(v), kDim);
-        drawRight(s, c.left - 6, c.y(v) - 6, core::formatNumber(v, "$#,##0"), small,
-                  paletteColour(7));
-    }
+    drawGrid(s, c, small);
     // The band between spins is drawn straight from one spin's to the next.
     CreditsBand before{start, start};
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -263,11 +272,7 @@ void HistoryWindow::drawRecord(raster::Picture& s) const {
             niceStep(high - low)};
     c.low = std::floor(low / c.step) * c.step;
     c.high = std::max(std::ceil(high / c.step) * c.step, c.low + c.step);
-    for (double v = c.low; v <= c.high + c.step / 2; v += c.step) {
-        for (int x = c.left; x <= c.right; x += 4)
-            s.setPixel(x, c.y(v), kDim);
-        drawRight(s, c.left - 6, c.y(v) - 6, signedMoney(v, "$#,##0"), small, paletteColour(7));
-    }
+    drawGrid(s, c, small);
     const int zero = c.y(0);
     for (std::size_t i = 0; i < last.size(); ++i) {
         const int x0 = c.x(i) + 1, x1 = c.x(i + 1) - 2;
