@@ -3,6 +3,7 @@
 #include "record/record_file.h"
 #include "core/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -142,6 +143,42 @@ std::string failure(const std::string& path, const Outcome& o) {
 }
 
 } // namespace
+
+MonthTotals totalOf(const Record& record, std::string_view kind) {
+    MonthTotals total;
+    total.kind = std::string(kind);
+    total.everyName = true;
+    for (const MonthTotals& m : record.months)
+        if (m.kind == kind)
+            total.add(m);
+    for (const Session& s : record.sessions)
+        if (s.kind == kind)
+            total.add(s);
+    return total;
+}
+
+std::vector<MonthTotals> totalsByName(const Record& record, std::string_view kind) {
+    std::vector<MonthTotals> names;
+    const auto of = [&names, kind](const std::string& name) -> MonthTotals& {
+        for (MonthTotals& n : names)
+            if (n.name == name)
+                return n;
+        MonthTotals& n = names.emplace_back();
+        n.kind = std::string(kind);
+        n.name = name;
+        return n;
+    };
+    for (const MonthTotals& m : record.months)
+        if (m.kind == kind && !m.everyName)
+            of(m.name).add(m);
+    for (const Session& s : record.sessions)
+        if (s.kind == kind)
+            of(s.name).add(s);
+    std::stable_sort(names.begin(), names.end(), [](const MonthTotals& a, const MonthTotals& b) {
+        return a.sessions > b.sessions;
+    });
+    return names;
+}
 
 RecordFile::RecordFile(std::string path, std::string program)
     : path_(std::move(path)), program_(std::move(program)) {}

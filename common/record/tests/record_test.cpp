@@ -258,6 +258,46 @@ TEST(Bounds, OldestMonthsAddUpOverTheirNames) {
     EXPECT_EQ(sums(full), expected);
 }
 
+// Per name and in all: sessions kept one by one and those folded into months count
+// alike; months folded over every name count in the whole only; other kinds not at
+// all; the name with the most sessions comes first.
+TEST(Totals, PerNameAndInAllCountFoldedSessionsToo) {
+    Record r;
+    MonthTotals folded;
+    folded.month = {2026, 10};
+    folded.name = "Lucky";
+    folded.add(session(0, "Lucky", 100, 50));
+    folded.add(session(0, "Lucky", 100, 400));
+    MonthTotals everyName;
+    everyName.month = {2020, 1};
+    everyName.everyName = true;
+    everyName.add(session(0, "", 1000, 0));
+    MonthTotals drill = folded;
+    drill.kind = std::string(kStrategyDrill);
+    r.months = {everyName, folded, drill};
+    r.sessions = {session(kDecember2026, "", 500, 800), session(kDecember2026 + 1, "Lucky"),
+                  session(kDecember2026 + 2, "", 200, 0)};
+    Session drillRound = session(kDecember2026 + 3, "");
+    drillRound.kind = std::string(kCountingDrill);
+    r.sessions.push_back(drillRound);
+
+    const MonthTotals all = totalOf(r);
+    EXPECT_EQ(all.sessions, 6);
+    EXPECT_EQ(all.net(), -1000 + 250 + 300 - 200 - 200);
+    EXPECT_EQ(all.plays, 6 * 20);
+
+    const std::vector<MonthTotals> names = totalsByName(r);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].name, "Lucky");
+    EXPECT_EQ(names[0].sessions, 3);
+    EXPECT_EQ(names[0].net(), 250 - 200);
+    EXPECT_EQ(names[1].name, "");
+    EXPECT_EQ(names[1].sessions, 2);
+    EXPECT_EQ(names[1].net(), 300 - 200);
+    EXPECT_TRUE(totalsByName(Record{}).empty());
+    EXPECT_EQ(totalOf(r, kCountingDrill).sessions, 1);
+}
+
 // A record at every bound, each figure and name as long as it may be, is still a
 // file that reading accepts.
 TEST(Bounds, AFullRecordFitsTheReadLimit) {

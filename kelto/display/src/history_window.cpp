@@ -143,11 +143,9 @@ void HistoryWindow::showRecord(bool on) {
 }
 
 void HistoryWindow::describeRecord() {
-    std::int64_t net = 0;
-    for (const record::Session& s : record_.sessions)
-        net += s.net();
-    std::string text = "Your record: " + count(std::int64_t(record_.sessions.size())) +
-                       " sessions, net " + signedDollars(Money::fromCents(net)) + ". ";
+    const record::MonthTotals all = record::totalOf(record_);
+    std::string text = "Your record: " + count(all.sessions) + " sessions, net " +
+                       signedDollars(Money::fromCents(all.net())) + ". ";
     if (!recordNote_.empty())
         text += recordNote_ + " ";
     const auto best = bestSessions(record_, 5);
@@ -155,6 +153,11 @@ void HistoryWindow::describeRecord() {
         text += "Best sessions: ";
     for (const record::Session& s : best)
         text += sessionLine(s) + ". ";
+    const auto names = record::totalsByName(record_);
+    if (!names.empty())
+        text += "By saved game: ";
+    for (const record::MonthTotals& n : names)
+        text += nameLine(n) + ". ";
     client()->setAccessibleDescription(QString::fromStdString(text));
 }
 
@@ -182,6 +185,20 @@ std::string sessionLine(const record::Session& s) {
     return std::to_string(utc.tm_year + 1900) + "-" + two(utc.tm_mon + 1) + "-" + two(utc.tm_mday) +
            "  " + count(s.plays) + (s.plays == 1 ? " spin  " : " spins  ") + timePlayed(s.seconds) +
            "  " + signedDollars(Money::fromCents(s.net()));
+}
+
+std::string nameLine(const record::MonthTotals& totals) {
+    // A name may be 64 bytes long; the line keeps about its first 15.
+    std::string name = totals.name.empty() ? std::string("Unnamed games") : totals.name;
+    if (name.size() > 16) {
+        std::size_t cut = 15;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character
+        name = name.substr(0, cut) + "...";
+    }
+    return name + "  " + count(totals.sessions) +
+           (totals.sessions == 1 ? " session  " : " sessions  ") +
+           signedDollars(Money::fromCents(totals.net()));
 }
 
 // What the chart shows, in words, and the figures as a table of lines, for screen readers.

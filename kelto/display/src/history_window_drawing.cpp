@@ -105,6 +105,30 @@ void drawGrid(raster::Picture& s, const Scale& c, const raster::Font& font) {
     }
 }
 
+// `text` in lines no wider than `width`, broken between words; a word wider than a
+// line stands alone on its line.
+void drawWrapped(raster::Picture& s, int x, int y, int width, const std::string& text,
+                 const raster::Font& font, raster::Rgb colour) {
+    const int lineHeight = raster::textHeight(font) + 2;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && raster::textWidth(font, longer) > width) {
+            raster::drawText(s, x, y, line, font, colour);
+            y += lineHeight;
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty())
+        raster::drawText(s, x, y, line, font, colour);
+}
+
 } // namespace
 
 void HistoryWindow::onPaint() {
@@ -244,22 +268,21 @@ void HistoryWindow::drawFigures(raster::Picture& s) const {
 // The record: each of the last sessions' net result as a bar (green a gain, red a
 // loss), and the best sessions listed below.
 void HistoryWindow::drawRecord(raster::Picture& s) const {
-    std::int64_t total = 0;
-    for (const record::Session& r : record_.sessions)
-        total += r.net();
-    PrintEmbossedText(
-        s, 14, 6, 0, 0, 15,
-        "Your record: " + core::formatNumber(double(record_.sessions.size()), "#,##0") +
-            (record_.sessions.size() == 1 ? " session" : " sessions"),
-        bold(13.5));
-    drawRight(s, kWidth - 14, 12, "Net " + signedMoney(double(total) / 100, "$#,##0.00", true),
+    // Sessions folded into monthly totals count too.
+    const record::MonthTotals all = record::totalOf(record_);
+    PrintEmbossedText(s, 14, 6, 0, 0, 15,
+                      "Your record: " + core::formatNumber(double(all.sessions), "#,##0") +
+                          (all.sessions == 1 ? " session" : " sessions"),
+                      bold(13.5));
+    drawRight(s, kWidth - 14, 12, "Net " + signedMoney(double(all.net()) / 100, "$#,##0.00", true),
               plain(8.25), paletteColour(15));
     DrawSunkenFrame(s, kPanelLeft, kChartTop, kPanelRight, kChartBottom);
     raster::fillRect(s, kPanelLeft, kChartTop, kPanelRight, kChartBottom, paletteColour(0));
     const raster::Font small = plain(8.25);
     const auto last = lastSessions(record_, 60);
     raster::drawText(s, kPanelLeft + 8, kChartTop + 5,
-                     last.size() == 1
+                     last.empty() ? std::string("Net result of your sessions")
+                     : last.size() == 1
                          ? std::string("Net result of your session")
                          : "Net result of your last " + std::to_string(last.size()) + " sessions",
                      bold(9.75), paletteColour(14));
@@ -283,16 +306,26 @@ void HistoryWindow::drawRecord(raster::Picture& s) const {
     }
     raster::drawLine(s, c.left, zero, c.right, zero, 1, paletteColour(7));
     if (last.empty())
-        raster::drawText(s, c.left + 12, zero - 20,
-                         recordNote_.empty() ? "No session recorded yet." : recordNote_, small,
-                         paletteColour(15));
+        drawWrapped(s, c.left + 12, c.top + 8, c.right - c.left - 24,
+                    recordNote_.empty() ? "No session recorded yet." : recordNote_, small,
+                    paletteColour(15));
     DrawSunkenFrame(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom);
     raster::fillRect(s, kPanelLeft, kFiguresTop, kPanelRight, kFiguresBottom, paletteColour(0));
+    // The best sessions on the left, each saved game's sessions on the right.
+    constexpr int kNamesLeft = kPanelLeft + 326;
     raster::drawText(s, kPanelLeft + 10, kFiguresTop + 6, "Best sessions", bold(9.75),
                      paletteColour(14));
+    raster::drawText(s, kNamesLeft, kFiguresTop + 6, "By saved game", bold(9.75),
+                     paletteColour(14));
+    for (int x = kFiguresTop + 8; x < kFiguresBottom - 6; x += 2)
+        s.setPixel(kNamesLeft - 12, x, kDim);
     const auto best = bestSessions(record_, 4);
     for (std::size_t i = 0; i < best.size(); ++i)
-        raster::drawText(s, kPanelLeft + 150, kFiguresTop + 6 + 26 * int(i), sessionLine(best[i]),
+        raster::drawText(s, kPanelLeft + 10, kFiguresTop + 28 + 20 * int(i), sessionLine(best[i]),
+                         bold(9.75), paletteColour(15));
+    const auto names = record::totalsByName(record_);
+    for (std::size_t i = 0; i < names.size() && i < 4; ++i)
+        raster::drawText(s, kNamesLeft, kFiguresTop + 28 + 20 * int(i), nameLine(names[i]),
                          bold(9.75), paletteColour(15));
 }
 

@@ -153,8 +153,17 @@ TEST_F(HistoryWindowTest, RecordViewPicksTheLastAndTheBestSessions) {
         s.moneyIn = 2000;
         s.moneyOut = 2000 + nets[i];
         s.seconds = 3600 + 61;
+        s.name = i % 2 ? "Friday night at the casino" : "";
         r.sessions.push_back(s);
     }
+    // Two more of a saved game, folded into a month's totals: they count in the whole.
+    record::MonthTotals folded;
+    folded.name = "Friday night at the casino";
+    record::Session old;
+    old.moneyIn = 100;
+    folded.add(old);
+    folded.add(old);
+    r.months.push_back(folded);
     const auto last = lastSessions(r, 3);
     ASSERT_EQ(last.size(), 3u);
     EXPECT_EQ(last[0].net(), 0);
@@ -173,7 +182,11 @@ TEST_F(HistoryWindowTest, RecordViewPicksTheLastAndTheBestSessions) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(uitest::zoomsExactly(w), "");
     const std::string told = w.client()->accessibleDescription().toStdString();
-    EXPECT_NE(told.find("Your record: 5 sessions, net +$10.30."), std::string::npos) << told;
+    EXPECT_NE(told.find("Your record: 7 sessions, net +$8.30."), std::string::npos) << told;
+    EXPECT_NE(told.find("By saved game: Friday night at...  4 sessions  +$13.50. Unnamed games  "
+                        "3 sessions  -$5.20."),
+              std::string::npos)
+        << told;
     EXPECT_NE(told.find("Best sessions: 2025-12-15  10 spins  1:01:01  +$12.50."),
               std::string::npos)
         << told;

@@ -44,6 +44,13 @@ struct Record {
 // kMaxMonthLines the oldest months' totals are added up over every name.
 void addSession(Record& record, Session session);
 
+// The sessions of kind `kind`, kept one by one or folded into months, added up:
+// over the whole record, and per name (a saved game's; empty for an unnamed game),
+// the names with the most sessions first. Months folded over every name count in the
+// whole only.
+MonthTotals totalOf(const Record& record, std::string_view kind = kPlay);
+std::vector<MonthTotals> totalsByName(const Record& record, std::string_view kind = kPlay);
+
 // The file's text for `program`.
 std::string formatRecord(const Record& record, const std::string& program);
 

@@ -39,6 +39,9 @@ std::vector<record::Session> lastSessions(const record::Record& record, std::siz
 std::vector<record::Session> bestSessions(const record::Record& record, std::size_t count);
 // A session in one line: "2026-12-14  240 spins  0:30:00  +$12.50".
 std::string sessionLine(const record::Session& s);
+// One saved game's sessions in a line: "Lucky  3 sessions  +$0.50"; an unnamed game's
+// are "Unnamed games".
+std::string nameLine(const record::MonthTotals& totals);
 
 class HistoryWindow : public ui::Window {
     Q_OBJECT
