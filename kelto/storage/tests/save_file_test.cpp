@@ -195,6 +195,11 @@ TEST_F(SaveFileProcesses, KilledSavesLeaveTheFileWholeAndTheNextSaveCleansUp) {
 // slots' bytes only, and a save keeps every byte after the slots without reading
 // them into memory.
 TEST_F(SaveFileProcesses, FilesLongerThanMemoryAreListedAndSavedInto) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space for its shadow memory, which
+    // no data limit of a helper process leaves room for.
+    GTEST_SKIP() << "a data limit cannot hold AddressSanitizer's shadow memory";
+#endif
     const std::string fresh = text(freshSaveFile());
     const std::string end = "the last bytes of a very long file";
     const std::int64_t length = std::int64_t(4) << 30; // a hole between the slots and `end`
