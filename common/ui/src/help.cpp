@@ -224,4 +224,21 @@ QWidget* helpWindow() {
     return frame();
 }
 
+void placeBesideOrOver(Window& window, QWidget* from) {
+    QWidget* program = from ? from->window() : nullptr;
+    if (!program) {
+        window.centreOnScreen();
+        return;
+    }
+    QScreen* screen = program->screen();
+    const QRect area =
+        screen ? screen->availableGeometry() : QRect(QPoint(0, 0), Window::screenSize());
+    window.adjustSize();
+    const QSize frame = window.size() + QSize(6, 25);
+    const QRect place =
+        besideOrOver(frameRect(program), program->mapToGlobal(QPoint(0, 0)).y(), frame, area);
+    const int top = std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height()));
+    window.moveTo(place.x(), top);
+}
+
 } // namespace ui

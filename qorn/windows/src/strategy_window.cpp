@@ -208,22 +208,7 @@ StrategyWindow* showStrategy(QWidget* from) {
     if (!window) {
         window = new StrategyWindow();
         // Beside the window it was opened from, when no place is remembered.
-        if (QWidget* program = from ? from->window() : nullptr) {
-            QScreen* screen = program->screen();
-            const QRect area = screen ? screen->availableGeometry()
-                                      : QRect(QPoint(0, 0), ui::Window::screenSize());
-            window->adjustSize();
-            const QSize frame = window->size() + QSize(6, 25);
-            const QRect place = ui::besideOrOver(
-                ui::frameRect(program), program->mapToGlobal(QPoint(0, 0)).y(), frame, area);
-            // Laid over the program, the chart keeps its whole height: it moves up
-            // rather than lose its lower rows.
-            const int top =
-                std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height()));
-            window->moveTo(place.x(), top);
-        } else {
-            window->centreOnScreen();
-        }
+        ui::placeBesideOrOver(*window, from);
     }
     window->show();
     window->raise();

@@ -47,12 +47,7 @@ class CoachAtTheTable : public ::testing::Test {
         table_.reset();
         setCoachOn(false);
     }
-    void deal(const std::string& shoe, int coins) {
-        rules::testing::stackShoe(shoe);
-        for (int i = 0; i < coins; ++i)
-            pressKey(*table_, Qt::Key_B);
-        pressKey(*table_, Qt::Key_Return);
-    }
+    void deal(const std::string& shoe, int coins) { dealByKeys(*table_, shoe, coins); }
     // The coach's advice for the table as it is, from a coach of its own.
     coach::HandAdvice adviceNow(coach::Offered offered = {true, false, false}) {
         coach::Coach own;

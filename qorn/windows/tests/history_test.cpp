@@ -204,12 +204,7 @@ class HistoryAtTheTable : public ::testing::Test {
         table_.reset();
         setCoachOn(false);
     }
-    void deal(const std::string& shoe, int coins) {
-        rules::testing::stackShoe(shoe);
-        for (int i = 0; i < coins; ++i)
-            pressKey(*table_, Qt::Key_B);
-        pressKey(*table_, Qt::Key_Return);
-    }
+    void deal(const std::string& shoe, int coins) { dealByKeys(*table_, shoe, coins); }
 
     QuietProgram quiet_;
     ModalAnswerer modals_;

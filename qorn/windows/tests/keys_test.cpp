@@ -187,12 +187,7 @@ INSTANTIATE_TEST_SUITE_P(States, TableKeys, ::testing::ValuesIn(kRows),
 
 class KeysAtTheTable : public FreshTable {
   protected:
-    void deal(const std::string& shoe, int coins) {
-        rules::testing::stackShoe(shoe);
-        for (int i = 0; i < coins; ++i)
-            pressKey(*table_, Qt::Key_B);
-        pressKey(*table_, Qt::Key_Return);
-    }
+    void deal(const std::string& shoe, int coins) { dealByKeys(*table_, shoe, coins); }
 
     QuietProgram quiet_;
     ModalAnswerer modals_;

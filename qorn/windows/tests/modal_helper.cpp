@@ -1,6 +1,7 @@
 #include "modal_helper.h"
 
 #include "qorn/insure_dialog.h"
+#include "stacked_shoe.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -79,6 +80,13 @@ void click(ui::Window& window, QWidget* control) {
 
 void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
+}
+
+void dealByKeys(ui::Window& table, const std::string& shoe, int coins) {
+    rules::testing::stackShoe(shoe);
+    for (int i = 0; i < coins; ++i)
+        pressKey(table, Qt::Key_B);
+    pressKey(table, Qt::Key_Return);
 }
 
 void typeKey(ui::Window& window, int key) {

@@ -55,6 +55,8 @@ class ModalAnswerer {
 void click(ui::Window& window, QWidget* control);
 // A key pressed and released on a window, as the keyboard gives it.
 void pressKey(ui::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A hand dealt by keys from a stacked shoe: B pressed `coins` times, then Enter.
+void dealByKeys(ui::Window& table, const std::string& shoe, int coins);
 // A key pressed and released on a window and handled, with no other event
 // handled after it: what the window shows then is what its handler put on the screen.
 void typeKey(ui::Window& window, int key);

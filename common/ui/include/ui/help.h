@@ -29,4 +29,10 @@ QWidget* helpWindow();
 // (and shorter, if need be); always inside the screen area.
 QRect besideOrOver(const QRect& program, int contentTop, QSize size, const QRect& area);
 
+class Window;
+// Places a window that has no remembered place beside the program window `from`
+// belongs to, as besideOrOver does; laid over the program it keeps its whole height
+// and moves up instead. Centred on the screen when there is no `from`.
+void placeBesideOrOver(Window& window, QWidget* from);
+
 } // namespace ui
