@@ -6,6 +6,7 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -248,6 +249,13 @@ int main(int argc, char** argv) {
     int rc;
     {
         QApplication app(argc, argv); // closes its display connection before the server stops
+        // The server starts with its pointer in the middle of the screen, where windows
+        // open centred: a window mapped under it would light the control the pointer
+        // happens to rest on, by where the window fell rather than by what a test did.
+        // In the screen's far corner it rests over no window.
+        QScreen* s = QGuiApplication::primaryScreen();
+        QCursor::setPos(s, s->geometry().bottomRight());
+        QApplication::processEvents();
         rc = RUN_ALL_TESTS();
     }
     return rc;

@@ -216,6 +216,19 @@ void PlayCheck::look(const std::string& step) {
     ++step_;
     if (qEnvironmentVariableIsSet("CASINO_PLAY_TRACE"))
         std::fprintf(stderr, "  look %d: %s\n", step_, step.c_str());
+    // Whether a control shows lit depends on where the pointer rests, and what rests under
+    // it depends on the window frames, which keep their size at every zoom: a dialog that
+    // covers the clicked button's middle at one size leaves it bare at another. The
+    // pointer leaves every control before a look, as after a click.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        QList<QWidget*> all = top->findChildren<QWidget*>();
+        all.append(top);
+        for (QWidget* w : all)
+            if (w->testAttribute(Qt::WA_UnderMouse)) {
+                w->setAttribute(Qt::WA_UnderMouse, false);
+                w->update();
+            }
+    }
     // The window system has every paint the last events asked for, and every window
     // the step showed is on the screen: a busy machine maps a new window late, and a
     // window not yet exposed would be missing from this look but not from another.
