@@ -49,6 +49,71 @@ TEST(Doubling, NineToElevenOnTheMachineAnyTwoInTheCommonGame) {
     }
 }
 
+TEST(Doubling, TenAndElevenOnly) {
+    Rules r = house::kMachine;
+    r.doubleOn = house::DoubleOn::TenEleven;
+    for (int total = 4; total <= 21; ++total)
+        EXPECT_EQ(house::mayDouble(r, total), total == 10 || total == 11) << total;
+}
+
+TEST(Presets, TheMachineFirstAndEachPlayableAndKnownByItsRules) {
+    const auto all = house::presets();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].id, "machine");
+    EXPECT_EQ(all[0].name, "This machine");
+    for (const house::Preset& p : all) {
+        EXPECT_TRUE(house::playable(p.rules)) << p.id;
+        EXPECT_EQ(house::presetById(p.id), &p) << p.id;
+        EXPECT_EQ(house::presetOf(p.rules), &p) << p.id; // no two presets alike
+    }
+    EXPECT_EQ(house::presetById("nowhere"), nullptr);
+    Rules mixed = house::kMachine;
+    mixed.decks = 4;
+    EXPECT_EQ(house::presetOf(mixed), nullptr);
+    // The published game deals any number of cards: no table here draws it.
+    EXPECT_FALSE(house::playable(house::commonGame()));
+}
+
+TEST(RulesText, EveryPlayableMixComesBackAsItWent) {
+    for (int decks : house::kDeckChoices)
+        for (auto soft17 : {house::Soft17::Hit, house::Soft17::Stand})
+            for (auto bj : {house::Odds{3, 2}, house::Odds{6, 5}, house::Odds{2, 1}})
+                for (auto d : {house::DoubleOn::AnyTwo, house::DoubleOn::NineToEleven,
+                               house::DoubleOn::TenEleven})
+                    for (bool das : {false, true}) {
+                        Rules r = house::kMachine;
+                        r.decks = decks;
+                        r.soft17 = soft17;
+                        r.blackjack = bj;
+                        r.doubleOn = d;
+                        r.doubleAfterSplit = das;
+                        const auto back = house::fromText(house::toText(r));
+                        ASSERT_TRUE(back) << house::toText(r);
+                        EXPECT_EQ(house::toText(*back), house::toText(r));
+                        EXPECT_EQ(house::presetOf(*back), house::presetOf(r));
+                    }
+    EXPECT_EQ(house::toText(house::kMachine),
+              "decks=2 soft17=hit blackjack=2:1 double=9-11 das=no");
+}
+
+TEST(RulesText, ALineThatIsNoTableIsRefused) {
+    for (const char* text : {"", "decks=2", "decks=3 soft17=hit blackjack=2:1 double=9-11 das=no",
+                             "decks=2 soft17=maybe blackjack=2:1 double=9-11 das=no",
+                             "decks=2 soft17=hit blackjack=7:5 double=9-11 das=no",
+                             "decks=2 soft17=hit blackjack=2:1 double=8-11 das=no",
+                             "decks=2 soft17=hit blackjack=2:1 double=9-11 das=perhaps",
+                             "decks=2 soft17=hit blackjack=2:1 double=9-11 das=no extra=1",
+                             "decks=2 soft17=hit blackjack=2:1 double=9-11 das",
+                             "decks=2 soft17=hit blackjack=2:1 double=9-11 das=no das=no"})
+        EXPECT_FALSE(house::fromText(text)) << text;
+}
+
+TEST(RulesText, TheTableLine) {
+    EXPECT_EQ(house::shortLine(house::kMachine), "2 decks   H17   BJ 2:1   Double 9-11   No DAS");
+    EXPECT_EQ(house::shortLine(house::presetById("single-deck")->rules),
+              "1 deck   H17   BJ 3:2   Double 10-11   No DAS");
+}
+
 TEST(Odds, WinsWholeCoins) {
     EXPECT_EQ(house::kMachine.blackjack.winOn(3), 6);
     EXPECT_EQ(house::kMachine.insurance.winOn(4), 8);

@@ -17,7 +17,7 @@ template <typename Action> struct Binding {
 // that stands out: S for Stand, so sPlit, maX bet and soUnd; H for Hit, so hInt;
 // C for Credits, so cOach; R for the coach's Report; H, I, S and T taken, so
 // historY.
-constexpr std::array<Binding<TableKey>, 16> kTableKeys = {{
+constexpr std::array<Binding<TableKey>, 18> kTableKeys = {{
     {TableKey::Hit, Qt::Key_H, 0, "H"},
     {TableKey::Stand, Qt::Key_S, 0, "S"},
     {TableKey::Double, Qt::Key_D, 0, "D"},
@@ -33,13 +33,18 @@ constexpr std::array<Binding<TableKey>, 16> kTableKeys = {{
     {TableKey::Coach, Qt::Key_O, 0, "O"},
     {TableKey::Summary, Qt::Key_R, 0, "R"},
     {TableKey::History, Qt::Key_Y, 0, "Y"},
+    {TableKey::Rules, Qt::Key_L, 0, "L"},
+    {TableKey::Count, Qt::Key_K, 0, "K"},
     {TableKey::Quit, Qt::Key_Escape, 0, "Esc"},
 }};
 
-constexpr std::array<Binding<OpeningKey>, 6> kOpeningKeys = {{
+constexpr std::array<Binding<OpeningKey>, 9> kOpeningKeys = {{
     {OpeningKey::Start, Qt::Key_Return, Qt::Key_Enter, "Enter"},
     {OpeningKey::Strategy, Qt::Key_T, 0, "T"},
     {OpeningKey::History, Qt::Key_Y, 0, "Y"},
+    {OpeningKey::Rules, Qt::Key_R, 0, "R"},
+    {OpeningKey::Drill, Qt::Key_D, 0, "D"},
+    {OpeningKey::CountDrill, Qt::Key_K, 0, "K"},
     {OpeningKey::About, Qt::Key_A, 0, "A"},
     {OpeningKey::Catalog, Qt::Key_C, 0, "C"},
     {OpeningKey::Quit, Qt::Key_Q, 0, "Q"},

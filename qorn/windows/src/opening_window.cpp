@@ -10,6 +10,7 @@
 #include "qorn/history_window.h"
 #include "qorn/keys.h"
 #include "qorn/program.h"
+#include "qorn/school.h"
 #include "qorn/strategy_window.h"
 #include "qorn/table_window.h"
 
@@ -138,6 +139,15 @@ void Opening::keyPressEvent(QKeyEvent* e) {
     case OpeningKey::History:
         showHistory(this);
         break;
+    case OpeningKey::Rules:
+        showTableRules(this);
+        break;
+    case OpeningKey::Drill:
+        showStrategyDrill(this);
+        break;
+    case OpeningKey::CountDrill:
+        showCountDrill(this);
+        break;
     case OpeningKey::About:
         pressButton(sideButtons[1]);
         break;
@@ -163,8 +173,12 @@ void Opening::describeControls() {
     const QString start =
         QString::fromStdString("Press " + keyName(OpeningKey::Start) + " to open the table.");
     clickPrompt->setAccessibleDescription(start);
-    setAccessibleDescription(start + QString::fromStdString(" " + keyName(OpeningKey::History) +
-                                                            " shows the last session's history."));
+    setAccessibleDescription(
+        start + QString::fromStdString(" " + keyName(OpeningKey::History) +
+                                       " shows the last session's history, " +
+                                       keyName(OpeningKey::Rules) + " the table's rules, " +
+                                       keyName(OpeningKey::Drill) + " the strategy drill, " +
+                                       keyName(OpeningKey::CountDrill) + " the count drill."));
 }
 
 void Opening::openTable() {

@@ -4,6 +4,7 @@
 
 #include "access.h"
 #include "qorn/history_window.h"
+#include "qorn/school.h"
 #include "qorn/strategy_window.h"
 #include "qorn/table_text.h"
 #include "rules/state.h"
@@ -44,6 +45,8 @@ ui::PictureButton* TableWindow::buttonFor(TableKey key) const {
     case TableKey::Strategy:
     case TableKey::Summary:
     case TableKey::History:
+    case TableKey::Rules:
+    case TableKey::Count:
         break; // keys only: the table has no room for more buttons
     }
     return nullptr;
@@ -70,6 +73,10 @@ void TableWindow::keyPressEvent(QKeyEvent* e) {
         showSummary();
     else if (*key == TableKey::History)
         showHistory(this);
+    else if (*key == TableKey::Rules)
+        showTableRules(this, this);
+    else if (*key == TableKey::Count)
+        switchCount();
     else
         pressButton(buttonFor(*key));
 }
@@ -113,10 +120,11 @@ void TableWindow::describeControls() {
     controls_.secondBusted->setAccessibleName("Hand 2 busted");
     controls_.coachNote->setAccessibleDescription("The coach's note");
     // The keys that have no button of their own.
-    setAccessibleDescription(
-        QString::fromStdString("Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
-                               keyName(TableKey::Summary) + " the coach's session summary, " +
-                               keyName(TableKey::History) + " the session's history, F1 help."));
+    setAccessibleDescription(QString::fromStdString(
+        "Keys: " + keyName(TableKey::Strategy) + " the strategy chart, " +
+        keyName(TableKey::Summary) + " the coach's session summary, " + keyName(TableKey::History) +
+        " the session's history, " + keyName(TableKey::Rules) + " the table's rules, " +
+        keyName(TableKey::Count) + " the count on or off, F1 help."));
 
     // The result is read from its readout, which keeps it through the blink.
     // The blinking label has a name of its own, so that neither its words nor

@@ -18,7 +18,7 @@ std::string spokenCard(std::int16_t card) {
                                            "six",  "seven", "eight", "nine", "ten",
                                            "jack", "queen", "king"};
     static const char* const kSuits[4] = {"clubs", "hearts", "diamonds", "spades"};
-    if (card < 1 || card > 2 * kDeckCards)
+    if (card < 1 || card > kMostShoeCards)
         return "no card";
     const DecodedCard c = decodeCard(firstDeck(card));
     return std::string(kRanks[c.rank - 1]) + " of " + kSuits[c.suit];

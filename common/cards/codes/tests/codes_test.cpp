@@ -26,25 +26,27 @@ TEST(DecodeCard, RankSuitAndColourAtEverySuitsEdges) {
     }
 }
 
-// The second deck ranks alike and draws as the first deck's card.
-TEST(DecodeCard, SecondDeckRanksAsTheFirst) {
+// Every later deck of the largest shoe ranks alike and draws as the first deck's card.
+TEST(DecodeCard, LaterDecksRankAsTheFirst) {
     for (std::int16_t card = 1; card <= 52; ++card) {
-        const auto second = std::int16_t(card + 52);
-        EXPECT_EQ(RankOf(second), RankOf(card)) << second;
-        EXPECT_EQ(firstDeck(second), card);
         EXPECT_EQ(firstDeck(card), card);
+        for (int deck = 1; deck < 8; ++deck) {
+            const auto later = std::int16_t(card + 52 * deck);
+            EXPECT_EQ(RankOf(later), RankOf(card)) << later;
+            EXPECT_EQ(firstDeck(later), card) << later;
+        }
     }
 }
 
-TEST(SpokenCard, EveryRankAndSuitOfBothDecks) {
+TEST(SpokenCard, EveryRankAndSuitOfEveryDeck) {
     const std::pair<std::int16_t, const char*> cases[] = {
         {1, "ace of clubs"},      {2, "two of clubs"},     {10, "ten of clubs"},
         {11, "jack of clubs"},    {12, "queen of clubs"},  {13, "king of clubs"},
         {14, "ace of hearts"},    {27, "ace of diamonds"}, {33, "seven of diamonds"},
         {39, "king of diamonds"}, {40, "ace of spades"},   {50, "jack of spades"},
         {52, "king of spades"},   {53, "ace of clubs"},    {66, "ace of hearts"},
-        {104, "king of spades"},  {0, "no card"},          {105, "no card"},
-        {-1, "no card"},
+        {104, "king of spades"},  {105, "ace of clubs"},   {416, "king of spades"},
+        {0, "no card"},           {417, "no card"},        {-1, "no card"},
     };
     for (const auto& [card, said] : cases)
         EXPECT_EQ(spokenCard(card), said) << card;

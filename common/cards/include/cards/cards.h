@@ -44,7 +44,7 @@ extern std::int16_t CardColour; // 0 black, 1 red
 extern CardDeck CardGameCards;
 
 // Face-up card with its top-left corner at (x, y); sets CardRank, CardSuit, CardColour.
-// Cards 53..104 (the second deck) draw as card - 52.
+// Cards of a later deck (53 and up) draw as the first deck's same card.
 void DrawCard(raster::Picture& surface, std::int16_t x, std::int16_t y, std::int16_t card);
 // Face-down card at (x, y).
 void DrawCardBack(raster::Picture& surface, std::int16_t x, std::int16_t y);

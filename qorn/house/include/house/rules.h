@@ -7,7 +7,11 @@
 // split ace, no surrender, and the dealer's two-card 21 settled at the deal.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace house {
@@ -15,7 +19,7 @@ namespace house {
 enum class Soft17 { Hit, Stand };
 
 // Which first two cards may be doubled.
-enum class DoubleOn { AnyTwo, NineToEleven };
+enum class DoubleOn { AnyTwo, NineToEleven, TenEleven };
 
 // A payout as players say it: `win` to `per`, so {2, 1} is "2 to 1".
 struct Odds {
@@ -44,6 +48,10 @@ struct Rules {
 };
 
 inline constexpr int kCardsInDeck = 52;
+
+// The shoes a table may deal from, and the largest, which sizes the records.
+inline constexpr std::array<int, 5> kDeckChoices{1, 2, 4, 6, 8};
+inline constexpr int kMostDecks = 8;
 
 // This machine: two decks, the dealer hits a soft 17, a blackjack pays 2 to 1,
 // doubles on 9 to 11 only and never after a split, ten places for a hand, five
@@ -75,8 +83,61 @@ constexpr bool dealerDraws(const Rules& r, int total, bool soft, int cards) {
 // Whether a first two cards totalling `total` may be doubled (the split rule
 // and the cards' count are the caller's).
 constexpr bool mayDouble(const Rules& r, int total) {
-    return r.doubleOn == DoubleOn::AnyTwo || (total >= 9 && total <= 11);
+    switch (r.doubleOn) {
+    case DoubleOn::AnyTwo:
+        return true;
+    case DoubleOn::NineToEleven:
+        return total >= 9 && total <= 11;
+    case DoubleOn::TenEleven:
+        return total == 10 || total == 11;
+    }
+    return false;
 }
+
+// The shoe is reshuffled at the start of a hand once more than this many of its
+// cards are used: 45 a deck, the machine's 90 of 104 at every size of shoe.
+constexpr int reshuffleAfter(const Rules& r) {
+    return 45 * r.decks;
+}
+
+// Whether a table can deal these rules: a shoe it knows, payouts that pay
+// something, and hands that fit the places drawn for them.
+bool playable(const Rules& r);
+
+// Rule sets a player meets at other tables, each named. The first is this
+// machine's. Each keeps the machine's table as it is drawn: ten places for a
+// hand, five for a split hand, ten for the dealer, insurance up to 10 coins.
+struct Preset {
+    std::string_view id;   // for the command line: "machine", "six-deck"
+    std::string_view name; // for players: "This machine"
+    Rules rules;
+};
+std::span<const Preset> presets();
+// The preset by its id, or none.
+const Preset* presetById(std::string_view id);
+// The preset whose rules these are, or none (the player's own mix).
+const Preset* presetOf(const Rules& r);
+
+// One switch each, in the words of the command line and of the kept settings:
+// "hit" / "stand", "3:2", "any" / "9-11" / "10-11", "yes" / "no".
+std::string soft17Word(Soft17 s);
+std::string oddsWord(const Odds& o);
+std::string doubleWord(DoubleOn d);
+std::optional<int> parseDecks(std::string_view text);
+std::optional<Soft17> parseSoft17(std::string_view text);
+// Only the payouts a table offers a blackjack: 3:2, 6:5 and 2:1.
+std::optional<Odds> parseBlackjack(std::string_view text);
+std::optional<DoubleOn> parseDouble(std::string_view text);
+
+// The switches as one line of text to keep ("decks=6 soft17=stand blackjack=3:2
+// double=any das=yes"), and back, on the machine's table; none for a line that
+// is not one, or rules no table here deals.
+std::string toText(const Rules& r);
+std::optional<Rules> fromText(std::string_view text);
+
+// The rules in force in one short line for the table: "2 decks  H17  BJ 2:1
+// Double 9-11  No DAS", in the words players use at tables.
+std::string shortLine(const Rules& r);
 
 // The rules for players, a phrase each, the first capitalised: "Two decks",
 // "the dealer hits a soft 17", "blackjack pays 2 to 1", "double on 9, 10 or 11

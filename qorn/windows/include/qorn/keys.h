@@ -29,12 +29,15 @@ enum class TableKey {
     Coach,
     Summary, // the coach's session summary; no button
     History, // the session's history; no button
+    Rules,   // the Table Rules window; no button
+    Count,   // shows or hides the running and true count; no button
     Quit,
 };
 
 // The opening screen's keys.
-// History shows the last session played; it has no button.
-enum class OpeningKey { Start, Strategy, History, About, Catalog, Quit };
+// History shows the last session played; it has no button, nor have the school's
+// windows: Table Rules, the strategy drill and the count drill.
+enum class OpeningKey { Start, Strategy, History, Rules, Drill, CountDrill, About, Catalog, Quit };
 
 // Every key of each window, in the order the guide lists them.
 std::vector<TableKey> everyTableKey();

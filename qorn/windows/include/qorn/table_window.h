@@ -95,6 +95,11 @@ class TableWindow : public ui::Window, public rules::TableView {
     void toggleCoach();
     void showSummary();
     coach::Summary sessionSummary() const;
+    // The Hi-Lo running and true count on the table, on or off; kept between runs.
+    void switchCount();
+    // The player chose other rules: they apply at once when no hand is in play,
+    // else once it is settled.
+    void rulesChanged();
     // What the coach's note shows now, on one line ("" when it is empty).
     std::string coachNote() const;
 

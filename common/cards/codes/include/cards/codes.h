@@ -1,8 +1,9 @@
 // Card numbers as both games keep them, without any picture: 1 to 52 for one deck
-// (ace to king of clubs, hearts, diamonds, spades), 53 to 104 for the blackjack
-// shoe's second deck. Decoding, the names a screen reader says, the short text
-// "7C" that tests and tools write, and the high/low game's 52-card deck and shuffle
-// live here once, so rules of either game can use them without the renderer.
+// (ace to king of clubs, hearts, diamonds, spades), 53 to 104 for a blackjack
+// shoe's second deck, and so on up to kMostShoeCards for an eight-deck shoe. Decoding, the names a
+// screen reader says, the short text "7C" that tests and tools write, and the high/low game's
+// 52-card deck and shuffle live here once, so rules of either game can use them without the
+// renderer.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 namespace cards {
 
 constexpr std::int16_t kDeckCards = 52;
+constexpr std::int16_t kMostShoeCards = 8 * kDeckCards;
 
 // 1 ace .. 13 king; both decks alike. Inline: a blackjack simulator counts millions
 // of totals a second with it.
@@ -23,9 +25,9 @@ constexpr std::int16_t RankOf(std::int16_t card) {
     return rank == 0 ? std::int16_t(13) : rank;
 }
 
-// The same card of the first deck: 53..104 become 1..52, others stay.
+// The same card of the first deck: 53..104 become 1..52, and so on; others stay.
 constexpr std::int16_t firstDeck(std::int16_t card) {
-    return card > kDeckCards ? static_cast<std::int16_t>(card - kDeckCards) : card;
+    return card > kDeckCards ? static_cast<std::int16_t>((card - 1) % kDeckCards + 1) : card;
 }
 
 struct DecodedCard {
@@ -39,7 +41,7 @@ constexpr DecodedCard decodeCard(std::int16_t card) {
             static_cast<std::int16_t>(card >= 14 && card <= 39 ? 1 : 0)};
 }
 
-// How a screen reader says a card 1..104: "seven of clubs", "ace of spades";
+// How a screen reader says a card 1..kMostShoeCards: "seven of clubs", "ace of spades";
 // "no card" for any other number.
 std::string spokenCard(std::int16_t card);
 
