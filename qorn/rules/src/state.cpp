@@ -4,10 +4,6 @@
 
 namespace rules {
 
-thread_local constinit ProgramState Program;
-thread_local constinit TableState Table;
-thread_local constinit HandLedger Ledger;
-
 namespace {
 thread_local constinit house::Rules current = house::kMachine;
 } // namespace

@@ -69,11 +69,14 @@ struct HandLedger {
 };
 
 // The records, one set per thread: the game runs on the user-interface thread
-// only, and a simulator plays one table on each of its threads. Constant
-// initialisation (constinit) keeps every access a plain thread-local load.
-extern thread_local constinit ProgramState Program;
-extern thread_local constinit TableState Table;
-extern thread_local constinit HandLedger Ledger;
+// only, and a simulator plays one table on each of its threads. Defined here,
+// inline and constant-initialised, so that every file sees there is nothing to
+// construct: each access is a plain thread-local load, with no call to an
+// initialiser that may not exist (which the undefined-behaviour checker took for
+// a null pointer).
+inline thread_local constinit ProgramState Program;
+inline thread_local constinit TableState Table;
+inline thread_local constinit HandLedger Ledger;
 
 // Back to the values of program start (100 credits, sound on, the machine's
 // rules and shoe, not yet filled) and of a freshly
