@@ -102,7 +102,7 @@ std::optional<HandAdvice> Coach::advise(const rules::TableState& t, const Offere
     advice.hand = handName(q.player, t, ev::valueOfRank(q.up));
     // A split hand's own first bet: half of CoinsIn less the split hands' doubles.
     advice.stake = t.SplitMode == 1
-                       ? (t.CoinsIn - (t.FirstHandDoubled + t.SecondHandDoubled) * t.LastBet) / 2
+                       ? (t.CoinsIn - (t.firstHandDoubled + t.secondHandDoubled) * t.LastBet) / 2
                        : t.CoinsIn;
     return advice;
 }

@@ -96,12 +96,12 @@ void doubleSplitHand() {
     showCoinsIn();
     showCredits();
     if (Table.SplitHand == 1) {
-        Table.FirstHandDoubled = 1;
+        Table.firstHandDoubled = 1;
         hitFirstSplitHand();
         if (Table.SplitHand == 1)
             Stand();
     } else {
-        Table.SecondHandDoubled = 1;
+        Table.secondHandDoubled = 1;
         hitSecondSplitHand();
         if (Table.SplitHand == 2 && Table.HandActive == 1)
             Stand();

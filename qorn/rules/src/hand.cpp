@@ -37,7 +37,7 @@ void NewHand() {
     tableView().stopBlinking();
     Table.HandActive = 1;
     Table.SplitMode = 0;
-    Table.FirstHandDoubled = Table.SecondHandDoubled = 0;
+    Table.firstHandDoubled = Table.secondHandDoubled = 0;
     Table.PlayerCards.fill(0);
     Table.DealerCards.fill(0);
     Program.InsuranceBet = 0;

@@ -60,7 +60,7 @@ Outcome splitOutcome(std::int16_t hand, std::int16_t dealer) {
 const char* paySplitHand(Outcome outcome, bool doubled) {
     const int undoubled = static_cast<int>(core::roundHalfEven(
         0.5 *
-        (Table.CoinsIn - (Table.FirstHandDoubled + Table.SecondHandDoubled) * Table.LastBet)));
+        (Table.CoinsIn - (Table.firstHandDoubled + Table.secondHandDoubled) * Table.LastBet)));
     const int stake = doubled ? 2 * undoubled : undoubled;
     switch (outcome) {
     case Outcome::Lost:
@@ -80,9 +80,9 @@ void settleSplit() {
     if (dealer > 21)
         tableView().showControl(Control::DealerBusted);
     std::string message =
-        paySplitHand(splitOutcome(Table.PlayerTotal, dealer), Table.FirstHandDoubled == 1);
+        paySplitHand(splitOutcome(Table.PlayerTotal, dealer), Table.firstHandDoubled == 1);
     const Outcome second = splitOutcome(Table.SecondHandTotal, dealer);
-    message += std::string(" / ") + paySplitHand(second, Table.SecondHandDoubled == 1);
+    message += std::string(" / ") + paySplitHand(second, Table.secondHandDoubled == 1);
     // Only a won second hand plays the win sound.
     if (second == Outcome::Won)
         playIfOn(Sound::Win);

@@ -82,7 +82,7 @@ TEST_F(TableRules, EachSplitHandMayBeDoubledAndIsPaidOnItsOwnBet) {
     ASSERT_TRUE(view_.isShown(Control::DoubleDown));
     DoubleDown();
     EXPECT_EQ(Table.PlayerTotal, 21);
-    EXPECT_EQ(Table.FirstHandDoubled, 1);
+    EXPECT_EQ(Table.firstHandDoubled, 1);
     ASSERT_EQ(Table.SplitHand, 2); // one card, and on to the second hand
     EXPECT_EQ(Table.SecondHandTotal, 10);
     ASSERT_TRUE(view_.isShown(Control::DoubleDown));

@@ -53,8 +53,8 @@ struct TableState {
     std::int16_t SplitMode = 0;
     std::int16_t SplitHand = 0;
     // Split hands doubled, where the rules allow a double after a split.
-    std::int16_t FirstHandDoubled = 0;
-    std::int16_t SecondHandDoubled = 0;
+    std::int16_t firstHandDoubled = 0;
+    std::int16_t secondHandDoubled = 0;
     // The window's card layout; the deal places cards with the same figures.
     CardLayout layout = startLayout();
 };
