@@ -343,5 +343,61 @@ TEST(Round, GoesIntoTheRecordAsAStrategyDrill) {
     EXPECT_EQ(record::sessionFault(entry), "");
 }
 
+// ---------------------------------------------------------------------------
+// Words.
+
+struct WordsCase {
+    const char* name;
+    Verdict verdict;
+    std::optional<double> insurance;
+    const char* text;
+};
+
+class Words : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(Words, TellTheVerdict) {
+    ev::Answer values;
+    values.insurance = GetParam().insurance;
+    EXPECT_EQ(verdictText(GetParam().verdict, values), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, Words,
+    ::testing::Values(
+        WordsCase{"RightPlay",
+                  {Question::Play, true, 0, "Hit", "Hit"},
+                  {},
+                  "Right: hit is the best play."},
+        WordsCase{"WrongPlay",
+                  {Question::Play, false, 0.01789, "Stand", "Hit"},
+                  {},
+                  "Hit was best: your stand costs 1.79% of the bet."},
+        WordsCase{"WrongDouble",
+                  {Question::Play, false, 0.2, "Double down", "Split"},
+                  {},
+                  "Split was best: your double down costs 20.00% of the bet."},
+        WordsCase{"RightNoInsurance",
+                  {Question::Insurance, true, 0, "No insurance", "No insurance"},
+                  -0.0495,
+                  "Right: no insurance; each coin insured loses 4.95% here."},
+        WordsCase{"WrongInsurance",
+                  {Question::Insurance, false, 0.0495, "Insurance", "No insurance"},
+                  -0.0495,
+                  "No insurance was best: insuring loses 4.95% of each coin insured."},
+        WordsCase{"WrongDecline",
+                  {Question::Insurance, false, 0.02, "No insurance", "Insurance"},
+                  0.02,
+                  "Insurance was best: declining it gives up 2.00% of each coin insured."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Words, ListTheOfferedActionsInOrder) {
+    ev::ActionValues v;
+    v.set(Action::Split, 0.125);
+    v.set(Action::Stand, -0.5419);
+    v.set(Action::Hit, -0.524);
+    EXPECT_EQ(valueLines(v),
+              (std::vector<std::string>{"Stand -54.19%", "Hit -52.40%", "Split +12.50%"}));
+}
+
 } // namespace
 } // namespace drill

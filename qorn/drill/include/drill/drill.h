@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace drill {
 
@@ -128,6 +129,14 @@ class Drill {
     // Wrong hands waiting to come back, with the hands still to go before each.
     std::deque<std::pair<FlashHand, int>> returning_;
 };
+
+// A verdict in words. A play: "Right: hit is the best play." or "Hit was best:
+// your stand costs 1.79% of the bet." Insurance: "Right: no insurance; each coin
+// insured loses 4.95% here." or "No insurance was best: insuring loses 4.95% of
+// each coin insured."
+std::string verdictText(const Verdict& verdict, const ev::Answer& values);
+// Each offered action and its value, stand, hit, double, split: "Stand -54.19%".
+std::vector<std::string> valueLines(const ev::ActionValues& values);
 
 // The round as an entry of the player's record (record::kStrategyDrill): a
 // question each play, the right answers its score, and as the coach's figures
