@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "drill/drill.h"
+#include "qorn/history_window.h"
 #include "qorn/opening_window.h"
 #include "qorn/preferences.h"
 #include "qorn/program.h"
@@ -156,6 +157,17 @@ TEST_F(StrategyDrillTest, EscEndsTheRoundIntoTheRecord) {
     EXPECT_EQ(s.coach->mistakes, 1);
     EXPECT_GT(s.coach->mistakesCost, 0);
     EXPECT_EQ(modals_.messages.size(), 0u);
+}
+
+TEST_F(StrategyDrillTest, AnOpenRecordViewShowsTheRoundAsTheDrillCloses) {
+    StrategyDrillWindow& w = openDrill();
+    HistoryWindow* history = showHistory(opening_.get());
+    history->showView(HistoryWindow::View::Record);
+    EXPECT_EQ(history->drillReadout->value(), "No drill round recorded yet.");
+    pressKey(w, Qt::Key_N);
+    w.close();
+    EXPECT_EQ(history->drillReadout->value(), "Drill rounds, oldest first: strategy 100% of 1.");
+    delete history;
 }
 
 TEST_F(StrategyDrillTest, ARoundWithNoAnswerRecordsNothing) {
