@@ -3,6 +3,7 @@
 // and the round in the player's record as the window closes.
 #include "modal_helper.h"
 
+#include "core/files.h"
 #include "core/random.h"
 #include "drill/drill.h"
 #include "qorn/history_window.h"
@@ -13,11 +14,13 @@
 #include "qorn/strategy_drill_window.h"
 #include "record/record_file.h"
 #include "rules/state.h"
+#include "ui/help.h"
 #include "ui/zoom.h"
 #include "zoom_check.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -192,6 +195,22 @@ TEST_F(StrategyDrillTest, DealsByTheRulesChosen) {
               "of diamonds.");
     pressKey(w, Qt::Key_N);
     EXPECT_EQ(w.questionReadout->value(), "Your play?  H hit, S stand, D double down, P split");
+}
+
+TEST_F(StrategyDrillTest, F1OpensTheGuideAtTheDrillsSection) {
+    StrategyDrillWindow& w = openDrill();
+    pressKey(w, Qt::Key_F1);
+    const std::string url = ui::helpWindowUrl();
+    ASSERT_TRUE(core::fileExists(ui::helpFile()));
+    EXPECT_NE(url.find("QORN.html#topic-" + std::to_string(kStrategyDrillHelpTopic)),
+              std::string::npos)
+        << url;
+    QFile guide(QString::fromStdString(ui::helpFile()));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(guide.readAll());
+    const QString anchor = QStringLiteral("<a name=\"topic-%1\"></a>").arg(kStrategyDrillHelpTopic);
+    ASSERT_TRUE(html.contains(anchor));
+    EXPECT_TRUE(html.mid(html.indexOf(anchor), 300).contains("The strategy drill"));
 }
 
 } // namespace
