@@ -42,6 +42,8 @@ constexpr int kDealerX = 24;
 constexpr int kPlayerX = 232;
 constexpr int kCardStep = 80;
 constexpr int kQuestionTop = 184;
+constexpr int kButtonTop = 180;
+constexpr QSize kButton{50, 21};
 const QRect kPanel(8, 204, 424, 92);
 constexpr int kScoreTop = 300;
 constexpr int kKeysTop = 316;
@@ -135,6 +137,24 @@ StrategyDrillWindow::StrategyDrillWindow(const house::Rules& rules)
     verdictReadout =
         new ui::Readout(this, kPanel.x(), kPanel.y(), kPanel.width(), kPanel.height(), "Verdict");
     scoreReadout = new ui::Readout(this, 8, kScoreTop, kWidth - 16, 14, "Score");
+    const char* captions[] = {"&Hit", "&Stand", "&Double", "S&plit", "&Yes", "&No", "Next"};
+    const char* tips[] = {"Hit (H)",
+                          "Stand (S)",
+                          "Double down (D)",
+                          "Split (P)",
+                          "Take insurance (Y)",
+                          "No insurance (N)",
+                          "The next hand (Enter)"};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ui::Button* b =
+            new ui::Button(this, 0, kButtonTop, kButton.width(), kButton.height(), captions[i]);
+        b->setToolTip(tips[i]);
+        // The keys stay the window's: Enter deals, whichever button was clicked.
+        b->setFocusPolicy(Qt::NoFocus);
+        const char key = kButtonKeys[i];
+        b->onClick = [this, key] { key == '\n' ? nextHand() : answer(key); };
+        buttons[i] = b;
+    }
     setAccessibleDescription(
         "Flash hands to answer with the best play. H hit, S stand, D double down, P split; "
         "Y or N to insurance when the dealer shows an ace; Enter deals the next hand; 1 to 4 "
@@ -204,12 +224,55 @@ void StrategyDrillWindow::tell() {
         verdict += " " + values + ".";
     }
     verdictReadout->setValue(verdict);
+    showButtons();
     const drill::Score& s = d.score();
     scoreReadout->setValue("Right " + std::to_string(s.right) + ", wrong " +
                            std::to_string(s.wrong) + ", accuracy " +
                            percentOf(s.right, s.questions()) + ", cost of mistakes " +
                            coach::credits(s.cost).substr(1) + " credits on a one-credit bet.");
     refresh();
+}
+
+void StrategyDrillWindow::showButtons() {
+    // Those that answer the question asked, right-aligned in the question's row.
+    const drill::Drill& d = *drill_;
+    int right = kWidth - 8;
+    for (std::size_t i = buttons.size(); i-- > 0;) {
+        const char key = kButtonKeys[i];
+        bool shown = false;
+        switch (d.question()) {
+        case Question::Insurance:
+            shown = key == 'Y' || key == 'N';
+            break;
+        case Question::Play:
+            shown = key == 'H' || key == 'S' || (key == 'D' && d.offered(ev::Action::Double)) ||
+                    (key == 'P' && d.offered(ev::Action::Split));
+            break;
+        case Question::Done:
+            shown = key == '\n';
+            break;
+        }
+        buttons[i]->setVisible(shown);
+        if (shown) {
+            right -= kButton.width();
+            buttons[i]->move(right, kButtonTop);
+            right -= 4;
+        }
+    }
+}
+
+QRect StrategyDrillWindow::kindRect(Kind kind) const {
+    return QRect(10 + kindIndex(kind) * kKindWidth, kKindsTop, kKindWidth - 5, kKindHeight);
+}
+
+void StrategyDrillWindow::onMouseDown(int buttonsDown, int x, int y) {
+    if (buttonsDown == 0)
+        return;
+    for (Kind kind : drill::kKinds)
+        if (kindRect(kind).contains(x, y)) {
+            chooseKind(kind);
+            return;
+        }
 }
 
 void StrategyDrillWindow::endRound() {
@@ -289,15 +352,14 @@ void StrategyDrillWindow::onPaint() {
 
     // The kinds: the one dealt framed on the panel's blue.
     for (std::size_t i = 0; i < drill::kKinds.size(); ++i) {
-        const int x = 10 + int(i) * kKindWidth;
+        const QRect r = kindRect(drill::kKinds[i]);
         const bool on = drill::kKinds[i] == d.kind();
         if (on) {
-            raster::fillRect(s, x, kKindsTop, x + kKindWidth - 6, kKindsTop + kKindHeight - 1,
-                             kFrame);
-            raster::fillRect(s, x + 1, kKindsTop + 1, x + kKindWidth - 7,
-                             kKindsTop + kKindHeight - 2, kPanelBlue);
+            raster::fillRect(s, r.left(), r.top(), r.right(), r.bottom(), kFrame);
+            raster::fillRect(s, r.left() + 1, r.top() + 1, r.right() - 1, r.bottom() - 1,
+                             kPanelBlue);
         }
-        text(s, x + 6, kKindsTop + 3,
+        text(s, r.left() + 6, kKindsTop + 3,
              std::to_string(i + 1) + "  " + drill::kindName(drill::kKinds[i]), kBold,
              on ? kYellow : kWhite);
     }
@@ -312,7 +374,9 @@ void StrategyDrillWindow::onPaint() {
     cards::DrawCard(s, kPlayerX, kCardsTop, d.hand().player[0]);
     cards::DrawCard(s, kPlayerX + kCardStep, kCardsTop, d.hand().player[1]);
 
-    text(s, kDealerX, kQuestionTop, questionLine(d), kBold, kYellow);
+    // The question; the buttons beside it show its keys.
+    const std::string question = questionLine(d);
+    text(s, kDealerX, kQuestionTop, question.substr(0, question.find("  ")), kBold, kYellow);
 
     raster::fillRect(s, kPanel.left(), kPanel.top(), kPanel.right(), kPanel.bottom(), kFrame);
     raster::fillRect(s, kPanel.left() + 1, kPanel.top() + 1, kPanel.right() - 1,

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -138,6 +139,36 @@ TEST_F(StrategyDrillTest, NumberAndPageKeysChooseTheKindOfHands) {
     }
     EXPECT_EQ(uitest::zoomsExactly(w), "");
     core::setRng(&random_);
+}
+
+TEST_F(StrategyDrillTest, TheMouseAnswersByButtonsAndChoosesByTheKinds) {
+    StrategyDrillWindow& w = openDrill();
+    // The buttons shown are those the question takes.
+    auto shown = [&w] {
+        std::string keys;
+        for (std::size_t i = 0; i < w.buttons.size(); ++i)
+            if (w.buttons[i]->isVisible())
+                keys += StrategyDrillWindow::kButtonKeys[i] == '\n'
+                            ? '>'
+                            : StrategyDrillWindow::kButtonKeys[i];
+        return keys;
+    };
+    EXPECT_EQ(shown(), "YN");
+    click(w, w.buttons[5]); // No
+    EXPECT_EQ(shown(), "HSP") << "no double on a pair of aces at this machine";
+    click(w, w.buttons[3]); // Split
+    EXPECT_EQ(shown(), ">");
+    EXPECT_EQ(w.scoreReadout->value().rfind("Right 2, wrong 0", 0), 0u);
+    click(w, w.buttons[6]); // Next
+    EXPECT_EQ(shown(), "YN");
+    EXPECT_EQ(w.verdictReadout->value(), "");
+
+    const QPoint pairs = w.kindRect(Kind::Pairs).center();
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.client()->mapTo(&w, pairs));
+    EXPECT_EQ(w.drill().kind(), Kind::Pairs);
+    // Keys go on to the window after a click.
+    pressKey(w, Qt::Key_2);
+    EXPECT_EQ(w.drill().kind(), Kind::Hard);
 }
 
 TEST_F(StrategyDrillTest, EscEndsTheRoundIntoTheRecord) {

@@ -3,16 +3,21 @@
 // whether it was the best and what every action is worth; the round's score
 // under it. Keys: 1 to 4 or Page Up and Page Down choose the kind of hands, H, S,
 // D and P answer, Y and N insurance, Enter deals the next hand, Esc ends the round
-// (which goes into the player's record).
+// (which goes into the player's record). Buttons beside the question and the kinds
+// along the top answer the mouse.
 #pragma once
 
 #include "house/rules.h"
+#include "ui/controls.h"
 #include "ui/readout.h"
 #include "ui/window.h"
 
+#include <QRect>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // drill/drill.h, kept out of this header: Qt's moc cannot read the C++20 library
 // headers it includes.
@@ -47,14 +52,22 @@ class StrategyDrillWindow : public ui::Window {
     ui::Readout* verdictReadout = nullptr;
     ui::Readout* scoreReadout = nullptr;
 
+    // The same by the mouse: a button for each answer the question takes (H, S,
+    // D, P, Y, N) and Next, shown while they apply; and the kinds clicked.
+    static constexpr std::string_view kButtonKeys = "HSDPYN\n";
+    std::array<ui::Button*, 7> buttons{};
+    QRect kindRect(drill::Kind kind) const;
+
   protected:
     void onPaint() override;
+    void onMouseDown(int buttons, int x, int y) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
     struct Shown;
     void tell();
+    void showButtons();
 
     std::unique_ptr<drill::Drill> drill_;
     std::unique_ptr<Shown> shown_;
