@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace qorn {
@@ -163,9 +164,7 @@ StrategyDrillWindow::StrategyDrillWindow(const house::Rules& rules)
     nextHand();
 }
 
-StrategyDrillWindow::~StrategyDrillWindow() {
-    endRound();
-}
+StrategyDrillWindow::~StrategyDrillWindow() = default;
 
 void StrategyDrillWindow::chooseKind(Kind kind) {
     drill_->setKind(kind);
@@ -275,20 +274,11 @@ void StrategyDrillWindow::onMouseDown(int buttonsDown, int x, int y) {
         }
 }
 
-void StrategyDrillWindow::endRound() {
+std::string StrategyDrillWindow::endRound() {
     if (recorded_ || drill_->score().questions() == 0)
-        return;
+        return {};
     recorded_ = true;
-    const std::string message =
-        recordDrillRound(drill::roundEntry(drill_->score(), began_, history::systemClock()));
-    if (message.empty())
-        return;
-    // Told once this window has gone, over the window that is left.
-    if (QCoreApplication::instance() != nullptr)
-        QTimer::singleShot(0, QCoreApplication::instance(), [message] {
-            ui::messageBox(QApplication::activeWindow(), ProgramName, message,
-                           ui::MessageIcon::Exclamation);
-        });
+    return recordDrillRound(drill::roundEntry(drill_->score(), began_, history::systemClock()));
 }
 
 // ---------------------------------------------------------------------------
@@ -335,7 +325,12 @@ void StrategyDrillWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void StrategyDrillWindow::closeEvent(QCloseEvent* e) {
-    endRound();
+    // Told once this window has gone, over the window that is left.
+    if (const std::string message = endRound(); !message.empty())
+        QTimer::singleShot(0, QCoreApplication::instance(), [message] {
+            ui::messageBox(QApplication::activeWindow(), ProgramName, message,
+                           ui::MessageIcon::Exclamation);
+        });
     ui::Window::closeEvent(e);
 }
 
@@ -422,6 +417,12 @@ void StrategyDrillWindow::onPaint() {
 
 StrategyDrillWindow* openStrategyDrill() {
     return openOne().data();
+}
+
+void endStrategyDrillOnExit() {
+    if (StrategyDrillWindow* open = openStrategyDrill())
+        if (const std::string message = open->endRound(); !message.empty())
+            std::fprintf(stderr, "qorn: %s\n", message.c_str());
 }
 
 void showStrategyDrill(QWidget* from) {

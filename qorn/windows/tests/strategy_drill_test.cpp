@@ -204,6 +204,15 @@ TEST_F(StrategyDrillTest, AnOpenRecordViewShowsTheRoundAsTheDrillCloses) {
     delete history;
 }
 
+TEST_F(StrategyDrillTest, TheProgramEndingWithTheDrillOpenRecordsTheRoundOnce) {
+    StrategyDrillWindow& w = openDrill();
+    pressKey(w, Qt::Key_N);
+    endStrategyDrillOnExit();
+    EXPECT_EQ(recorded().size(), 1u);
+    w.close();
+    EXPECT_EQ(recorded().size(), 1u);
+}
+
 TEST_F(StrategyDrillTest, ARoundWithNoAnswerRecordsNothing) {
     StrategyDrillWindow& w = openDrill();
     pressKey(w, Qt::Key_Return);

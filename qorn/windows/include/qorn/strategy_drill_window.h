@@ -42,8 +42,9 @@ class StrategyDrillWindow : public ui::Window {
     void nextHand();
     // A key's answer: H, S, D or P to the play, Y or N to insurance.
     void answer(char key);
-    // The round into the player's record, once, when anything was answered.
-    void endRound();
+    // The round into the player's record, once, when anything was answered; the
+    // line for the player when something went wrong with the record, else empty.
+    std::string endRound();
 
     // What the window shows, for screen readers.
     ui::Readout* kindReadout = nullptr;
@@ -77,5 +78,8 @@ class StrategyDrillWindow : public ui::Window {
 
 // The open drill, or null.
 StrategyDrillWindow* openStrategyDrill();
+// As the program ends with the drill open: its round goes into the record, and a
+// message about the record to the standard error.
+void endStrategyDrillOnExit();
 
 } // namespace qorn
