@@ -140,6 +140,25 @@ TEST_F(SessionRecord, ASessionThatCouldNotBeRecordedGoesInWithTheNext) {
     EXPECT_EQ(recorded().size(), 2u) << "both sittings, once the file could be written";
 }
 
+TEST_F(SessionRecord, DrillRoundsOfEitherKindGoInBesideTheSessions) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path_))); // a folder where the file goes
+    record::Session strategy;
+    strategy.kind = std::string(record::kStrategyDrill);
+    strategy.plays = 4;
+    strategy.score = 3;
+    EXPECT_NE(recordDrillRound(strategy), "") << "not recorded, and told";
+    ASSERT_TRUE(QDir(QString::fromStdString(path_)).removeRecursively());
+    record::Session counting;
+    counting.kind = std::string(record::kCountingDrill);
+    counting.plays = 1;
+    counting.score = 1;
+    EXPECT_EQ(recordDrillRound(counting), "");
+    const std::vector<record::Session> sessions = recorded();
+    ASSERT_EQ(sessions.size(), 2u) << "the round kept back goes in with the next";
+    EXPECT_EQ(sessions[0], strategy);
+    EXPECT_EQ(sessions[1], counting);
+}
+
 TEST_F(SessionRecord, SigtermEndsTheProgramAndTheSessionAtTheTableIsRecorded) {
     ui::quitOnSignals();
     {
