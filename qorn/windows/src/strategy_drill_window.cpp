@@ -186,7 +186,7 @@ void StrategyDrillWindow::answer(char key) {
         if (drill_->question() == Question::Insurance)
             shown_->insurance = v = drill_->answerInsurance(key == 'Y');
         else
-            shown_->refused = "No insurance is offered now.";
+            shown_->refused = "Insurance is not offered on this hand.";
         break;
     default: {
         const ev::Action action = key == 'H'   ? ev::Action::Hit
