@@ -186,7 +186,8 @@ void StrategyDrillWindow::answer(char key) {
         if (drill_->question() == Question::Insurance)
             shown_->insurance = v = drill_->answerInsurance(key == 'Y');
         else
-            shown_->refused = "Insurance is not offered on this hand.";
+            shown_->refused = drill_->values().insurance ? "Insurance is answered."
+                                                         : "Insurance is not offered on this hand.";
         break;
     default: {
         const ev::Action action = key == 'H'   ? ev::Action::Hit

@@ -89,6 +89,8 @@ TEST_F(StrategyDrillTest, KeysAnswerAndEachVerdictShowsAtOnce) {
          "Right 1, wrong 0"},
         {Qt::Key_D, "Your play?  H hit, S stand, P split",
          "Double down is not offered on this hand.", "Right 1, wrong 0"},
+        {Qt::Key_Y, "Your play?  H hit, S stand, P split", "Insurance is answered.",
+         "Right 1, wrong 0"},
         {Qt::Key_S, "Enter: the next hand", "Right: no insurance; each coin insured loses",
          "Right 1, wrong 1"},
         {Qt::Key_P, "Enter: the next hand", "Answered: Enter deals the next hand.",
