@@ -168,7 +168,6 @@ const FlashHand& Drill::deal() {
 
 const FlashHand& Drill::pose(const FlashHand& hand) {
     hand_ = hand;
-    dealt_ = true;
     missed_ = false;
     ev::Query query;
     query.unseen = unseenBy(hand_, rules().decks);

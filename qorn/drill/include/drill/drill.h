@@ -96,7 +96,6 @@ class Drill {
     // Puts this hand to the player as the next (a hand coming back, a test's).
     const FlashHand& pose(const FlashHand& hand);
     const FlashHand& hand() const { return hand_; }
-    bool dealt() const { return dealt_; }
     Question question() const { return question_; }
 
     // The hand's exact values: every legal action, and insurance with an ace up.
@@ -120,7 +119,6 @@ class Drill {
     ev::Engine engine_;
     Kind kind_ = Kind::All;
     FlashHand hand_;
-    bool dealt_ = false;
     bool missed_ = false; // a wrong answer on this hand
     Question question_ = Question::Done;
     ev::Answer values_;
