@@ -150,6 +150,7 @@ StrategyDrillWindow::StrategyDrillWindow(const house::Rules& rules)
         ui::Button* b =
             new ui::Button(this, 0, kButtonTop, kButton.width(), kButton.height(), captions[i]);
         b->setToolTip(tips[i]);
+        b->setAccessibleDescription(QString::fromLatin1(tips[i]));
         // The keys stay the window's: Enter deals, whichever button was clicked.
         b->setFocusPolicy(Qt::NoFocus);
         const char key = kButtonKeys[i];

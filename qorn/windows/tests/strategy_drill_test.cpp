@@ -156,6 +156,7 @@ TEST_F(StrategyDrillTest, TheMouseAnswersByButtonsAndChoosesByTheKinds) {
         return keys;
     };
     EXPECT_EQ(shown(), "YN");
+    EXPECT_EQ(w.buttons[5]->accessibleDescription(), "No insurance (N)");
     click(w, w.buttons[5]); // No
     EXPECT_EQ(shown(), "HSP") << "no double on a pair of aces at this machine";
     click(w, w.buttons[3]); // Split
