@@ -77,6 +77,8 @@ std::optional<HandAdvice> Coach::advise(const rules::TableState& t, const Offere
     const std::vector<std::int16_t> cards = handInPlay(t);
     if (cards.size() < 2)
         return std::nullopt;
+    if (engine_->rules() != rules::houseRules())
+        engine_ = std::make_unique<ev::Engine>(rules::houseRules());
     ev::Query q;
     q.unseen = unseenBy(t);
     for (std::int16_t card : cards)
@@ -98,7 +100,10 @@ std::optional<HandAdvice> Coach::advise(const rules::TableState& t, const Offere
             advice.values.set(a, answer.actions.value(a));
     advice.best = advice.values.best();
     advice.hand = handName(q.player, t, ev::valueOfRank(q.up));
-    advice.stake = t.SplitMode == 1 ? t.CoinsIn / 2 : t.CoinsIn;
+    // A split hand's own first bet: half of CoinsIn less the split hands' doubles.
+    advice.stake = t.SplitMode == 1
+                       ? (t.CoinsIn - (t.FirstHandDoubled + t.SecondHandDoubled) * t.LastBet) / 2
+                       : t.CoinsIn;
     return advice;
 }
 
