@@ -318,7 +318,55 @@ void recordAccuracy(raster::Picture& s, const std::vector<record::Session>& sess
     }
 }
 
+bool isDrill(const record::Session& s) {
+    return s.kind == record::kStrategyDrill || s.kind == record::kCountingDrill;
+}
+
+// A mark a round: the strategy drill's in cyan at its accuracy; the count drill's
+// green when every answer was right, salmon when not.
+void drillChart(raster::Picture& s, const std::vector<record::Session>& rounds) {
+    box(s, kDrillBox);
+    const QRect& plot = kDrillPlot;
+    text(s, kDrillBox.left() + 6, kDrillBox.top() + 3, "Drills: each round", kBold, kCyan);
+    const Scale percent{0, 100, 100};
+    gridLines(s, plot, percent, plot.left() - 4, "%");
+    const int slot = plot.width() / kDrillRounds;
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        const record::Session& r = rounds[i];
+        const bool counting = r.kind == record::kCountingDrill;
+        const double share = roundAccuracy(r);
+        const Rgb colour = !counting ? kCyan : r.score >= r.plays && r.plays > 0 ? kGreen : kSalmon;
+        const int x = plot.left() + int(i) * slot + slot / 2;
+        const int y = percent.y(plot, 100 * share);
+        raster::fillRect(s, x - 2, y - 2, x + 2, y + 2, colour);
+    }
+    const int legend = plot.bottom() + 10;
+    raster::fillRect(s, kDrillBox.left() + 8, legend + 4, kDrillBox.left() + 12, legend + 8, kCyan);
+    text(s, kDrillBox.left() + 16, legend, "strategy", kSmall, kWhite);
+    raster::fillRect(s, kDrillBox.left() + 70, legend + 4, kDrillBox.left() + 74, legend + 8,
+                     kGreen);
+    raster::fillRect(s, kDrillBox.left() + 78, legend + 4, kDrillBox.left() + 82, legend + 8,
+                     kSalmon);
+    text(s, kDrillBox.left() + 86, legend, "count: right, wrong", kSmall, kWhite);
+    if (rounds.empty())
+        textCentred(s, plot.center().x(), plot.center().y() - 6, "No round yet.", kBold, kWhite);
+}
+
 } // namespace
+
+std::vector<record::Session> drillRounds(const record::Record& record) {
+    std::vector<record::Session> rounds;
+    for (const record::Session& s : record.sessions)
+        if (isDrill(s))
+            rounds.push_back(s);
+    if (rounds.size() > std::size_t(kDrillRounds))
+        rounds.erase(rounds.begin(), rounds.end() - kDrillRounds);
+    return rounds;
+}
+
+double roundAccuracy(const record::Session& round) {
+    return round.plays > 0 ? std::clamp(double(round.score) / double(round.plays), 0.0, 1.0) : 0.0;
+}
 
 std::vector<record::Session> chartedSessions(const record::Record& record) {
     std::vector<record::Session> games;
@@ -370,6 +418,7 @@ void paintRecord(raster::Picture& s, const record::Record& record) {
         text(s, 24, y, sessionLine(best), kBold, kYellow);
         y += kRowHeight;
     }
+    drillChart(s, drillRounds(record));
 }
 
 double niceStep(double range, int parts) {

@@ -40,6 +40,16 @@ std::vector<record::Session> chartedSessions(const record::Record& record);
 std::vector<record::Session> bestSessions(const record::Record& record, std::size_t count);
 std::string sessionLine(const record::Session& session);
 
+// The drills' rounds beside the best sessions: the strategy drill's accuracy and the
+// count drill's right or wrong, a mark each, the latest kDrillRounds.
+inline constexpr int kDrillRounds = 20;
+inline const QRect kDrillBox(262, kFiguresTop - 2, 210, 94);
+inline const QRect kDrillPlot(QPoint(300, kFiguresTop + 24), QPoint(464, kFiguresTop + 62));
+// The drill rounds charted, oldest first.
+std::vector<record::Session> drillRounds(const record::Record& record);
+// A round's share of right answers (0 for a round of no question).
+double roundAccuracy(const record::Session& round);
+
 // "1", "2", "5" times a power of ten: the step that cuts `range` into about `parts`.
 double niceStep(double range, int parts);
 

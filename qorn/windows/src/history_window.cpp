@@ -125,6 +125,20 @@ std::string coachChartText(const history::SessionHistory& session) {
            " credits.";
 }
 
+std::string drillRoundsText(const record::Record& record) {
+    std::string rounds;
+    for (const record::Session& r : drillRounds(record)) {
+        rounds += rounds.empty() ? "" : ", ";
+        if (r.kind == record::kCountingDrill)
+            rounds +=
+                std::string("count ") + (r.plays > 0 && r.score >= r.plays ? "right" : "wrong");
+        else
+            rounds += "strategy " + percentOf(roundAccuracy(r)) + " of " + std::to_string(r.plays);
+    }
+    return rounds.empty() ? "No drill round recorded yet."
+                          : "Drill rounds, oldest first: " + rounds + ".";
+}
+
 struct ShownRecord {
     record::Record record;
 };
@@ -147,6 +161,8 @@ HistoryWindow::HistoryWindow(const history::SessionHistory& session)
                                    kCoachBox.height(), "Coach chart");
     figuresReadout = new ui::Readout(this, 8, kFiguresTop, kWidth - 16,
                                      kButtonsTop - kFiguresTop - 4, "Figures");
+    drillReadout = new ui::Readout(this, kDrillBox.x(), kDrillBox.y(), kDrillBox.width(),
+                                   kDrillBox.height(), "Drills chart");
     exportButton = new ui::Button(this, kWidth - 16 - 2 * 78, kButtonsTop + 4, 78, 24, "&Export");
     exportButton->setToolTip("Export (E): the hands of this session as a CSV file");
     exportButton->onClick = [this] { exportSession(); };
@@ -215,6 +231,7 @@ void HistoryWindow::tellRecord() {
         best += (best.empty() ? "" : ". ") + sessionLine(s);
     figuresReadout->setValue(best.empty() ? "Best sessions: none."
                                           : "Best sessions: " + best + ".");
+    drillReadout->setValue(drillRoundsText(record_->record));
     refresh();
 }
 
@@ -275,6 +292,7 @@ void HistoryWindow::sessionChanged() {
     for (const auto& [name, value] : historyRows(session_.figures()))
         lines += (lines.empty() ? "" : ". ") + name + ": " + value;
     figuresReadout->setValue(lines + ".");
+    drillReadout->setValue("");
     refresh();
 }
 

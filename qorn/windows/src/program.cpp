@@ -6,6 +6,7 @@
 #include "qorn/opening_window.h"
 #include "qorn/preferences.h"
 #include "qorn/session_record.h"
+#include "qorn/strategy_drill_window.h"
 #include "record/record_file.h"
 #include "rules/state.h"
 #include "ui/help.h"
@@ -54,6 +55,7 @@ int Main() {
     // Ended from outside (logging out, kill) with the table open: its session goes
     // into the record as leaving the table would have put it.
     endSessionOnExit();
+    endStrategyDrillOnExit();
     return status;
 }
 

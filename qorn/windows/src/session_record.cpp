@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace qorn {
@@ -24,6 +25,26 @@ std::string& path() {
 std::vector<record::Session>& unsaved() {
     static std::vector<record::Session> sessions;
     return sessions;
+}
+
+// Adds `entry` (when given) and every session an earlier add gave back.
+std::string addToRecord(const std::optional<record::Session>& entry) {
+    if (path().empty())
+        return {};
+    if (entry)
+        unsaved().push_back(*entry);
+    const record::RecordFile file(path(), "qorn");
+    std::string message;
+    std::vector<record::Session> left;
+    for (const record::Session& s : unsaved()) {
+        const record::Changed changed = file.add(s);
+        if (!changed.message.empty() && message.empty())
+            message = changed.message;
+        if (changed.unsaved)
+            left.push_back(*changed.unsaved);
+    }
+    unsaved() = left;
+    return message;
 }
 
 } // namespace
@@ -43,21 +64,14 @@ std::string endSession() {
     session.end();
     if (HistoryWindow* open = openHistory())
         open->sessionChanged();
-    if (path().empty())
-        return {};
-    if (session.played())
-        unsaved().push_back(session.entry());
-    const record::RecordFile file(path(), "qorn");
-    std::string message;
-    std::vector<record::Session> left;
-    for (const record::Session& s : unsaved()) {
-        const record::Changed changed = file.add(s);
-        if (!changed.message.empty() && message.empty())
-            message = changed.message;
-        if (changed.unsaved)
-            left.push_back(*changed.unsaved);
-    }
-    unsaved() = left;
+    return addToRecord(session.played() ? std::optional(session.entry()) : std::nullopt);
+}
+
+std::string recordDrillRound(const record::Session& round) {
+    const std::string message = addToRecord(round);
+    // The Record view shows it at once.
+    if (HistoryWindow* open = openHistory(); open && open->view() == HistoryWindow::View::Record)
+        open->showView(HistoryWindow::View::Record);
     return message;
 }
 

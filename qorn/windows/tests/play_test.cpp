@@ -10,6 +10,7 @@
 #include "qorn/opening_window.h"
 #include "qorn/preferences.h"
 #include "qorn/program.h"
+#include "qorn/strategy_drill_window.h"
 #include "qorn/strategy_window.h"
 #include "qorn/summary_window.h"
 #include "qorn/table_rules_window.h"
@@ -158,6 +159,18 @@ void writeSession(Script& script, Session& s) {
             uitest::click(*w, w->ok);
         },
         [&s, &script] { return script.idle() && s.opening->isVisible(); });
+    auto drillKey = [](int key) {
+        return [key] { uitest::key(*uitest::shownWindowOf<StrategyDrillWindow>(), key); };
+    };
+    script.step(
+        "the strategy drill", [&s] { uitest::key(*s.opening, Qt::Key_D); },
+        uitest::shows<StrategyDrillWindow>());
+    script.step("a hand answered: stand", drillKey(Qt::Key_S));
+    script.step("the next hand", drillKey(Qt::Key_Return));
+    script.step("insurance declined, where asked", drillKey(Qt::Key_N));
+    script.step("pairs only", drillKey(Qt::Key_4));
+    script.step("a pair answered: split", drillKey(Qt::Key_P));
+    script.step("the drill closed", drillKey(Qt::Key_Escape));
 }
 
 TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {

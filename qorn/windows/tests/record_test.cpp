@@ -140,6 +140,25 @@ TEST_F(SessionRecord, ASessionThatCouldNotBeRecordedGoesInWithTheNext) {
     EXPECT_EQ(recorded().size(), 2u) << "both sittings, once the file could be written";
 }
 
+TEST_F(SessionRecord, DrillRoundsOfEitherKindGoInBesideTheSessions) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path_))); // a folder where the file goes
+    record::Session strategy;
+    strategy.kind = std::string(record::kStrategyDrill);
+    strategy.plays = 4;
+    strategy.score = 3;
+    EXPECT_NE(recordDrillRound(strategy), "") << "not recorded, and told";
+    ASSERT_TRUE(QDir(QString::fromStdString(path_)).removeRecursively());
+    record::Session counting;
+    counting.kind = std::string(record::kCountingDrill);
+    counting.plays = 1;
+    counting.score = 1;
+    EXPECT_EQ(recordDrillRound(counting), "");
+    const std::vector<record::Session> sessions = recorded();
+    ASSERT_EQ(sessions.size(), 2u) << "the round kept back goes in with the next";
+    EXPECT_EQ(sessions[0], strategy);
+    EXPECT_EQ(sessions[1], counting);
+}
+
 TEST_F(SessionRecord, SigtermEndsTheProgramAndTheSessionAtTheTableIsRecorded) {
     ui::quitOnSignals();
     {
@@ -228,6 +247,37 @@ TEST_F(RecordView, RChartsEverySessionAndListsTheBestAndSGoesBack) {
     pressKey(w, Qt::Key_S);
     EXPECT_EQ(w.view(), HistoryWindow::View::Session);
     EXPECT_EQ(w.caption(), "History - " + ProgramName);
+}
+
+TEST_F(RecordView, DrillRoundsAreChartedApartFromTheGames) {
+    const record::RecordFile file(path_, "qorn");
+    struct Round {
+        std::string_view kind;
+        int plays, score;
+    };
+    for (const Round& r :
+         {Round{record::kStrategyDrill, 10, 8}, Round{record::kCountingDrill, 1, 1},
+          Round{record::kStrategyDrill, 3, 1}, Round{record::kCountingDrill, 1, 0}}) {
+        record::Session s;
+        s.kind = std::string(r.kind);
+        s.began = 1'764'900'000;
+        s.plays = r.plays;
+        s.score = r.score;
+        s.coach = record::CoachFigures{r.plays, r.plays - r.score, 100};
+        ASSERT_TRUE(file.add(s).done);
+    }
+    HistoryWindow w(playerSession());
+    w.show();
+    pressKey(w, Qt::Key_R);
+    EXPECT_EQ(w.drillReadout->value(), "Drill rounds, oldest first: strategy 80% of 10, count "
+                                       "right, strategy 33% of 3, count wrong.");
+    // The games' charts and best sessions hold the games alone.
+    EXPECT_EQ(w.chartReadout->value(),
+              "Net result of each session, oldest first: +24 credits, -8 credits, +40 credits.");
+    EXPECT_EQ(w.coachReadout->value(), "Accuracy of each coached session, oldest first: 75%.");
+    EXPECT_EQ(uitest::zoomsExactly(w), "");
+    pressKey(w, Qt::Key_S);
+    EXPECT_EQ(w.drillReadout->value(), "");
 }
 
 TEST_F(RecordView, ForgetAsksAndOnlyYesEmptiesTheRecord) {

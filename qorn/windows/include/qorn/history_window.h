@@ -19,6 +19,9 @@ namespace history {
 class SessionHistory;
 struct Figures;
 } // namespace history
+namespace record {
+struct Record;
+} // namespace record
 
 namespace qorn {
 
@@ -36,6 +39,10 @@ std::vector<std::pair<std::string, std::string>> historyRows(const history::Figu
 std::string creditsChartText(const history::SessionHistory& session);
 std::string coachChartText(const history::SessionHistory& session);
 
+// The drills' rounds of the record in words: "Drill rounds, oldest first: strategy
+// 80% of 10, count right."
+std::string drillRoundsText(const record::Record& record);
+
 // The player's record as the Record view shows it (kept out of this header, as above).
 struct ShownRecord;
 
@@ -46,7 +53,8 @@ class HistoryWindow : public ui::Window {
     ~HistoryWindow() override;
 
     // The session, or the lifetime record from recordPath() (session_record.h): the
-    // net result and the accuracy of every session charted, the best sessions listed.
+    // net result and the accuracy of every session charted, the best sessions listed,
+    // the drills' rounds charted.
     enum class View { Session, Record };
     void showView(View view);
     View view() const { return view_; }
@@ -61,6 +69,7 @@ class HistoryWindow : public ui::Window {
     ui::Readout* chartReadout = nullptr;
     ui::Readout* coachReadout = nullptr;
     ui::Readout* figuresReadout = nullptr;
+    ui::Readout* drillReadout = nullptr; // the Record view's drill rounds
     ui::Button* exportButton = nullptr;
     ui::Button* recordButton = nullptr; // "Record", or "Session" back
     ui::Button* forgetButton = nullptr;

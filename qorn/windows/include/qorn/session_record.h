@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace record {
+struct Session;
+} // namespace record
+
 namespace qorn {
 
 // The record file sessions go to; empty (the start) for none.
@@ -17,6 +21,11 @@ const std::string& recordPath();
 // disk) are kept and tried again with the next. Returns the line for the player when
 // something went wrong or a damaged file was set aside; empty otherwise.
 std::string endSession();
+
+// A drill's round (record::kStrategyDrill, record::kCountingDrill) into the record,
+// as the drill's window closes; kept and tried again as endSession() does. Returns
+// the line for the player, as endSession() does.
+std::string recordDrillRound(const record::Session& round);
 
 // endSession() as the player leaves the table: its line in a message box, shown once
 // the table has gone.
