@@ -17,10 +17,12 @@ int hiLoTag(std::int16_t card) {
     return -1;
 }
 
-void ShoeCount::follow(int shoePosition) {
-    if (shoePosition < lastPosition_)
+bool ShoeCount::follow(int shoePosition) {
+    const bool shuffled = shoePosition < lastPosition_;
+    if (shuffled)
         forget();
     lastPosition_ = shoePosition;
+    return shuffled;
 }
 
 void ShoeCount::forget() {

@@ -66,9 +66,9 @@ TEST(ShoeCount, ForgetsWhenTheShoeIsDealtFromTheTopAgain) {
     count.follow(7);
     count.see(3);
     EXPECT_EQ(count.running(), 2) << "dealing on keeps the count";
-    count.follow(7);
+    EXPECT_FALSE(count.follow(7));
     EXPECT_EQ(count.running(), 2) << "the same place keeps it too";
-    count.follow(1);
+    EXPECT_TRUE(count.follow(1));
     EXPECT_EQ(count.running(), 0) << "a lower place: shuffled";
     EXPECT_FALSE(count.seen(2));
     count.see(2);

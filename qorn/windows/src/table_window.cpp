@@ -79,6 +79,7 @@ TableWindow::TableWindow()
     // From here on the game routines draw on this window.
     rules::setTableView(this);
     rules::openTable();
+    showCount();
     centreOnScreen();
     show();
     demoTimer_.setEnabled(true);

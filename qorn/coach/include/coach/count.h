@@ -18,8 +18,9 @@ int hiLoTag(std::int16_t card);
 class ShoeCount {
   public:
     // Follows the shoe's place: a place lower than the last one followed means
-    // the shoe was shuffled since, so everything seen is forgotten.
-    void follow(int shoePosition);
+    // the shoe was shuffled since, so everything seen is forgotten (and true
+    // is returned).
+    bool follow(int shoePosition);
     void forget();
     // A card turned face up.
     void see(std::int16_t card);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "coach/coach.h"
+#include "coach/count.h"
 #include "qorn/keys.h"
 #include "rules/table_view.h"
 #include "ui/controls.h"
@@ -67,6 +68,8 @@ struct TableControls {
     ui::PictureButton* hint = nullptr;
     ui::PictureButton* coach = nullptr;
     ui::Label* coachNote = nullptr;
+    // The running and true count along the top edge, while the count is shown.
+    ui::Label* count = nullptr;
 };
 
 class TableWindow : public ui::Window, public rules::TableView {
@@ -97,6 +100,10 @@ class TableWindow : public ui::Window, public rules::TableView {
     coach::Summary sessionSummary() const;
     // The Hi-Lo running and true count on the table, on or off; kept between runs.
     void switchCount();
+    // The count of the cards seen face up since the shoe was shuffled, shown or not.
+    const coach::ShoeCount& shoeCount() const { return shoeCount_; }
+    // The count's line as the table shows it ("" while it is hidden).
+    std::string countText() const;
     // The player chose other rules: they apply at once when no hand is in play,
     // else once it is settled.
     void rulesChanged();
@@ -159,6 +166,8 @@ class TableWindow : public ui::Window, public rules::TableView {
     void pressF1();
     QWidget* widgetOf(rules::Control control) const;
     void PlayCardSound();
+    // Counts a card just turned face up (none: 0) and shows the count when it is on.
+    void showCount(std::int16_t shown = 0);
 
     TableControls controls_;
     ui::Timer demoTimer_;
@@ -169,6 +178,7 @@ class TableWindow : public ui::Window, public rules::TableView {
     int sessionStart_ = 0; // credits when the table opened
     int topUps_ = 0;       // credits the Credits button added since
     int pendingStake_ = 0; // first bet of the hand in play, until it is settled
+    coach::ShoeCount shoeCount_;
 };
 
 } // namespace qorn
