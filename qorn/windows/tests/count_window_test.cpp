@@ -4,6 +4,7 @@
 // where it covers nothing in either card size.
 #include "modal_helper.h"
 
+#include "coach/coach.h"
 #include "coach/count.h"
 #include "core/random.h"
 #include "qorn/preferences.h"
@@ -136,6 +137,23 @@ TEST_F(CountAtTheTable, TheLineCoversNothingInEitherCardSize) {
             EXPECT_GT(c.place.y, line->geometry().bottom());
         pressKey(*table_, Qt::Key_M);
     }
+}
+
+TEST_F(CountAtTheTable, TheHintAddsThePlayForTheCardsLeftWhileTheCountShows) {
+    dealByKeys(*table_, "TS TC 6H 9C", 1); // 16 against a ten
+    ASSERT_EQ(Table.HandActive, 1);
+    coach::Coach own;
+    house::Rules rules = rules::houseRules();
+    rules.decks = Program.ShoeSize / 52;
+    const std::optional<coach::ShoePlay> left = own.adviseForShoe(
+        Table, {true, false, false}, coach::unseenOf(table_->shoeCount(), Program.ShoeSize), rules);
+    ASSERT_TRUE(left);
+    pressKey(*table_, Qt::Key_I);
+    EXPECT_NE(table_->coachNote().find(coach::shoePlayText(*left)), std::string::npos)
+        << table_->coachNote();
+    pressKey(*table_, Qt::Key_K);
+    pressKey(*table_, Qt::Key_I);
+    EXPECT_EQ(table_->coachNote().find("cards left"), std::string::npos) << table_->coachNote();
 }
 
 } // namespace

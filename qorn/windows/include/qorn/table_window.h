@@ -160,6 +160,8 @@ class TableWindow : public ui::Window, public rules::TableView {
     void noteJudged(const std::optional<coach::Mistake>& mistake);
     void setCoachNote(const std::vector<std::string>& lines, const std::string& spoken);
     coach::Offered offeredNow() const;
+    // The best play for the cards of the shoe not yet seen; none without a decision.
+    std::optional<coach::ShoePlay> shoePlayNow();
     // The lowest client row the coach's note may take beside the dealer's cards.
     int coachNoteBottom() const;
     void placeForMode();
