@@ -79,7 +79,6 @@ TableWindow::TableWindow()
     // From here on the game routines draw on this window.
     rules::setTableView(this);
     rules::openTable();
-    showCount();
     centreOnScreen();
     show();
     demoTimer_.setEnabled(true);

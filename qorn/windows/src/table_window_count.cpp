@@ -38,15 +38,15 @@ void TableWindow::switchCount() {
     showCount();
 }
 
-void TableWindow::showCount(std::int16_t shown) {
-    // A shuffle starts the count over. When the shoe ran dry in a hand, the cards
-    // on the table stay used in the new shoe: they count in it.
-    if (shoeCount_.follow(rules::Table.ShoePosition))
-        for (const rules::TableCard& c : rules::tableCards(rules::Table))
-            if (c.face == rules::CardFace::Up || holeShown_)
-                shoeCount_.see(c.card);
-    if (dealt(shown))
-        shoeCount_.see(shown);
+void TableWindow::showCount() {
+    // A shuffle starts the count over (when the shoe ran dry in a hand, the
+    // cards on the table stay used in the new shoe, and count in it).
+    shoeCount_.follow(rules::Table.ShoePosition);
+    // Every card dealt and face up counts once; the hole card once it is shown.
+    const rules::Place hole = rules::dealerCardPlace(rules::Table.layout, 2);
+    for (const rules::TableCard& c : rules::tableCards(rules::Table))
+        if ((holeShown_ || c.place != hole) && dealt(c.card))
+            shoeCount_.see(c.card);
     if (controls_.count == nullptr) {
         controls_.count = new ui::Label(this, kCountPlace.x(), kCountPlace.y(), kCountPlace.width(),
                                         kCountPlace.height());
@@ -57,8 +57,10 @@ void TableWindow::showCount(std::int16_t shown) {
         controls_.count->setAccessibleDescription("The Hi-Lo count; K hides it.");
     }
     const bool on = countShown();
-    if (on) {
-        controls_.count->setText(coach::countLine(shoeCount_.running(), cardsLeft()));
+    if (const std::string line = coach::countLine(shoeCount_.running(), cardsLeft());
+        on && controls_.count->QLabel::text().toStdString() != line) {
+        controls_.count->setText(line);
+        controls_.count->repaint();
         // Told when it changes: every name given is read out.
         if (const QString said =
                 QString::fromStdString(coach::countSpoken(shoeCount_.running(), cardsLeft()));
@@ -66,8 +68,6 @@ void TableWindow::showCount(std::int16_t shown) {
             controls_.count->setAccessibleName(said);
     }
     controls_.count->setVisible(on);
-    if (on)
-        controls_.count->repaint();
 }
 
 std::string TableWindow::countText() const {

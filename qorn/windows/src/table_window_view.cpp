@@ -102,7 +102,6 @@ void TableWindow::drawCard(rules::Place at, std::int16_t card, rules::CardSize s
     // Turning the hole card up draws it face up where its back lay.
     if (atTheHole(at))
         holeShown_ = true;
-    showCount(card);
     tellReadouts();
 }
 

@@ -65,19 +65,20 @@ TEST_F(CountAtTheTable, KSwitchesTheLineAndTheSwitchIsKept) {
 }
 
 TEST_F(CountAtTheTable, TheHoleCardCountsOnlyOnceItIsTurnedUp) {
-    // 5 and 3 against a ten, the hole a six: +1 while the six lies face down.
-    dealByKeys(*table_, "5H TC 3D 6S 2C", 1);
+    // 20 against a king, the hole a six: -3 while the six lies face down, per
+    // the 100 cards left once the hole card is dealt (-1.6; per 101, -1.5).
+    dealByKeys(*table_, "TS KD JC 6H 2C", 1);
     ASSERT_EQ(Table.HandActive, 1);
-    EXPECT_EQ(table_->shoeCount().running(), 1);
-    EXPECT_EQ(table_->countText(), lineFor(1));
-    // Standing turns the six up and the dealer draws the two: +3.
+    EXPECT_EQ(table_->shoeCount().running(), -3);
+    EXPECT_EQ(table_->countText(), "Count -3  True -1.6");
+    // Standing turns the six up and the dealer draws the two: -1.
     pressKey(*table_, Qt::Key_S);
-    EXPECT_EQ(table_->shoeCount().running(), 3);
-    EXPECT_EQ(table_->countText(), lineFor(3));
+    EXPECT_EQ(table_->shoeCount().running(), -1);
+    EXPECT_EQ(table_->countText(), lineFor(-1));
     // Switched off and on, the count has gone on all along.
     pressKey(*table_, Qt::Key_K);
     pressKey(*table_, Qt::Key_K);
-    EXPECT_EQ(table_->countText(), lineFor(3));
+    EXPECT_EQ(table_->countText(), lineFor(-1));
 }
 
 TEST_F(CountAtTheTable, TheDemoHandIsNotCounted) {

@@ -168,8 +168,8 @@ class TableWindow : public ui::Window, public rules::TableView {
     void pressF1();
     QWidget* widgetOf(rules::Control control) const;
     void PlayCardSound();
-    // Counts a card just turned face up (none: 0) and shows the count when it is on.
-    void showCount(std::int16_t shown = 0);
+    // Counts the cards dealt face up on the table and shows the count when it is on.
+    void showCount();
 
     TableControls controls_;
     ui::Timer demoTimer_;
