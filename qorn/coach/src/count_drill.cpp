@@ -41,7 +41,7 @@ void CountDrill::slower() {
 }
 
 void CountDrill::start() {
-    std::vector<std::int16_t> deck(std::size_t(cards::kDeckCards));
+    std::vector<std::int16_t> deck(static_cast<std::size_t>(cards::kDeckCards));
     std::iota(deck.begin(), deck.end(), std::int16_t(1));
     core::RandomSource& random = core::rng();
     // Fisher-Yates from the top: each place takes one of the cards not yet placed.
