@@ -3,7 +3,7 @@
 // standard error beside the engine's exact figure for the same table.
 #include "cli/cli.h"
 #include "ev/engine.h"
-#include "rules/state.h"
+#include "rules_options.h"
 #include "table_player.h"
 
 #include <QCommandLineParser>
@@ -23,15 +23,17 @@ struct Options {
     int jobs = 1;
     qsim::ShoeUse shoe = qsim::ShoeUse::ReshufflePoint;
     bool check = false;
+    house::Rules rules;
 };
 
 Options parse() {
     QCommandLineParser parser;
     cli::setUp(parser, "qorn-sim",
-               "Plays the blackjack machine's own rules code for a number of hands, one coin "
-               "each, with the exact engine's strategy table and no insurance, and prints the "
-               "return with its standard error, the engine's exact return of the same table "
-               "from a fresh shoe, and the speed.");
+               "Plays the blackjack machine's own rules code for a number of hands, with the "
+               "exact engine's strategy table and no insurance, and prints the return per coin "
+               "with its standard error, the engine's exact return of the same table from a "
+               "fresh shoe, and the speed. Each hand bets the fewest coins that a blackjack "
+               "pays whole (one coin at 2:1, two at 3:2, five at 6:5).");
     const QCommandLineOption hands("hands", "Hands to play (default 1000000).", "N", "1000000");
     const QCommandLineOption seed(
         "seed", "Seed of the random source; the same seed and jobs replay the same run.", "S", "1");
@@ -40,15 +42,21 @@ Options parse() {
     const QCommandLineOption fresh(
         "fresh-shoe",
         "Deal every hand from a new shoe (uniformly shuffled where a hand can reach) instead of "
-        "the game's shoe, shuffled again once more than 90 cards are used: the difference from "
+        "the game's shoe, shuffled again once more than 45 cards a deck are used: the difference "
+        "from "
         "the exact figure then measures nothing but chance, and without it, the cost of the "
         "reshuffle point.");
     const QCommandLineOption check("check", "With --fresh-shoe: exit 1 when the return is more "
                                             "than four standard errors from the exact figure.");
+    parser.addOptions(qornrules::options());
     parser.addOptions({hands, seed, jobs, fresh, check});
     cli::parse(parser, 0, 0);
 
     Options o;
+    o.rules = qornrules::chosen(parser);
+    if (!house::playable(o.rules))
+        cli::fail("the table plays only rules whose hands fit it: ten cards a hand, five a "
+                  "split hand and ten for the dealer (--rules common has no such limits)");
     o.hands =
         cli::wholeIn("--hands", parser.value(hands), 1, std::numeric_limits<std::int64_t>::max());
     o.jobs = int(cli::wholeIn("--jobs", parser.value(jobs), 1, 256));
@@ -76,7 +84,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options o = parse();
 
-    ev::Engine engine(rules::houseRules());
+    ev::Engine engine(o.rules);
     const ev::StrategyTable table = engine.strategyTable();
     const double exact = engine.tableReturn(table).value;
 
@@ -89,7 +97,7 @@ int main(int argc, char** argv) {
             const std::int64_t share = o.hands / o.jobs + (job < o.hands % o.jobs ? 1 : 0);
             threads.emplace_back([&, job, share] {
                 tallies[std::size_t(job)] =
-                    qsim::playHands(table, share, qsim::jobSeed(o.seed, job), o.shoe);
+                    qsim::playHands(o.rules, table, share, qsim::jobSeed(o.seed, job), o.shoe);
             });
         }
     }
@@ -106,8 +114,12 @@ int main(int argc, char** argv) {
     std::printf("hands: %lld\n", static_cast<long long>(all.hands));
     std::printf("seed: %llu\n", static_cast<unsigned long long>(o.seed));
     std::printf("jobs: %d\n", o.jobs);
-    std::printf("shoe: %s\n",
-                fresh ? "a fresh shoe every hand" : "reshuffled once more than 90 cards are used");
+    std::printf("rules: %s\n", house::shortLine(o.rules).c_str());
+    if (fresh)
+        std::printf("shoe: a fresh shoe every hand\n");
+    else
+        std::printf("shoe: reshuffled once more than %d cards are used\n",
+                    house::reshuffleAfter(o.rules));
     if (!fresh)
         std::printf("shuffles: %lld (%.2f hands a shoe)\n", static_cast<long long>(all.shuffles),
                     double(all.hands) / double(std::max<std::int64_t>(all.shuffles, 1)));

@@ -82,7 +82,7 @@ void freshShoe(SeededRandom& random) {
     constexpr int kHandMost = 2 * rules::kHandSlots;
     auto& shoe = rules::Program.Shoe;
     for (int place = 1; place <= kHandMost; ++place) {
-        const int left = rules::kShoeCards - place + 1;
+        const int left = rules::Program.ShoeSize - place + 1;
         const int k = place + std::min(int(random.next() * left), left - 1);
         std::swap(shoe[std::size_t(place)], shoe[std::size_t(k)]);
     }
@@ -230,6 +230,7 @@ std::uint64_t jobSeed(std::uint64_t seed, int job) {
 }
 
 void Tally::add(const Tally& other) {
+    stake = other.stake;
     hands += other.hands;
     net += other.net;
     squares += other.squares;
@@ -238,7 +239,7 @@ void Tally::add(const Tally& other) {
 }
 
 double Tally::mean() const {
-    return hands > 0 ? double(net) / double(hands) : 0.0;
+    return hands > 0 ? double(net) / double(hands) / stake : 0.0;
 }
 
 double Tally::standardError() const {
@@ -246,11 +247,15 @@ double Tally::standardError() const {
         return 0;
     const double n = double(hands);
     const double variance = (double(squares) - double(net) * double(net) / n) / (n - 1);
-    return std::sqrt(variance / n);
+    return std::sqrt(variance / n) / stake;
 }
 
-Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_t seed,
-                ShoeUse shoe) {
+int wholeStake(const house::Rules& rules) {
+    return rules.blackjack.per;
+}
+
+Tally playHands(const house::Rules& rules, const ev::StrategyTable& table, std::int64_t hands,
+                std::uint64_t seed, ShoeUse shoe) {
     const double cpuStart = threadCpuSeconds();
     SeededRandom random(seed);
     core::setRng(&random); // this thread's source only
@@ -259,11 +264,15 @@ Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_
     rules::resetProgramState();
     rules::resetTableState();
     rules::Program.SoundOn = 0;
+    rules::setHouseRules(rules);
     rules::openTable(); // the window's load: a shuffled shoe
     rules::Program.Credits = kMeter;
-    rules::BetOne(); // one coin; every later Deal bets it again
+    const int stake = wholeStake(rules);
+    for (int coin = 0; coin < stake; ++coin)
+        rules::BetOne(); // every later Deal bets the same again
 
     Tally tally;
+    tally.stake = stake;
     for (std::int64_t i = 0; i < hands; ++i) {
         if (i > 0)
             rules::Program.Credits = kMeter;

@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "ev/strategy.h"
+#include "house/rules.h"
 
 #include <cstdint>
 
@@ -43,17 +44,18 @@ class SeededRandom final : public core::RandomSource {
 std::uint64_t jobSeed(std::uint64_t seed, int job);
 
 enum class ShoeUse {
-    // The game's shoe: its own shuffle, again once more than 90 cards are used.
+    // The game's shoe: its own shuffle, again at the rules' reshuffle point.
     ReshufflePoint,
     // A new shoe before every hand. A hand takes at most 20 cards (ten places
     // each for the player and the dealer), so only the shoe's first 20 places are
-    // drawn, uniformly from all 104 cards: the game's shuffle draws 2080 numbers
-    // for the same result up to its negligible bias.
+    // drawn, uniformly from all its cards: the game's shuffle draws twenty numbers
+    // a card for the same result up to its negligible bias.
     FreshEachHand,
 };
 
-// Results in coins, the first bet of each hand being one coin.
+// Results in coins, the first bet of each hand being `stake` coins.
 struct Tally {
+    int stake = 1;
     std::int64_t hands = 0;
     std::int64_t net = 0;
     std::int64_t squares = 0; // sum of the squared result of each hand
@@ -61,13 +63,18 @@ struct Tally {
     double cpuSeconds = 0; // the playing threads' processor time
 
     void add(const Tally& other);
+    // Per coin of the first bet.
     double mean() const;
     double standardError() const;
 };
 
-// Plays `hands` hands, one coin each, with `table`'s decisions and no insurance.
-// Thread-safe: each thread plays its own table.
-Tally playHands(const ev::StrategyTable& table, std::int64_t hands, std::uint64_t seed,
-                ShoeUse shoe);
+// The fewest coins on which the rules pay a blackjack whole: one at 2:1, two at
+// 3:2, five at 6:5.
+int wholeStake(const house::Rules& rules);
+
+// Plays `hands` hands of wholeStake coins with `rules` and `table`'s decisions,
+// and no insurance. Thread-safe: each thread plays its own table.
+Tally playHands(const house::Rules& rules, const ev::StrategyTable& table, std::int64_t hands,
+                std::uint64_t seed, ShoeUse shoe);
 
 } // namespace qsim

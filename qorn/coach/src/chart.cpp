@@ -6,37 +6,54 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <list>
+#include <mutex>
 
 namespace coach {
 
 namespace {
 
-struct MachineFigures {
+struct TableFigures {
+    house::Rules rules;
     ev::StrategyTable chart;
     double bestReturn = 0;
 };
 
-// Half a second of enumeration: done once a run, by whoever asks first. One
-// engine for both, whose memory of the hands serves the second.
-const MachineFigures& machineFigures() {
-    static const MachineFigures figures = [] {
-        ev::Engine engine(rules::houseRules());
-        MachineFigures f;
-        f.bestReturn = engine.bestReturn().value;
-        f.chart = engine.strategyTable();
-        return f;
-    }();
-    return figures;
+// Half a second of enumeration for a two-deck table: done once a run for each
+// rule set, by whoever asks first. One engine for both, whose memory of the
+// hands serves the second. Kept for the run: a player tries a few tables, and a
+// reference handed out stays good.
+const TableFigures& figuresOf(const house::Rules& rules) {
+    static std::mutex guard;
+    static std::list<TableFigures> known;
+    const std::scoped_lock lock(guard);
+    for (const TableFigures& f : known)
+        if (f.rules == rules)
+            return f;
+    ev::Engine engine(rules);
+    TableFigures f;
+    f.rules = rules;
+    f.bestReturn = engine.bestReturn().value;
+    f.chart = engine.strategyTable();
+    return known.emplace_back(std::move(f));
 }
 
 } // namespace
 
+const ev::StrategyTable& chartOf(const house::Rules& rules) {
+    return figuresOf(rules).chart;
+}
+
+double bestReturnOf(const house::Rules& rules) {
+    return figuresOf(rules).bestReturn;
+}
+
 const ev::StrategyTable& machineChart() {
-    return machineFigures().chart;
+    return chartOf(rules::houseRules());
 }
 
 double machineReturn() {
-    return machineFigures().bestReturn;
+    return bestReturnOf(rules::houseRules());
 }
 
 const std::vector<ChartRow>& chartRows() {

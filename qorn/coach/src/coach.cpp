@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <tuple>
 
 namespace coach {
 
@@ -102,15 +101,6 @@ std::optional<ev::ActionValues> offeredValues(ev::Engine& engine, const ev::Quer
     return values;
 }
 
-bool sameRules(const house::Rules& a, const house::Rules& b) {
-    auto fields = [](const house::Rules& r) {
-        return std::tie(r.decks, r.soft17, r.blackjack.win, r.blackjack.per, r.doubleOn,
-                        r.doubleAfterSplit, r.handCardLimit, r.splitHandCardLimit,
-                        r.dealerCardLimit, r.insuranceMost, r.insurance.win, r.insurance.per);
-    };
-    return fields(a) == fields(b);
-}
-
 } // namespace
 
 ev::RankCounts unseenOf(const ShoeCount& count, int shoeCards) {
@@ -134,6 +124,9 @@ std::optional<HandAdvice> Coach::advise(const rules::TableState& t, const Offere
     std::optional<ev::Query> q = queryOf(t);
     if (!q)
         return std::nullopt;
+    // The table's rules may have changed since the last hint.
+    if (engine_->rules() != rules::houseRules())
+        engine_ = std::make_unique<ev::Engine>(rules::houseRules());
     q->unseen = unseenBy(t);
     const std::optional<ev::ActionValues> values = offeredValues(*engine_, *q, offered);
     if (!values)
@@ -142,7 +135,10 @@ std::optional<HandAdvice> Coach::advise(const rules::TableState& t, const Offere
     advice.values = *values;
     advice.best = advice.values.best();
     advice.hand = handName(q->player, t, ev::valueOfRank(q->up));
-    advice.stake = t.SplitMode == 1 ? t.CoinsIn / 2 : t.CoinsIn;
+    // A split hand's own first bet: half of CoinsIn less the split hands' doubles.
+    advice.stake = t.SplitMode == 1
+                       ? (t.CoinsIn - (t.FirstHandDoubled + t.SecondHandDoubled) * t.LastBet) / 2
+                       : t.CoinsIn;
     return advice;
 }
 
@@ -155,8 +151,7 @@ std::optional<ShoePlay> Coach::adviseForShoe(const rules::TableState& t, const O
     const std::optional<HandAdvice> hint = advise(t, offered);
     if (!hint)
         return std::nullopt;
-    if (!shoeEngine_ || !sameRules(shoeEngine_->rules(), rules) ||
-        ++shoeHints_ >= kShoeHintsPerEngine) {
+    if (!shoeEngine_ || shoeEngine_->rules() != rules || ++shoeHints_ >= kShoeHintsPerEngine) {
         shoeEngine_ = std::make_unique<ev::Engine>(rules);
         shoeHints_ = 0;
     }

@@ -141,9 +141,11 @@ double BruteForce::play(const Point& at, Kind kind, DealValues* values) {
     std::array<bool, 4> legal{};
     legal[kStand] = true;
     legal[kHit] = !splitAce && !(limit > 0 && cards >= limit);
-    legal[kDouble] = cards == 2 && !splitAce &&
-                     (kind == Kind::Unsplit || rules_.doubleAfterSplit) &&
-                     (rules_.doubleOn == house::DoubleOn::AnyTwo || (total >= 9 && total <= 11));
+    legal[kDouble] =
+        cards == 2 && !splitAce && (kind == Kind::Unsplit || rules_.doubleAfterSplit) &&
+        (rules_.doubleOn == house::DoubleOn::AnyTwo ||
+         (rules_.doubleOn == house::DoubleOn::NineToEleven && total >= 9 && total <= 11) ||
+         (rules_.doubleOn == house::DoubleOn::TenEleven && total >= 10 && total <= 11));
     legal[kSplit] = kind == Kind::Unsplit && cards == 2 && at.hand[0] == at.hand[1];
 
     std::array<double, 4> v{};

@@ -41,6 +41,14 @@ const TinyShoe kShoes[] = {
     {"stands_on_soft_17", standsOnSoft17(house::kMachine), "A A 2 3 6 7 8 9 10 10 10 10 10"},
     // Small cards: split hands that reach five cards.
     {"machine_small_cards", house::kMachine, "A A 2 2 2 3 3 4 5 6 10 10 10 10 10 10 10"},
+    // Tables a player meets elsewhere, on the machine's table of places: one deck
+    // doubling on 10 and 11 only; six decks standing on a soft 17 with doubles
+    // after a split; a blackjack paid 6 to 5.
+    // (The tiny shoes count ten-cards as tens, and a deck holds four tens.)
+    {"single_deck", house::presetById("single-deck")->rules, "A A 2 3 6 7 8 9 10 10 10 10"},
+    {"single_deck_pairs", house::presetById("single-deck")->rules, "A A 4 4 5 5 6 8 10 10 10 10"},
+    {"six_deck_pairs", house::presetById("six-deck")->rules, "A A 4 4 5 5 6 8 10 10 10 10 10"},
+    {"six_to_five", house::presetById("six-to-five")->rules, "A A 2 3 6 7 8 9 10 10 10 10 10"},
     // Hands and the dealer stopped by a third card: the limits at work.
     {"three_card_limits", withLimits(house::commonGame(), 3, 3, 3),
      "A A 2 3 3 4 5 6 10 10 10 10 10"},

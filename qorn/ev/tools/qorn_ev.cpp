@@ -2,6 +2,7 @@
 // action values of one hand, as text or as JSON.
 #include "cli/cli.h"
 #include "ev/engine.h"
+#include "rules_options.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,11 +68,6 @@ Options parse() {
                "Works out by exact enumeration the blackjack machine's strategy table (the "
                "value of every action for each hand total against each up card) and the "
                "game's return from a fresh shoe, or the action values of one hand.");
-    const QCommandLineOption rules(
-        "rules",
-        "machine (this machine's rules, the default) or common (the usual two-deck "
-        "game: blackjack 3 to 2, double on any two cards and after a split).",
-        "SET", "machine");
     const QCommandLineOption json("json", "Print JSON for programs instead of text.");
     const QCommandLineOption detail("detail", "Also print the value of every action of every "
                                               "cell of the table.");
@@ -85,12 +81,13 @@ Options parse() {
     const QCommandLineOption splitHand("split-hand",
                                        "--hand is one of two split hands (its first card the "
                                        "pair's): no split, no blackjack.");
-    parser.addOptions({rules, json, detail, hand, up, seen, splitHand});
+    parser.addOptions(qornrules::options());
+    parser.addOptions({json, detail, hand, up, seen, splitHand});
     cli::parse(parser, 0, 0);
 
     Options o;
-    o.rulesName = cli::oneOf("--rules", parser.value(rules), {"machine", "common"});
-    o.rules = o.rulesName == "machine" ? house::kMachine : house::commonGame();
+    o.rulesName = parser.value("rules");
+    o.rules = qornrules::chosen(parser);
     o.json = parser.isSet(json);
     o.detail = parser.isSet(detail);
     if (parser.isSet(hand) != parser.isSet(up))
@@ -113,12 +110,16 @@ std::string percent(double v) {
 
 QString rulesText(const house::Rules& r) {
     auto limit = [](int n) { return n > 0 ? QString::number(n) : QString("any number of"); };
-    return QStringLiteral("%1 decks, dealer %2 soft 17, blackjack pays %3 to 1, double on %4%5, "
-                          "one split, %6 cards a hand, %7 a split hand, %8 for the dealer")
+    const char* doubling = r.doubleOn == house::DoubleOn::AnyTwo         ? "any two cards"
+                           : r.doubleOn == house::DoubleOn::NineToEleven ? "9 to 11"
+                                                                         : "10 and 11";
+    return QStringLiteral("%1 decks, dealer %2 soft 17, blackjack pays %3 to %4, double on %5%6, "
+                          "one split, %7 cards a hand, %8 a split hand, %9 for the dealer")
         .arg(r.decks)
         .arg(r.soft17 == house::Soft17::Hit ? "hits" : "stands on")
-        .arg(r.blackjack.perCoin())
-        .arg(r.doubleOn == house::DoubleOn::AnyTwo ? "any two cards" : "9 to 11")
+        .arg(r.blackjack.win)
+        .arg(r.blackjack.per)
+        .arg(doubling)
         .arg(r.doubleAfterSplit ? " also after a split" : ", not after a split")
         .arg(limit(r.handCardLimit), limit(r.splitHandCardLimit), limit(r.dealerCardLimit));
 }

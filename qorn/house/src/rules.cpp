@@ -80,15 +80,6 @@ constexpr std::array<Preset, 7> kPresets{{
     {"eight-deck", "Eight decks", table(8, Soft17::Stand, kThreeToTwo, DoubleOn::AnyTwo, true)},
 }};
 
-bool sameTable(const Rules& a, const Rules& b) {
-    return a.decks == b.decks && a.soft17 == b.soft17 && a.blackjack.win == b.blackjack.win &&
-           a.blackjack.per == b.blackjack.per && a.doubleOn == b.doubleOn &&
-           a.doubleAfterSplit == b.doubleAfterSplit && a.handCardLimit == b.handCardLimit &&
-           a.splitHandCardLimit == b.splitHandCardLimit && a.dealerCardLimit == b.dealerCardLimit &&
-           a.insuranceMost == b.insuranceMost && a.insurance.win == b.insurance.win &&
-           a.insurance.per == b.insurance.per;
-}
-
 } // namespace
 
 std::span<const Preset> presets() {
@@ -104,7 +95,7 @@ const Preset* presetById(std::string_view id) {
 
 const Preset* presetOf(const Rules& r) {
     for (const Preset& p : kPresets)
-        if (sameTable(p.rules, r))
+        if (p.rules == r)
             return &p;
     return nullptr;
 }

@@ -19,6 +19,18 @@ void drawNextPlayerCard(int offset) {
     playIfOn(Sound::Card);
 }
 
+// Where the rules allow a double after a split: 2-X for the split hand in play
+// while it holds its first two cards and the credits cover its bet again.
+void offerSplitDouble() {
+    const bool first = Table.SplitHand == 1;
+    const std::int16_t total = first ? Table.PlayerTotal : Table.SecondHandTotal;
+    if (houseRules().doubleAfterSplit && Table.SplitHand != 0 && Table.PlayerCardCount == 2 &&
+        house::mayDouble(houseRules(), total) && Program.Credits >= Table.LastBet)
+        tableView().showControl(Control::DoubleDown);
+    else
+        tableView().hideControl(Control::DoubleDown);
+}
+
 void hitUnsplit() {
     const int limit = houseRules().handCardLimit;
     if (Table.PlayerTotal > 21 || Table.PlayerCardCount >= limit)
@@ -48,6 +60,7 @@ void hitFirstSplitHand() {
         Table.PlayerCardCount = 2;
         Table.SplitHand = 2;
         moveHitStand(ActionPlace::UnderSecondHand);
+        offerSplitDouble();
     } else if (Table.PlayerCardCount == houseRules().splitHandCardLimit) {
         Stand();
     }
@@ -72,6 +85,26 @@ void hitSecondSplitHand() {
         }
     } else if (Table.PlayerCardCount == houseRules().splitHandCardLimit) {
         Stand();
+    }
+}
+
+// One more card for the split hand in play on a second bet, and the hand is done.
+void doubleSplitHand() {
+    Table.CoinsIn = static_cast<std::int16_t>(Table.CoinsIn + Table.LastBet);
+    Program.Credits = static_cast<std::int16_t>(Program.Credits - Table.LastBet);
+    Ledger.doubled = true;
+    showCoinsIn();
+    showCredits();
+    if (Table.SplitHand == 1) {
+        Table.FirstHandDoubled = 1;
+        hitFirstSplitHand();
+        if (Table.SplitHand == 1)
+            Stand();
+    } else {
+        Table.SecondHandDoubled = 1;
+        hitSecondSplitHand();
+        if (Table.SplitHand == 2 && Table.HandActive == 1)
+            Stand();
     }
 }
 
@@ -114,6 +147,7 @@ void Stand() {
         moveHitStand(ActionPlace::UnderSecondHand);
         Table.SplitHand = 2;
         Table.PlayerCardCount = 2;
+        offerSplitDouble();
     } else {
         tableView().hideControl(Control::Stand);
         tableView().hideControl(Control::Hit);
@@ -125,6 +159,12 @@ void Stand() {
 
 void DoubleDown() {
     tableView().hideControl(Control::Split);
+    if (Table.SplitMode == 1) {
+        tableView().hideControl(Control::DoubleDown);
+        if (Table.SplitHand != 0)
+            doubleSplitHand();
+        return;
+    }
     // LastBet keeps the undoubled stake for the next automatic re-bet.
     Table.LastBet = Table.CoinsIn;
     Table.CoinsIn = static_cast<std::int16_t>(2 * Table.CoinsIn);
@@ -135,8 +175,13 @@ void DoubleDown() {
     drawNextPlayerCard(0);
     ComputePlayerTotal();
     showNumber(Readout::PlayerTotal, Table.PlayerTotal);
-    // Offered on a hard 9 to 11 only, so one card cannot bust it.
-    Stand();
+    if (Table.PlayerTotal > 21) {
+        // Where any two cards may be doubled, the one card can bust the hand.
+        turnHoleCardUp();
+        SettleHand();
+    } else {
+        Stand();
+    }
 }
 
 void SplitPair() {
@@ -172,6 +217,8 @@ void SplitPair() {
         tableView().hideControl(Control::Stand);
         tableView().hideControl(Control::Hit);
         Stand();
+    } else {
+        offerSplitDouble();
     }
 }
 

@@ -10,9 +10,6 @@ using namespace ops;
 
 namespace {
 
-// More than this many cards used: the next hand starts from a fresh shoe.
-constexpr int kReshuffleAfter = 90;
-
 void dealToPlayer(int slot) {
     Table.PlayerCards[std::size_t(slot)] = dealCard();
     drawPlayerSlot(slot);
@@ -40,6 +37,7 @@ void NewHand() {
     tableView().stopBlinking();
     Table.HandActive = 1;
     Table.SplitMode = 0;
+    Table.FirstHandDoubled = Table.SecondHandDoubled = 0;
     Table.PlayerCards.fill(0);
     Table.DealerCards.fill(0);
     Program.InsuranceBet = 0;
@@ -47,7 +45,7 @@ void NewHand() {
     tableView().clearTable();
     Table.PlayerSoftAces = Table.DealerSoftAces = 0;
     Table.PlayerTotal = Table.DealerTotal = 0;
-    if (Table.ShoePosition > kReshuffleAfter)
+    if (Table.ShoePosition > house::reshuffleAfter(houseRules()))
         ShuffleShoe();
 
     dealToPlayer(1);

@@ -55,17 +55,21 @@ Outcome splitOutcome(std::int16_t hand, std::int16_t dealer) {
     return Outcome::Won;
 }
 
-// Each split hand carries half of CoinsIn: a win pays even money on it
-// (CoinsIn back in all), a push returns the half.
-const char* paySplitHand(Outcome outcome) {
+// Each split hand carries the first bet, twice it when doubled: a win pays even
+// money on it, a push returns it. Undoubled, that is half of CoinsIn each.
+const char* paySplitHand(Outcome outcome, bool doubled) {
+    const int undoubled = static_cast<int>(core::roundHalfEven(
+        0.5 *
+        (Table.CoinsIn - (Table.FirstHandDoubled + Table.SecondHandDoubled) * Table.LastBet)));
+    const int stake = doubled ? 2 * undoubled : undoubled;
     switch (outcome) {
     case Outcome::Lost:
         return "You Lost";
     case Outcome::Push:
-        payOut(static_cast<int>(core::roundHalfEven(0.5 * Table.CoinsIn)));
+        payOut(stake);
         return "Push";
     case Outcome::Won:
-        payOut(Table.CoinsIn);
+        payOut(2 * stake);
         return "You Won!";
     }
     return "";
@@ -75,9 +79,10 @@ void settleSplit() {
     const std::int16_t dealer = Table.DealerTotal;
     if (dealer > 21)
         tableView().showControl(Control::DealerBusted);
-    std::string message = paySplitHand(splitOutcome(Table.PlayerTotal, dealer));
+    std::string message =
+        paySplitHand(splitOutcome(Table.PlayerTotal, dealer), Table.FirstHandDoubled == 1);
     const Outcome second = splitOutcome(Table.SecondHandTotal, dealer);
-    message += std::string(" / ") + paySplitHand(second);
+    message += std::string(" / ") + paySplitHand(second, Table.SecondHandDoubled == 1);
     // Only a won second hand plays the win sound.
     if (second == Outcome::Won)
         playIfOn(Sound::Win);

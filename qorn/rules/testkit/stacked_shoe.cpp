@@ -35,9 +35,9 @@ void stackShoe(const std::string& text) {
     }
     int place = Table.ShoePosition + 1;
     for (std::int16_t c : stack)
-        if (place <= kShoeCards)
+        if (place <= Program.ShoeSize)
             Program.Shoe[std::size_t(place++)] = c;
-    for (std::int16_t c = 1; c <= kShoeCards && place <= kShoeCards; ++c)
+    for (std::int16_t c = 1; c <= Program.ShoeSize && place <= Program.ShoeSize; ++c)
         if (!used[std::size_t(c)])
             Program.Shoe[std::size_t(place++)] = c;
 }

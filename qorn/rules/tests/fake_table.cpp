@@ -36,7 +36,7 @@ void TableTest::SetUp() {
     core::setRng(&random_);
     resetProgramState();
     resetTableState();
-    for (int i = 1; i <= kShoeCards; ++i)
+    for (int i = 1; i <= Program.ShoeSize; ++i)
         Program.Shoe[i] = std::int16_t(i);
     setTableView(&view_);
 }

@@ -12,9 +12,10 @@ namespace rules::testing {
 namespace {
 
 bool shoeIsPermutation() {
-    std::vector<std::int16_t> cards(Program.Shoe.begin() + 1, Program.Shoe.end());
+    std::vector<std::int16_t> cards(Program.Shoe.begin() + 1,
+                                    Program.Shoe.begin() + 1 + Program.ShoeSize);
     std::sort(cards.begin(), cards.end());
-    for (int i = 0; i < kShoeCards; ++i)
+    for (int i = 0; i < Program.ShoeSize; ++i)
         if (cards[i] != i + 1)
             return false;
     return true;
@@ -76,7 +77,7 @@ TEST_F(Shuffle, TwentyPassesWithKPinned) {
     Table.ShoePosition = 57;
     ShuffleShoe();
     EXPECT_EQ(random_.reseeds(), 1);
-    EXPECT_EQ(random_.drawn(), 20 * kShoeCards);
+    EXPECT_EQ(random_.drawn(), 20 * Program.ShoeSize);
     EXPECT_EQ(Table.ShoePosition, 0);
     EXPECT_EQ(Program.Shoe[1], 85);
     EXPECT_EQ(Program.Shoe[20], 104);

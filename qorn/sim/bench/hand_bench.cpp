@@ -36,7 +36,7 @@ void BM_Hands(benchmark::State& state, qsim::ShoeUse shoe) {
     const ev::StrategyTable& table = machineTable();
     constexpr std::int64_t kHands = 20000;
     for (auto _ : state)
-        benchmark::DoNotOptimize(qsim::playHands(table, kHands, 7, shoe).net);
+        benchmark::DoNotOptimize(qsim::playHands(house::kMachine, table, kHands, 7, shoe).net);
     state.SetItemsProcessed(state.iterations() * kHands);
 }
 BENCHMARK_CAPTURE(BM_Hands, reshuffle_point, qsim::ShoeUse::ReshufflePoint);

@@ -168,7 +168,7 @@ void Opening::describeControls() {
                    "Lists the maker's other games.");
     describeButton(sideButtons[3], "Quit", keyName(OpeningKey::Quit), "Ends the program.");
     describeButton(strategyButton, "Strategy", keyName(OpeningKey::Strategy),
-                   "Shows the best play of this machine for every hand.");
+                   "Shows the best play for every hand at the table's rules.");
     // The cards are drawn, not a control: the key that stands in for a click on them.
     const QString start =
         QString::fromStdString("Press " + keyName(OpeningKey::Start) + " to open the table.");

@@ -4,6 +4,7 @@
 #include "coach/chart.h"
 #include "core/files.h"
 #include "qorn/opening_window.h"
+#include "qorn/preferences.h"
 #include "qorn/session_record.h"
 #include "record/record_file.h"
 #include "rules/state.h"
@@ -33,14 +34,18 @@ void startUp() {
                    CrLf + CrLf + about::ownershipNotice();
     rules::Program.SoundOn = 1;
     rules::Program.Credits = 100;
-    rules::Program.ShoeSize = rules::kShoeCards;
+    rules::Program.ShoeSize =
+        static_cast<std::int16_t>(house::kCardsInDeck * house::kMachine.decks);
 }
 
 int Main() {
     startUp();
+    // The table deals by the rules the player chose last time.
+    rules::setHouseRules(tableRules());
     // The strategy chart takes about half a second to work out: it is done
     // beside the opening screen, so that it opens at once when asked for.
-    const std::future<void> chart = std::async(std::launch::async, [] { coach::machineChart(); });
+    const std::future<void> chart =
+        std::async(std::launch::async, [rules = tableRules()] { coach::chartOf(rules); });
     // The player's record of sessions, in the player's own data folder.
     setRecordPath(record::userRecordPath("qorn"));
     Opening opening;

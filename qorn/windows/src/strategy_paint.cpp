@@ -187,7 +187,7 @@ void drawHeading(QPainter& p) {
     p.setFont(fontOf(16, true));
     p.setPen(kTitleBlue);
     p.drawText(QRect(kMargin, 8, kWidth - 2 * kMargin, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Best play on this machine"));
+               QStringLiteral("Best play at this table"));
     p.setFont(fontOf(11, false));
     p.setPen(kGrey);
     p.drawText(QRect(kMargin, 31, kWidth - 2 * kMargin, 16), Qt::AlignLeft | Qt::AlignVCenter,

@@ -29,7 +29,7 @@ QPointer<StrategyWindow>& openOne() {
 
 } // namespace
 
-StrategyWindow::StrategyWindow() : ui::Window(kWidth, kHeight), chart_(coach::machineChart()) {
+StrategyWindow::StrategyWindow() : ui::Window(kWidth, kHeight), chart_(&coach::machineChart()) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setCaption("Strategy - " + ProgramName);
@@ -73,7 +73,7 @@ std::string StrategyWindow::line() const {
     const ChartCell c = shownCell();
     const ChartRow row = coach::chartRows()[std::size_t(c.row)];
     const int up = coach::kUpCards[std::size_t(c.column)];
-    return coach::cellLine(row, up, coach::cellOf(chart_, row, up));
+    return coach::cellLine(row, up, coach::cellOf(*chart_, row, up));
 }
 
 void StrategyWindow::moveCursor(ChartCell cell) {
@@ -178,7 +178,7 @@ void StrategyWindow::onPaint() {
     drawHeading(p);
     const ChartCell shownNow = shownCell();
     for (const Block& b : kBlocks)
-        drawBlock(p, b, chart_, shownNow);
+        drawBlock(p, b, *chart_, shownNow);
     drawLegend(p);
 
     // The cursor: a dark frame; the cell under the mouse: a thin one.
@@ -192,12 +192,17 @@ void StrategyWindow::onPaint() {
 
     const ChartRow row = coach::chartRows()[std::size_t(shownNow.row)];
     const int up = coach::kUpCards[std::size_t(shownNow.column)];
-    drawInfo(p, row, up, coach::cellOf(chart_, row, up));
+    drawInfo(p, row, up, coach::cellOf(*chart_, row, up));
     p.end();
     present();
 }
 
 // ---------------------------------------------------------------------------
+
+void StrategyWindow::rulesChanged() {
+    chart_ = &coach::machineChart();
+    refresh();
+}
 
 StrategyWindow* openStrategy() {
     return openOne().data();

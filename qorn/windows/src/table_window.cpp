@@ -150,9 +150,20 @@ void TableWindow::buildControls() {
         makeLabel(this, 8, 0, 100, 16, "Coins In: 0", kWhite, kTableFont, Align::Left);
     controls_.credits =
         makeLabel(this, 340, 0, 115, 16, "Credits: 100", kWhite, kTableFont, Align::Right);
+    controls_.rulesLine = makeLabel(this, 8, 0, 400, 16, "", raster::rgb(170, 210, 255),
+                                    raster::Font{"MS Sans Serif", 8.25, false}, Align::Left);
+    showRulesLine();
+    placeRulesLine();
     for (ui::Label* hidden : {controls_.dealerBusted, controls_.playerBusted, controls_.handTwo,
                               controls_.secondTotal, controls_.secondBusted, controls_.result})
         hidden->hide();
+}
+
+void TableWindow::placeRulesLine() {
+    const CardMode mode = Table.layout.LargeMode == 1 ? CardMode::Large : CardMode::Small;
+    const int bottom = tableSizeOf(mode).client.height();
+    controls_.rulesLine->setGeometry(8, bottom - 18, placesOf(Table.layout.LargeMode).sideLeft - 16,
+                                     16);
 }
 
 QSize TableWindow::outerSize() const {
@@ -172,6 +183,7 @@ void TableWindow::placeForMode() {
     controls_.handTwo->move(p.handTwoLeft, controls_.handTwo->y());
     controls_.secondTotal->move(p.secondTotalLeft, controls_.secondTotal->y());
     controls_.secondBusted->move(p.secondBustedLeft, controls_.secondBusted->y());
+    placeRulesLine();
     placeReadouts();
     placeCoach();
     // HIT and STAND follow the second split hand to its new column.

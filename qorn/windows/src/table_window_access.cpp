@@ -54,6 +54,8 @@ ui::PictureButton* TableWindow::buttonFor(TableKey key) const {
 
 void TableWindow::play(void (*operation)()) {
     operation();
+    if (rulesPending_ && rules::Table.HandActive == 0)
+        applyRules();
     tellReadouts();
 }
 
@@ -91,7 +93,8 @@ void TableWindow::describeControls() {
         {TableKey::Hit, "Hit", "Takes another card."},
         {TableKey::Stand, "Stand", "Keeps this hand; the dealer plays when every hand stands."},
         {TableKey::Double, "Double down",
-         "Doubles the bet on a first-two-card 9, 10 or 11 for exactly one more card."},
+         "Doubles the bet for exactly one more card, on the first two cards the table's rules "
+         "allow."},
         {TableKey::Split, "Split", "Splits the pair into two hands, each with the first bet."},
         {TableKey::Deal, "Deal", "Deals a hand with the coins bet, or with the last bet again."},
         {TableKey::BetOne, "Bet $1",

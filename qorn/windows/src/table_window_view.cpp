@@ -83,6 +83,10 @@ void TableWindow::hideControl(Control control) {
 void TableWindow::moveHitStand(rules::HitStandX x) {
     controls_.hit->move(x.hit, controls_.hit->y());
     controls_.stand->move(x.stand, controls_.stand->y());
+    // 2-X keeps its distance from HIT: under the second split hand where the
+    // table's rules let a split hand be doubled.
+    controls_.doubleDown->move(x.hit + (ui::twips(2640) - ui::twips(1200)),
+                               controls_.doubleDown->y());
     // They move when play passes to the other split hand.
     tellReadouts();
 }

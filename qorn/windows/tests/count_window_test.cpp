@@ -81,6 +81,28 @@ TEST_F(CountAtTheTable, TheHoleCardCountsOnlyOnceItIsTurnedUp) {
     EXPECT_EQ(table_->countText(), lineFor(-1));
 }
 
+TEST_F(CountAtTheTable, TheTrueCountIsPerDeckLeftInTheChosenShoe) {
+    struct Case {
+        int decks;
+        const char* line; // -3 with the shoe less four cards
+    };
+    for (const Case& c : {Case{1, "Count -3  True -3.3"}, Case{6, "Count -3  True -0.5"},
+                          Case{8, "Count -3  True -0.4"}}) {
+        table_.reset();
+        house::Rules rules = house::kMachine;
+        rules.decks = c.decks;
+        ASSERT_TRUE(rules::setHouseRules(rules));
+        table_ = std::make_unique<TableWindow>();
+        dealByKeys(*table_, "TS KD JC 6H 2C", 1);
+        EXPECT_EQ(Program.ShoeSize - Table.ShoePosition, c.decks * 52 - 4);
+        EXPECT_EQ(table_->countText(), c.line) << c.decks << " decks";
+        // The play for the cards left is worked out for a shoe of this size too.
+        pressKey(*table_, Qt::Key_I);
+        EXPECT_NE(table_->coachNote().find("The cards left agree: stand."), std::string::npos)
+            << table_->coachNote();
+    }
+}
+
 TEST_F(CountAtTheTable, TheDemoHandIsNotCounted) {
     table_->demoTimer().setEnabled(false);
     table_->ShowDemoHand();

@@ -12,6 +12,7 @@
 #include "qorn/program.h"
 #include "qorn/strategy_window.h"
 #include "qorn/summary_window.h"
+#include "qorn/table_rules_window.h"
 #include "qorn/table_window.h"
 #include "rules/state.h"
 #include "ui/zoom.h"
@@ -134,6 +135,20 @@ void writeSession(Script& script, Session& s) {
                 [] { uitest::key(*uitest::shownWindowOf<StrategyWindow>(), Qt::Key_Down); });
     script.step("the chart closed",
                 [] { uitest::key(*uitest::shownWindowOf<StrategyWindow>(), Qt::Key_Escape); });
+    script.step("the table rules", tableKey(s, Qt::Key_L), uitest::shows<TableRulesWindow>());
+    script.step(
+        "six decks chosen",
+        [] { uitest::key(*uitest::shownWindowOf<TableRulesWindow>(), Qt::Key_4); },
+        uitest::shows<TableRulesWindow>());
+    script.step("six decks kept: a fresh shoe", [] {
+        TableRulesWindow* w = uitest::shownWindowOf<TableRulesWindow>();
+        uitest::click(*w, w->okButton());
+    });
+    script.step("eights split against a 6", deal(s, "8H 6D 8C TS 3H 2D TC 9S 4C"));
+    script.step("split at six decks", onTable(s, &TableControls::split));
+    script.step("the first split hand doubled", onTable(s, &TableControls::doubleDown));
+    script.step("the second split hand doubled: the dealer plays",
+                onTable(s, &TableControls::doubleDown));
     script.step("credits", side(s, Credits));
     script.step("quit the table: the coach sums up", side(s, Quit), uitest::shows<SummaryWindow>());
     script.step(
@@ -162,6 +177,7 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
         rules::resetTableState();
         startUp();
         setCoachOn(false); // as a first run finds it
+        setTableRules(house::kMachine);
         Opening shown;
         opening = &shown;
         EXPECT_EQ(shown.captionLabel->geometry(), QRect(2, 144, 238, 57));
@@ -189,6 +205,8 @@ TEST(PlayedAtEverySize, ASessionOfEveryKindOfHand) {
     qApp->removeEventFilter(&noTooltips);
     core::setRng(nullptr);
     ui::setZoom(1);
+    setTableRules(house::kMachine);
+    rules::resetProgramState();
     for (const std::string& f : check.faults())
         ADD_FAILURE() << f;
 }

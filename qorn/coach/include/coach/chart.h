@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ev/strategy.h"
+#include "house/rules.h"
 
 #include <array>
 #include <optional>
@@ -13,12 +14,15 @@
 
 namespace coach {
 
-// The machine's chart, worked out once (about half a second, together with the
-// return below) and kept for the run. Safe to call from any thread; the first
-// caller does the work.
-const ev::StrategyTable& machineChart();
+// The chart of a table's rules, worked out once (about half a second for two
+// decks, together with the return below) and kept for the run. Safe to call
+// from any thread; the first caller does the work.
+const ev::StrategyTable& chartOf(const house::Rules& rules);
 // What a coin bet returns on average with the best play, from a fresh shoe
-// (about +1.62%).
+// (about +1.62% on this machine).
+double bestReturnOf(const house::Rules& rules);
+// The same for the rules the calling thread's table plays (rules::houseRules).
+const ev::StrategyTable& machineChart();
 double machineReturn();
 
 enum class RowKind { Hard, Soft, Pair };

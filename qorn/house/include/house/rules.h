@@ -28,6 +28,7 @@ struct Odds {
     constexpr double perCoin() const { return double(win) / double(per); }
     // What `stake` coins win, rounded down to whole coins.
     constexpr int winOn(int stake) const { return stake * win / per; }
+    constexpr bool operator==(const Odds&) const = default;
 };
 
 struct Rules {
@@ -45,6 +46,7 @@ struct Rules {
     // paid at these odds when the dealer has 21.
     int insuranceMost = 10;
     Odds insurance{2, 1};
+    constexpr bool operator==(const Rules&) const = default;
 };
 
 inline constexpr int kCardsInDeck = 52;

@@ -14,7 +14,7 @@ inline constexpr const char* kTitle = "ZUNO Video Blackjack";
 inline constexpr const char* kPlaceYourBet = "To Play -- Place Your Bet";
 inline constexpr const char* kInsuranceQuestion =
     "How much do you wish to bet that the dealer has 21?  ('0' for none).";
-inline constexpr int kInsuranceChips = houseRules().insuranceMost + 1; // chips 0 to 10
+inline constexpr int kInsuranceChips = house::kMachine.insuranceMost + 1; // chips 0 to 10
 
 // Table window load: layout of window start, no coins in, no hand, MaxBet 10,
 // the credits readout, a fresh shoe and the blinking "place your bet".

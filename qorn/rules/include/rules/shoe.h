@@ -1,4 +1,4 @@
-// The two-deck shoe and what a card is worth.
+// The shoe and what a card is worth.
 #pragma once
 
 #include "cards/codes.h"
@@ -7,7 +7,7 @@
 
 namespace rules {
 
-// Refills the shoe with cards 1 to 104, reseeds the shared random source from
+// Refills the shoe with cards 1 to ShoeSize, reseeds the shared random source from
 // the clock and shuffles with twenty passes of swaps; ShoePosition = 0.
 void ShuffleShoe();
 
@@ -15,7 +15,7 @@ void ShuffleShoe();
 // hand, the cards that are not on the table are reshuffled first.
 std::int16_t dealCard();
 
-// 1 ace, 2 to 10, 11 jack, 12 queen, 13 king; both decks alike.
+// 1 ace, 2 to 10, 11 jack, 12 queen, 13 king; every deck alike.
 using cards::RankOf;
 // A card's count in a total: picture cards 10, an ace 11 (made soft later).
 constexpr std::int16_t cardValue(std::int16_t card) {

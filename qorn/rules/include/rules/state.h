@@ -1,7 +1,7 @@
 // The blackjack program's state: one program-wide record and the table record,
 // both plain data in 16-bit signed integers, written and read directly by the
 // game routines. Index 0 of the card arrays is unused so that slots read 1 to 10
-// (and shoe places 1 to 104) as the game's rules count them.
+// (and shoe places 1 to ShoeSize) as the game's rules count them.
 #pragma once
 
 #include "house/rules.h"
@@ -13,14 +13,16 @@
 namespace rules {
 
 // The rules this table plays by. Every routine of the game reads them here, so
-// a table playing other rules is a change of this one value.
-constexpr const house::Rules& houseRules() {
-    return house::kMachine;
-}
+// a table playing other rules is a change of this one value. One per thread,
+// like the records: the machine's until set.
+const house::Rules& houseRules();
+// Sets the rules (those house::playable accepts; others are refused and change
+// nothing) and sizes the shoe for them, refilled and shuffled. Between hands only.
+bool setHouseRules(const house::Rules& rules);
 
-// Room in the records for the machine's shoe and hands: a split hand's cards
-// start after the first split hand's places.
-constexpr int kShoeCards = house::kCardsInDeck * house::kMachine.decks;
+// Room in the records for the largest shoe and for the hands the table draws: a
+// split hand's cards start after the first split hand's places.
+constexpr int kShoeCards = house::kCardsInDeck * house::kMostDecks;
 constexpr int kHandSlots = house::kMachine.handCardLimit;
 constexpr int kSplitHandSlots = house::kMachine.splitHandCardLimit;
 constexpr std::int16_t kMeterLimit = 32767;
@@ -29,7 +31,7 @@ struct ProgramState {
     std::int16_t Credits = 100;
     std::int16_t MaxBet = 10;
     std::int16_t InsuranceBet = 0;
-    std::int16_t ShoeSize = kShoeCards;
+    std::int16_t ShoeSize = house::kCardsInDeck * house::kMachine.decks;
     std::array<std::int16_t, kShoeCards + 1> Shoe{};
     std::int16_t SoundOn = 1;
 };
@@ -50,6 +52,9 @@ struct TableState {
     std::int16_t DealerSoftAces = 0;
     std::int16_t SplitMode = 0;
     std::int16_t SplitHand = 0;
+    // Split hands doubled, where the rules allow a double after a split.
+    std::int16_t FirstHandDoubled = 0;
+    std::int16_t SecondHandDoubled = 0;
     // The window's card layout; the deal places cards with the same figures.
     CardLayout layout = startLayout();
 };
@@ -70,7 +75,8 @@ extern thread_local constinit ProgramState Program;
 extern thread_local constinit TableState Table;
 extern thread_local constinit HandLedger Ledger;
 
-// Back to the values of program start (100 credits, sound on) and of a freshly
+// Back to the values of program start (100 credits, sound on, the machine's
+// rules and shoe, not yet filled) and of a freshly
 // created table window (no hand in the ledger). For start-up and for tests.
 void resetProgramState();
 void resetTableState();

@@ -36,6 +36,8 @@ class StrategyWindow : public ui::Window {
     ChartCell shownCell() const { return hovered_.value_or(cursor_); }
     // The line under the chart, as a screen reader is told it.
     std::string line() const;
+    // The table's rules changed: the chart of the new ones.
+    void rulesChanged();
 
     // Where a cell is drawn, and the cell at a client pixel.
     QRect cellRect(ChartCell cell) const;
@@ -56,7 +58,7 @@ class StrategyWindow : public ui::Window {
     void setHovered(std::optional<ChartCell> cell);
     void cellChanged();
 
-    const ev::StrategyTable& chart_;
+    const ev::StrategyTable* chart_;
     ChartCell cursor_;
     std::optional<ChartCell> hovered_;
 };

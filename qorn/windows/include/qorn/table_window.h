@@ -70,6 +70,8 @@ struct TableControls {
     ui::Label* coachNote = nullptr;
     // The running and true count along the top edge, while the count is shown.
     ui::Label* count = nullptr;
+    // The rules in force, in one line along the bottom edge.
+    ui::Label* rulesLine = nullptr;
 };
 
 class TableWindow : public ui::Window, public rules::TableView {
@@ -175,6 +177,10 @@ class TableWindow : public ui::Window, public rules::TableView {
     ui::Timer demoTimer_;
     ui::Timer blinkTimer_;
     bool unloaded_ = false;
+    bool rulesPending_ = false; // chosen during a hand: they apply once it is settled
+    void applyRules();
+    void showRulesLine();
+    void placeRulesLine();
     bool holeShown_ = false; // the hole card has been drawn face up in this hand
     std::unique_ptr<coach::Coach> coach_;
     int sessionStart_ = 0; // credits when the table opened
