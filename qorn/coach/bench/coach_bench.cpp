@@ -5,6 +5,7 @@
 #include "ev/engine.h"
 
 #include <benchmark/benchmark.h>
+#include <random>
 
 namespace {
 
@@ -40,6 +41,55 @@ void BM_FirstHintOfAPair(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstHintOfAPair)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+house::Rules rulesOf(int decks) {
+    house::Rules r = house::kMachine;
+    r.decks = decks;
+    return r;
+}
+
+// A fresh shoe of `decks` decks less the cards of tableWith(8, 21, 10): a pair
+// of eights against a ten, the largest hand to work out.
+ev::RankCounts freshShoeLessEightsAgainstTen(int decks) {
+    ev::RankCounts shoe = ev::RankCounts::decks(decks);
+    shoe.remove(8);
+    shoe.remove(8);
+    shoe.remove(10);
+    return shoe;
+}
+
+// The hint for the cards left from a coach of its own: its engine knows no
+// shoe yet. The worst case the table meets: the first hint after the count is
+// switched on or the rules change.
+void BM_ShoeHintFirst(benchmark::State& state) {
+    const int decks = int(state.range(0));
+    const ev::RankCounts shoe = freshShoeLessEightsAgainstTen(decks);
+    for (auto _ : state) {
+        coach::Coach coach;
+        benchmark::DoNotOptimize(
+            coach.adviseForShoe(tableWith(8, 21, 10), {true, false, true}, shoe, rulesOf(decks)));
+    }
+}
+BENCHMARK(BM_ShoeHintFirst)->Arg(1)->Arg(2)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Hints one after another through shoes from one coach, as at the table: each
+// asks for a shoe the engine has not seen, five cards shorter than the last.
+void BM_ShoeHintThroughTheShoe(benchmark::State& state) {
+    const int decks = int(state.range(0));
+    coach::Coach coach;
+    ev::RankCounts shoe = freshShoeLessEightsAgainstTen(decks);
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        // The shoe starts again when it runs low, as the table's does.
+        for (int i = 0; i < 5; ++i)
+            shoe.remove(int(random() % 13) + 1);
+        if (shoe.total() < 30)
+            shoe = freshShoeLessEightsAgainstTen(decks);
+        benchmark::DoNotOptimize(
+            coach.adviseForShoe(tableWith(8, 21, 10), {true, false, true}, shoe, rulesOf(decks)));
+    }
+}
+BENCHMARK(BM_ShoeHintThroughTheShoe)->Arg(1)->Arg(2)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

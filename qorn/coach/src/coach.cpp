@@ -65,46 +65,105 @@ std::string handName(const std::vector<int>& ranks, const rules::TableState& t, 
     return name + against;
 }
 
+// The hand in play as the engine asks it, without the unseen cards; none when
+// no hand waits for a decision.
+std::optional<ev::Query> queryOf(const rules::TableState& t) {
+    if (t.HandActive != 1 || t.DealerCards[1] == 0)
+        return std::nullopt;
+    const std::vector<std::int16_t> cards = handInPlay(t);
+    if (cards.size() < 2)
+        return std::nullopt;
+    ev::Query q;
+    for (std::int16_t card : cards)
+        q.player.push_back(rules::RankOf(card));
+    q.up = rules::RankOf(t.DealerCards[1]);
+    q.splitHand = t.SplitMode == 1;
+    return q;
+}
+
+// The values of the actions offered; none for a hand the engine does not play
+// (over 21, ten cards, a natural, unseen cards that do not fit the shoe).
+std::optional<ev::ActionValues> offeredValues(ev::Engine& engine, const ev::Query& q,
+                                              const Offered& offered) {
+    ev::Answer answer;
+    try {
+        answer = engine.evaluate(q);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+    if (answer.natural)
+        return std::nullopt;
+    ev::ActionValues values;
+    const bool shown[ev::kActions] = {true, offered.hit, offered.doubleDown, offered.split};
+    for (ev::Action a : ev::kAllActions)
+        if (shown[std::size_t(a)] && answer.actions.isLegal(a))
+            values.set(a, answer.actions.value(a));
+    return values;
+}
+
 } // namespace
+
+ev::RankCounts unseenOf(const ShoeCount& count, int shoeCards) {
+    ev::RankCounts unseen;
+    for (int card = 1; card <= shoeCards; ++card)
+        if (!count.seen(std::int16_t(card)))
+            ++unseen.n[std::size_t(rules::RankOf(std::int16_t(card)))];
+    return unseen;
+}
+
+std::string shoePlayText(const ShoePlay& play) {
+    return (play.differs ? "The cards left say: " : "The cards left agree: ") +
+           lowered(actionWord(play.best)) + ".";
+}
 
 Coach::Coach() : engine_(std::make_unique<ev::Engine>(rules::houseRules())) {}
 
 Coach::~Coach() = default;
 
 std::optional<HandAdvice> Coach::advise(const rules::TableState& t, const Offered& offered) {
-    if (t.HandActive != 1 || t.DealerCards[1] == 0)
+    std::optional<ev::Query> q = queryOf(t);
+    if (!q)
         return std::nullopt;
-    const std::vector<std::int16_t> cards = handInPlay(t);
-    if (cards.size() < 2)
-        return std::nullopt;
+    // The table's rules may have changed since the last hint.
     if (engine_->rules() != rules::houseRules())
         engine_ = std::make_unique<ev::Engine>(rules::houseRules());
-    ev::Query q;
-    q.unseen = unseenBy(t);
-    for (std::int16_t card : cards)
-        q.player.push_back(rules::RankOf(card));
-    q.up = rules::RankOf(t.DealerCards[1]);
-    q.splitHand = t.SplitMode == 1;
-    ev::Answer answer;
-    try {
-        answer = engine_->evaluate(q);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt; // a hand the engine does not play (over 21, ten cards)
-    }
-    if (answer.natural)
+    q->unseen = unseenBy(t);
+    const std::optional<ev::ActionValues> values = offeredValues(*engine_, *q, offered);
+    if (!values)
         return std::nullopt;
     HandAdvice advice;
-    const bool shown[ev::kActions] = {true, offered.hit, offered.doubleDown, offered.split};
-    for (ev::Action a : ev::kAllActions)
-        if (shown[std::size_t(a)] && answer.actions.isLegal(a))
-            advice.values.set(a, answer.actions.value(a));
+    advice.values = *values;
     advice.best = advice.values.best();
-    advice.hand = handName(q.player, t, ev::valueOfRank(q.up));
+    advice.hand = handName(q->player, t, ev::valueOfRank(q->up));
     // A split hand's own first bet: half of CoinsIn less the split hands' doubles.
     advice.stake = t.SplitMode == 1
                        ? (t.CoinsIn - (t.firstHandDoubled + t.secondHandDoubled) * t.LastBet) / 2
                        : t.CoinsIn;
     return advice;
+}
+
+std::optional<ShoePlay> Coach::adviseForShoe(const rules::TableState& t, const Offered& offered,
+                                             const ev::RankCounts& unseen,
+                                             const house::Rules& rules) {
+    std::optional<ev::Query> q = queryOf(t);
+    if (!q)
+        return std::nullopt;
+    const std::optional<HandAdvice> hint = advise(t, offered);
+    if (!hint)
+        return std::nullopt;
+    if (!shoeEngine_ || shoeEngine_->rules() != rules || ++shoeHints_ >= kShoeHintsPerEngine) {
+        shoeEngine_ = std::make_unique<ev::Engine>(rules);
+        shoeHints_ = 0;
+    }
+    q->unseen = unseen;
+    const std::optional<ev::ActionValues> values = offeredValues(*shoeEngine_, *q, offered);
+    if (!values)
+        return std::nullopt;
+    ShoePlay play;
+    play.values = *values;
+    play.best = play.values.best();
+    play.differs = play.best != hint->best;
+    return play;
 }
 
 InsuranceAdvice Coach::adviseInsurance(const rules::TableState& t) const {

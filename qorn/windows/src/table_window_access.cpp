@@ -165,6 +165,7 @@ void TableWindow::tellReadouts() {
     controls_.resultReadout->setValue(blinkTimer_.isEnabled() ? controls_.result->text()
                                                               : std::string());
     controls_.cardsReadout->setValue(describeTable(rules::Table, holeShown_));
+    showCount();
 }
 
 } // namespace qorn

@@ -169,13 +169,29 @@ coach::Offered TableWindow::offeredNow() const {
 
 void TableWindow::showHint() {
     if (const std::optional<coach::HandAdvice> advice = coach_->advise(Table, offeredNow())) {
-        setCoachNote(coach::hintLines(*advice), coach::hintText(*advice));
+        std::vector<std::string> lines = coach::hintLines(*advice);
+        std::string spoken = coach::hintText(*advice);
+        // With the count shown, the play for the cards actually left as well.
+        if (const std::optional<coach::ShoePlay> left =
+                countShown() ? shoePlayNow() : std::nullopt) {
+            lines.push_back(coach::shoePlayText(*left));
+            spoken += " " + lines.back();
+        }
+        setCoachNote(lines, spoken);
         return;
     }
     const std::string best = "With the best play each coin bet returns " +
                              coach::percent(coach::machineReturn()) + " on average.";
     setCoachNote({Table.HandActive == 1 ? "Nothing to decide now." : "No hand in play.", best},
                  best);
+}
+
+std::optional<coach::ShoePlay> TableWindow::shoePlayNow() {
+    // The shoe is of whole decks; the engine plays the table's rules with as many.
+    house::Rules rules = rules::houseRules();
+    rules.decks = rules::Program.ShoeSize / house::kCardsInDeck;
+    return coach_->adviseForShoe(Table, offeredNow(),
+                                 coach::unseenOf(shoeCount_, rules::Program.ShoeSize), rules);
 }
 
 void TableWindow::toggleCoach() {

@@ -4,6 +4,7 @@
 // against what the player actually won or lost. No widgets.
 #pragma once
 
+#include "coach/count.h"
 #include "ev/engine.h"
 #include "rules/state.h"
 
@@ -37,6 +38,13 @@ struct InsuranceAdvice {
     bool pays() const { return perCoin > 0; }
 };
 
+// The best play for the cards actually left in the shoe, beside the hint's.
+struct ShoePlay {
+    ev::ActionValues values; // the offered actions, for the cards left
+    ev::Action best = ev::Action::Stand;
+    bool differs = false; // from the hint's best play, which sees only this hand
+};
+
 // A decision that was not the best one.
 struct Mistake {
     std::string hand; // as HandAdvice::hand, or "Insurance against an ace"
@@ -57,6 +65,8 @@ struct Summary {
     int actual = 0;          // credits won (or lost, below 0)
 };
 
+inline constexpr int kShoeHintsPerEngine = 1000;
+
 class Coach {
   public:
     Coach();
@@ -67,6 +77,13 @@ class Coach {
     // The decision the player faces on `table` with these buttons shown; none
     // when no hand waits for a decision.
     std::optional<HandAdvice> advise(const rules::TableState& table, const Offered& offered);
+    // The same decision played for the cards not yet seen (`unseen`: the shoe
+    // less every card seen face up) of a table dealing `rules`. One engine is
+    // kept while the rules stay the same: what it worked out for one shoe
+    // serves the next. It keeps some 15 KB for each shoe asked about, so it is
+    // started afresh every kShoeHintsPerEngine hints (about 10 ms).
+    std::optional<ShoePlay> adviseForShoe(const rules::TableState& table, const Offered& offered,
+                                          const ev::RankCounts& unseen, const house::Rules& rules);
     // Insurance, offered when the dealer shows an ace.
     InsuranceAdvice adviseInsurance(const rules::TableState& table) const;
 
@@ -83,8 +100,13 @@ class Coach {
 
   private:
     std::unique_ptr<ev::Engine> engine_;
+    std::unique_ptr<ev::Engine> shoeEngine_;
+    int shoeHints_ = 0;
     Summary record_;
 };
+
+// The cards of a shoe of `shoeCards` cards that `count` has not seen, by rank.
+ev::RankCounts unseenOf(const ShoeCount& count, int shoeCards);
 
 // Words of the coach for the player.
 // A hint, a line each: "Hard 16 against 10", "Best: hit", "Stand -54.19%",
@@ -92,6 +114,9 @@ class Coach {
 std::vector<std::string> hintLines(const HandAdvice& advice);
 // The same on one line, for screen readers: "Hard 16 against 10. Best: hit. ..."
 std::string hintText(const HandAdvice& advice);
+// "The cards left say: stand." when they differ from the hint, else "The
+// cards left agree: hit."
+std::string shoePlayText(const ShoePlay& play);
 // "Insurance does not pay here: each coin insured loses 4.95% on average."
 std::string insuranceText(const InsuranceAdvice& advice);
 // "Hit was best: your stand cost 1.79% of the bet, 0.07 credits."

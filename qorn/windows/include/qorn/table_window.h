@@ -6,6 +6,7 @@
 #pragma once
 
 #include "coach/coach.h"
+#include "coach/count.h"
 #include "qorn/keys.h"
 #include "rules/table_view.h"
 #include "ui/controls.h"
@@ -67,6 +68,8 @@ struct TableControls {
     ui::PictureButton* hint = nullptr;
     ui::PictureButton* coach = nullptr;
     ui::Label* coachNote = nullptr;
+    // The running and true count along the top edge, while the count is shown.
+    ui::Label* count = nullptr;
     // The rules in force, in one line along the bottom edge.
     ui::Label* rulesLine = nullptr;
 };
@@ -99,6 +102,10 @@ class TableWindow : public ui::Window, public rules::TableView {
     coach::Summary sessionSummary() const;
     // The Hi-Lo running and true count on the table, on or off; kept between runs.
     void switchCount();
+    // The count of the cards seen face up since the shoe was shuffled, shown or not.
+    const coach::ShoeCount& shoeCount() const { return shoeCount_; }
+    // The count's line as the table shows it ("" while it is hidden).
+    std::string countText() const;
     // The player chose other rules: they apply at once when no hand is in play,
     // else once it is settled.
     void rulesChanged();
@@ -155,12 +162,16 @@ class TableWindow : public ui::Window, public rules::TableView {
     void noteJudged(const std::optional<coach::Mistake>& mistake);
     void setCoachNote(const std::vector<std::string>& lines, const std::string& spoken);
     coach::Offered offeredNow() const;
+    // The best play for the cards of the shoe not yet seen; none without a decision.
+    std::optional<coach::ShoePlay> shoePlayNow();
     // The lowest client row the coach's note may take beside the dealer's cards.
     int coachNoteBottom() const;
     void placeForMode();
     void pressF1();
     QWidget* widgetOf(rules::Control control) const;
     void PlayCardSound();
+    // Counts the cards dealt face up on the table and shows the count when it is on.
+    void showCount();
 
     TableControls controls_;
     ui::Timer demoTimer_;
@@ -175,6 +186,7 @@ class TableWindow : public ui::Window, public rules::TableView {
     int sessionStart_ = 0; // credits when the table opened
     int topUps_ = 0;       // credits the Credits button added since
     int pendingStake_ = 0; // first bet of the hand in play, until it is settled
+    coach::ShoeCount shoeCount_;
 };
 
 } // namespace qorn
