@@ -7,7 +7,6 @@
 #include "qorn/program.h"
 #include "qorn/school.h"
 #include "qorn/session_record.h"
-#include "record/record_file.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 
@@ -60,12 +59,6 @@ std::optional<record::Session> countDrillSession(const coach::CountDrill& drill,
     s.plays = drill.questions();
     s.score = drill.right();
     return s;
-}
-
-std::string recordCountDrillRound(const record::Session& round) {
-    if (recordPath().empty())
-        return {};
-    return record::RecordFile(recordPath(), "qorn").add(round).message;
 }
 
 CountDrillWindow::CountDrillWindow() : ui::Window(kWidth, kHeight) {
@@ -228,7 +221,7 @@ void CountDrillWindow::onHidden() {
         countDrillSession(drill_, began_, std::time(nullptr));
     if (!round)
         return;
-    if (const std::string message = recordCountDrillRound(*round); !message.empty())
+    if (const std::string message = recordDrillRound(*round); !message.empty())
         QTimer::singleShot(0, QCoreApplication::instance(), [message] {
             ui::messageBox(QApplication::activeWindow(), ProgramName, message,
                            ui::MessageIcon::Exclamation);

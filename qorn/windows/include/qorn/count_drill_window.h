@@ -25,11 +25,6 @@ inline constexpr int kCountDrillHelpTopic = 41018;
 std::optional<record::Session> countDrillSession(const coach::CountDrill& drill, std::int64_t began,
                                                  std::int64_t ended);
 
-// Adds a drill round to the player's record file (qorn::recordPath(); none in
-// tests and tools unless they name one). Returns the line for the player when
-// it could not be recorded; empty otherwise.
-std::string recordCountDrillRound(const record::Session& round);
-
 class CountDrillWindow : public ui::Window {
     Q_OBJECT
   public:
