@@ -1,6 +1,8 @@
 // The count drill: cards shown one by one or a few at a time, then the count asked.
 #include "qorn/count_drill_window.h"
 
+#include "palette.h"
+
 #include "cards/cards.h"
 #include "coach/count.h"
 #include "qorn/artwork.h"
@@ -21,14 +23,12 @@ namespace qorn {
 
 namespace {
 
+using namespace look;
+
 constexpr int kWidth = 440;
 constexpr int kHeight = 290;
 constexpr int kCardsTop = 34;
 constexpr int kCardGap = 12;
-
-const raster::Rgb kBlue = raster::fromBgr(0xFF0000);
-const raster::Rgb kWhite = raster::rgb(255, 255, 255);
-const raster::Rgb kYellow = raster::fromBgr(0x00FFFF);
 
 QPointer<CountDrillWindow>& openOne() {
     static QPointer<CountDrillWindow> window;
@@ -67,7 +67,7 @@ CountDrillWindow::CountDrillWindow() : ui::Window(kWidth, kHeight) {
     setCaption("Count Drill - " + ProgramName);
     rememberPlaceAs("count-drill");
     setBorder(ui::Border::FixedSingle, true, true);
-    setBackground(kBlue);
+    setBackground(kFelt);
     setWindowIcon(artwork().windowIcon);
     setHelpContext(kCountDrillHelpTopic);
     font = raster::Font{"MS Sans Serif", 8.25, true};

@@ -1,5 +1,7 @@
 #include "history_paint.h"
 
+#include "palette.h"
+
 #include "qorn/history_window.h"
 
 #include <algorithm>
@@ -16,20 +18,11 @@ using raster::Rgb;
 
 namespace {
 
-const Rgb kFelt = raster::fromBgr(0xFF0000); // the table's blue
-const Rgb kPanel = raster::rgb(0, 0, 128);
-const Rgb kFrame = raster::rgb(192, 192, 192);
+using namespace look;
+
 const Rgb kGrid = raster::rgb(40, 40, 176);
-const Rgb kWhite = raster::rgb(255, 255, 255);
-const Rgb kYellow = raster::fromBgr(0x00FFFF);
-const Rgb kGreen = raster::rgb(0, 255, 0);
 const Rgb kPink = raster::rgb(255, 128, 255);
 const Rgb kCyan = raster::rgb(0, 255, 255);
-const Rgb kSalmon = raster::rgb(255, 136, 120);
-const Rgb kPale = raster::rgb(160, 160, 224);
-const raster::Font kSmall{"MS Sans Serif", 8.25, false};
-const raster::Font kBold{"MS Sans Serif", 8.25, true};
-const raster::Font kTitle{"MS Sans Serif", 12, true};
 
 // Drawn text uses the typographic minus, as the table's coach note does.
 std::string shown(const std::string& text) {

@@ -1,6 +1,8 @@
 // The strategy drill: flash hands dealt from the chosen rules.
 #include "qorn/strategy_drill_window.h"
 
+#include "palette.h"
+
 #include "cards/cards.h"
 #include "coach/coach.h"
 #include "drill/drill.h"
@@ -29,6 +31,8 @@ using raster::Rgb;
 
 namespace {
 
+using namespace look;
+
 // Layout in client pixels: the kinds along the top, the dealer's up card and
 // hole card on the left, the player's two cards on the right, the question under
 // them, the verdict and the action values in a panel, the score at the foot.
@@ -45,21 +49,9 @@ constexpr int kCardStep = 80;
 constexpr int kQuestionTop = 184;
 constexpr int kButtonTop = 180;
 constexpr QSize kButton{50, 21};
-const QRect kPanel(8, 204, 424, 92);
+const QRect kPanelArea(8, 204, 424, 92);
 constexpr int kScoreTop = 300;
 constexpr int kKeysTop = 316;
-
-const Rgb kFelt = raster::fromBgr(0xFF0000); // the table's blue
-const Rgb kPanelBlue = raster::rgb(0, 0, 128);
-const Rgb kFrame = raster::rgb(192, 192, 192);
-const Rgb kWhite = raster::rgb(255, 255, 255);
-const Rgb kYellow = raster::fromBgr(0x00FFFF);
-const Rgb kGreen = raster::rgb(0, 255, 0);
-const Rgb kSalmon = raster::rgb(255, 136, 120);
-const Rgb kPale = raster::rgb(160, 160, 224);
-const raster::Font kSmall{"MS Sans Serif", 8.25, false};
-const raster::Font kBold{"MS Sans Serif", 8.25, true};
-const raster::Font kTitle{"MS Sans Serif", 12, true};
 
 QPointer<StrategyDrillWindow>& openOne() {
     static QPointer<StrategyDrillWindow> window;
@@ -135,8 +127,8 @@ StrategyDrillWindow::StrategyDrillWindow(const house::Rules& rules)
     handReadout =
         new ui::Readout(this, 8, kLabelsTop, kWidth - 16, kQuestionTop - kLabelsTop, "Hand");
     questionReadout = new ui::Readout(this, 8, kQuestionTop, kWidth - 16, 16, "Question");
-    verdictReadout =
-        new ui::Readout(this, kPanel.x(), kPanel.y(), kPanel.width(), kPanel.height(), "Verdict");
+    verdictReadout = new ui::Readout(this, kPanelArea.x(), kPanelArea.y(), kPanelArea.width(),
+                                     kPanelArea.height(), "Verdict");
     scoreReadout = new ui::Readout(this, 8, kScoreTop, kWidth - 16, 14, "Score");
     const char* captions[] = {"&Hit", "&Stand", "&Double", "S&plit", "&Yes", "&No", "Next"};
     const char* tips[] = {"Hit (H)",
@@ -354,7 +346,7 @@ void StrategyDrillWindow::onPaint() {
         if (on) {
             raster::fillRect(s, r.left(), r.top(), r.right(), r.bottom(), kFrame);
             raster::fillRect(s, r.left() + 1, r.top() + 1, r.right() - 1, r.bottom() - 1,
-                             kPanelBlue);
+                             look::kPanel);
         }
         text(s, r.left() + 6, kKindsTop + 3,
              std::to_string(i + 1) + "  " + drill::kindName(drill::kKinds[i]), kBold,
@@ -375,11 +367,12 @@ void StrategyDrillWindow::onPaint() {
     const std::string question = questionLine(d);
     text(s, kDealerX, kQuestionTop, question.substr(0, question.find("  ")), kBold, kYellow);
 
-    raster::fillRect(s, kPanel.left(), kPanel.top(), kPanel.right(), kPanel.bottom(), kFrame);
-    raster::fillRect(s, kPanel.left() + 1, kPanel.top() + 1, kPanel.right() - 1,
-                     kPanel.bottom() - 1, kPanelBlue);
-    int y = kPanel.top() + 5;
-    const int x = kPanel.left() + 8;
+    raster::fillRect(s, kPanelArea.left(), kPanelArea.top(), kPanelArea.right(),
+                     kPanelArea.bottom(), kFrame);
+    raster::fillRect(s, kPanelArea.left() + 1, kPanelArea.top() + 1, kPanelArea.right() - 1,
+                     kPanelArea.bottom() - 1, look::kPanel);
+    int y = kPanelArea.top() + 5;
+    const int x = kPanelArea.left() + 8;
     if (!shown_->refused.empty()) {
         text(s, x, y, shown_->refused, kBold, kWhite);
         y += 16;

@@ -1,6 +1,8 @@
 // The Table Rules window: presets, switches and the exact return of the rules.
 #include "qorn/table_rules_window.h"
 
+#include "palette.h"
+
 #include "coach/chart.h"
 #include "qorn/artwork.h"
 #include "qorn/preferences.h"
@@ -21,11 +23,7 @@ namespace qorn {
 
 namespace {
 
-const raster::Rgb kBlue = raster::fromBgr(0xFF0000);
-const raster::Rgb kWhite = raster::rgb(255, 255, 255);
-const raster::Rgb kYellow = raster::fromBgr(0x00FFFF);
-const raster::Font kBold{"MS Sans Serif", 8.25, true};
-const raster::Font kPlain{"MS Sans Serif", 8.25, false};
+using namespace look;
 
 constexpr int kWidth = 474;
 constexpr int kHeight = 344;
@@ -62,7 +60,7 @@ TableRulesWindow::TableRulesWindow(const house::Rules& rules, QWidget* owner)
     : ui::Window(kWidth, kHeight, owner), rules_(rules) {
     setCaption("Table Rules - " + ProgramName);
     setBorder(ui::Border::FixedDialog, false, true);
-    setBackground(kBlue);
+    setBackground(kFelt);
     setWindowIcon(artwork().windowIcon);
     font = kBold;
 
@@ -81,7 +79,7 @@ TableRulesWindow::TableRulesWindow(const house::Rules& rules, QWidget* owner)
     }
     mix_ = new ui::Label(this, 12, y + 2, 204, 16, "");
     mix_->setColour(kWhite);
-    mix_->setFont(kPlain);
+    mix_->setFont(kSmall);
 
     struct Row {
         const char* title;
@@ -149,7 +147,7 @@ TableRulesWindow::TableRulesWindow(const house::Rules& rules, QWidget* owner)
     return_->setFont(raster::Font{"MS Sans Serif", 9, true});
     note_ = new ui::Label(this, 12, 282, 450, 16, "");
     note_->setColour(kWhite);
-    note_->setFont(kPlain);
+    note_->setFont(kSmall);
 
     cancel_ = new ui::Button(this, 384, 308, 78, 26, "Cancel");
     cancel_->setToolTip("Cancel (Esc)");
